@@ -1,0 +1,20 @@
+#include "StartUp.h"
+
+#include "DesignCalculation.h"
+#include "Efficiency.h"
+#include "Notifier.h"
+
+namespace dorvane {
+
+std::optional<FloatingPointFault> runStartUp(DesignSheet& sheet, Notifier& notifier) {
+    try {
+        CalcClick(sheet, notifier);
+        nioMeasBWChange(sheet);
+    } catch (const FloatingPointFault& fault) {
+        notifier.showFault(fault.boxText());
+        return fault;
+    }
+    return std::nullopt;
+}
+
+} // namespace dorvane

@@ -1,0 +1,235 @@
+#include "TextRules.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace dorvane {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isMark(char c) { return c == '.' || c == ','; }
+
+// The value as 18 significant decimal digits: value = 0.d1d2...d18 * 10^point.
+struct Digits {
+    bool negative = false;
+    std::string digits; // exactly 18, or empty for zero
+    int point = 0;
+};
+
+Digits digitsOf(double value) {
+    Digits d;
+    d.negative = std::signbit(value);
+    if (value == 0)
+        return d;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+    d.digits.reserve(18);
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (isDigit(*p))
+            d.digits.push_back(*p);
+    d.point = std::atoi(p + 1) + 1;
+    return d;
+}
+
+// Rounds half away from zero so that `fraction` digits remain after the point.
+// Returns the digits from the first integer digit on; `point` is updated to the
+// count of integer digits (which may grow by one on a carry).
+std::string roundedDigits(const Digits& d, int fraction, int& point) {
+    point = d.point;
+    if (d.digits.empty())
+        return {};
+    const int keep = d.point + fraction;
+    if (keep >= static_cast<int>(d.digits.size()))
+        return d.digits;
+    if (keep < 0)
+        return {};
+    std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
+    if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
+        int i = keep - 1;
+        for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i)
+            kept[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+            ++point;
+        }
+    }
+    return kept;
+}
+
+// Lays out rounded digits as fixed point; digits beyond the 18 are zeros.
+std::string fixedText(const Digits& d, int decimals) {
+    int point = 0;
+    const std::string digits = roundedDigits(d, decimals, point);
+    auto digitAt = [&](int i) {
+        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
+                                                             : '0';
+    };
+    std::string out;
+    if (point <= 0) {
+        out.push_back('0');
+    } else {
+        for (int i = 0; i < point; ++i)
+            out.push_back(digitAt(i));
+    }
+    if (decimals > 0) {
+        out.push_back('.');
+        for (int i = 0; i < decimals; ++i)
+            out.push_back(digitAt(point + i));
+    }
+    return out;
+}
+
+bool allZero(const std::string& text) {
+    for (char c : text)
+        if (isDigit(c) && c != '0')
+            return false;
+    return true;
+}
+
+} // namespace
+
+double readValue(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    std::string significant; // mantissa digits without leading zeros
+    long long point = 0;     // integer digits counted in `significant`
+    bool seenMark = false;
+    bool seenDigit = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            seenDigit = true;
+            if (significant.empty() && c == '0') {
+                if (seenMark)
+                    --point;
+                continue;
+            }
+            significant.push_back(c);
+            if (!seenMark)
+                ++point;
+        } else if (isMark(c)) {
+            if (seenMark)
+                return 0;
+            seenMark = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        return 0;
+
+    long long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == ' ' || text[i] == 'E' || text[i] == 'e' || isMark(text[i])))
+            return 0;
+        bool expNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            expNegative = text[i] == '-';
+            ++i;
+            if (i < n && isMark(text[i]))
+                return 0;
+        }
+        for (; i < n && isDigit(text[i]); ++i) {
+            const long long next = exponent * 10 + (text[i] - '0');
+            if (next <= 4200)
+                exponent = next;
+        }
+        if (expNegative)
+            exponent = -exponent;
+    }
+
+    double magnitude = 0;
+    if (!significant.empty()) {
+        while (significant.back() == '0')
+            significant.pop_back();
+        // value = 0.significant * 10^scale
+        const long long scale = point + exponent;
+        if (scale > 310) {
+            magnitude = readLimit;
+        } else if (scale >= -330) {
+            std::string normal = "0." + significant + "e" + std::to_string(scale);
+            const auto res =
+                std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
+            if (res.ec == std::errc::result_out_of_range)
+                magnitude = scale > 0 ? readLimit : 0.0;
+            if (magnitude > readLimit)
+                magnitude = readLimit;
+        }
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+// Values no calculation can store; shown plainly rather than misread.
+static std::string nonFiniteText(double value) {
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+std::string fieldText(double value, int decimals) {
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const Digits d = digitsOf(value);
+    const bool negative = d.negative && value != 0;
+    if (std::fabs(value) >= 1e36) {
+        int point = 0;
+        std::string two = roundedDigits(d, 2 - d.point, point);
+        two.resize(2, '0');
+        const int exponent = point - 1;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%c.%cE%c%04d", two[0], two[1], exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
+        return (negative ? "-" : " ") + std::string(buf);
+    }
+    const std::string body = fixedText(d, decimals);
+    return negative ? "-" + body : body;
+}
+
+std::string labelText(double value, int decimals) {
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const Digits d = digitsOf(value);
+    if (std::fabs(value) >= 1e18) {
+        std::string digits = d.digits;
+        while (digits.size() > 1 && digits.back() == '0')
+            digits.pop_back();
+        std::string out = d.negative ? "-" : "";
+        out.push_back(digits[0]);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        return out + "E" + std::to_string(d.point - 1);
+    }
+    const std::string body = fixedText(d, decimals);
+    return d.negative && !allZero(body) ? "-" + body : body;
+}
+
+bool isEntryText(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool seenMark = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text[i]))
+            continue;
+        if (!isMark(text[i]) || seenMark)
+            return false;
+        seenMark = true;
+    }
+    return true;
+}
+
+} // namespace dorvane

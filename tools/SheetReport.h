@@ -1,0 +1,15 @@
+// The report tool's work, callable in-process: parses NAME=TEXT arguments,
+// runs the start-up sequence on the sheet and prints it as text or JSON.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace dorvane {
+
+// Returns the process exit status: 0 when the sheet ran (also after a fault),
+// 2 for a bad argument.
+int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace dorvane
