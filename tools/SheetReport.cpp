@@ -1,13 +1,14 @@
 #include "SheetReport.h"
 
 #include "DesignSheet.h"
-#include "Notifier.h"
+#include "RecordingNotifier.h"
 #include "StartUp.h"
 
 #include <nlohmann/json.hpp>
 
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace dorvane {
 namespace {
@@ -19,22 +20,9 @@ constexpr const char* usage =
     "  --json   print one JSON object instead of lines\n"
     "  --help   print this text\n";
 
-// Keeps what was shown, in order, instead of showing it.
-class RecordingNotifier : public Notifier {
-public:
-    std::vector<std::string> messages;
-    std::vector<std::pair<bool, std::string>> events; // (is fault, text)
-
-    void showMessage(const std::string& text) override {
-        messages.push_back(text);
-        events.emplace_back(false, text);
-    }
-    void showFault(const std::string& text) override { events.emplace_back(true, text); }
-};
-
 void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes, std::ostream& out) {
-    for (const auto& [isFault, text] : notes.events)
-        out << (isFault ? "fault: " : "message: ") << text << '\n';
+    for (const auto& event : notes.events)
+        out << (event.isFault ? "fault: " : "message: ") << event.text << '\n';
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
     for (const auto& e : labelEntries)
@@ -44,7 +32,7 @@ void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes, std::o
 void printJson(const DesignSheet& sheet, const RecordingNotifier& notes,
                const std::optional<FloatingPointFault>& fault, std::ostream& out) {
     nlohmann::ordered_json doc;
-    doc["messages"] = notes.messages;
+    doc["messages"] = notes.messages();
     doc["fault"] = fault ? nlohmann::ordered_json(fault->boxText()) : nlohmann::ordered_json();
     auto& fields = doc["fields"] = nlohmann::ordered_json::object();
     for (const auto& e : fieldEntries)

@@ -1,0 +1,143 @@
+// The report tool's output in both forms and its answers to bad arguments.
+#include "SheetReport.h"
+
+#include "DesignSheet.h"
+#include "RecordingNotifier.h"
+#include "StartUp.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace dorvane;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result report(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = runSheetReport(args, out, err);
+    return Result{status, out.str(), err.str()};
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(SheetReport, DefaultSheetListsEveryEntryInOrder) {
+    const Result r = report({});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    std::istringstream lines(r.out);
+    std::string first, last, line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        if (count++ == 0)
+            first = line;
+        last = line;
+    }
+    EXPECT_EQ(count, 16 + 28);
+    EXPECT_EQ(first, "nioFaktor 12.85");
+    EXPECT_EQ(last, "nCalcEffdB -0.3");
+    for (const char* expected :
+         {"nlblCylLen 652.8", "nlblXc 1234.9", "nlblCoilL 13.8", "nTurns 18", "nSourceCoilLen 790.7",
+          "nSourceCoilLenIn 31.1", "nCalcEffPerCent 93.3"})
+        EXPECT_TRUE(hasLine(r.out, expected)) << expected;
+}
+
+TEST(SheetReport, MessagesAndFaultComeFirstInOrder) {
+    const Result r = report({"nSpacing=0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("message: Wire diameter must be less or equal spacing!\n"
+                          "fault: Floating point division by zero.\n"
+                          "nioFaktor 12.85\n",
+                          0),
+              0u);
+    EXPECT_TRUE(hasLine(r.out, "nSpacing 0"));
+    EXPECT_TRUE(hasLine(r.out, "nlblXc 1234.9"));
+    EXPECT_TRUE(hasLine(r.out, "nTurnsPerCm 0.0"));
+}
+
+TEST(SheetReport, ZeroFrequencyKeepsLaterLabelsAtZero) {
+    const Result r = report({"nioFreq=0"});
+    EXPECT_EQ(r.out.rfind("fault: Floating point division by zero.\n", 0), 0u);
+    EXPECT_TRUE(hasLine(r.out, "nioFreq 0"));
+    EXPECT_TRUE(hasLine(r.out, "nlblSelfCap 18.2"));
+    EXPECT_TRUE(hasLine(r.out, "nlblXc 0.0"));
+    EXPECT_TRUE(hasLine(r.out, "nRFRes 0.0"));
+}
+
+TEST(SheetReport, TextIsTakenExactlyAsTyped) {
+    const Result r = report({"nioFreq=7,2", "nioCylDia=60"});
+    EXPECT_TRUE(hasLine(r.out, "nioFreq 7,2"));
+    // the tool works on the sheet: no partner field follows
+    EXPECT_TRUE(hasLine(r.out, "nioCylDiaIn 2.000"));
+    EXPECT_TRUE(hasLine(r.out, "nioTuneCoilDia 50.80"));
+}
+
+TEST(SheetReport, JsonCarriesStoredDoublesBitExact) {
+    const Result r = report({"--json", "nWireDia=3"});
+    EXPECT_EQ(r.status, 0);
+    const auto doc = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(doc["messages"],
+              nlohmann::json::array({"Wire diameter must be less or equal spacing!"}));
+    EXPECT_TRUE(doc["fault"].is_null());
+    EXPECT_EQ(doc["fields"]["nWireDia"], "3");
+    EXPECT_EQ(doc["fields"].size(), 16u);
+    ASSERT_EQ(doc["labels"].size(), 28u);
+    EXPECT_EQ(doc["labels"].begin().key(), "nlblCylLen") << "sheet order kept";
+
+    DesignSheet sheet;
+    sheet.setText(Field::nWireDia, "3");
+    RecordingNotifier notes;
+    runStartUp(sheet, notes);
+    for (const auto& e : labelEntries) {
+        SCOPED_TRACE(std::string(e.name));
+        const auto& label = doc["labels"][std::string(e.name)];
+        EXPECT_EQ(label["value"].get<double>(), sheet.value(e.label));
+        EXPECT_EQ(label["text"], sheet.text(e.label));
+    }
+}
+
+TEST(SheetReport, JsonNamesTheFault) {
+    const auto doc = nlohmann::json::parse(report({"--json", "nioFreq=0"}).out);
+    EXPECT_EQ(doc["fault"], "Floating point division by zero.");
+    EXPECT_EQ(doc["labels"]["nlblXc"]["value"].get<double>(), 0.0);
+}
+
+TEST(SheetReport, BadArgumentsExitWithTwoAndOneLine) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* says;
+    } rows[] = {
+        {"unknown-field", {"nioFrequency=7"}, "unknown field 'nioFrequency'"},
+        {"label-as-input", {"nRR=1"}, "'nRR' is a result label"},
+        {"missing-equals", {"nioFreq"}, "expected NAME=TEXT"},
+        {"unknown-option", {"--verbose"}, "unknown option '--verbose'"},
+        {"bad-after-good", {"nioFreq=7", "x"}, "expected NAME=TEXT"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = report(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
+    }
+}
+
+TEST(SheetReport, HelpPrintsUsage) {
+    const Result r = report({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: dorvane-sheet [--json] [NAME=TEXT ...]\n", 0), 0u);
+}
+
+} // namespace
