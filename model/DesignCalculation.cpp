@@ -106,7 +106,8 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
     put(sheet, L::nWireLengthIn, [&] { return W / 25.4L; });
     // 22
     const double f22 = sheet.value(Fd::nioFreq);
-    const double P = FpGuard::step([&] { return (300 / static_cast<long double>(f22)) * (1.0L / 60) * 1000; });
+    const double P =
+        FpGuard::step([&] { return (300 / static_cast<long double>(f22)) * (1.0L / 60) * 1000; });
     put(sheet, L::nWireLenPhasingCoil, [&] { return static_cast<long double>(P); });
     put(sheet, L::nWireLenPhasingCoilIn, [&] { return P / 25.4L; });
     // 23
@@ -125,8 +126,7 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
         const long double Ls2 = static_cast<long double>(Ls) * Ls;
         const long double Ds3 = static_cast<long double>(Ds) * Ds * Ds;
         const long double Ds2 = static_cast<long double>(Ds) * Ds;
-        return (std::sqrt(1600 * w2 * Ls2 + 72 * Ds3 * Ls) + 40.0L * w * Ls) /
-               (2 * Ds2);
+        return (std::sqrt(1600 * w2 * Ls2 + 72 * Ds3 * Ls) + 40.0L * w * Ls) / (2 * Ds2);
     });
     put(sheet, L::nSourceCoilTurns, [&] { return static_cast<long double>(Ns); });
     // 27: one turn of a coil of diameter Ds takes pi * Ds of wire.
@@ -139,9 +139,7 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
     const double f29 = sheet.value(Fd::nioFreq);
     const double wIn = sheet.value(Fd::nioWireDiaIn);
     const double WlIn = sheet.value(L::nWireLengthIn);
-    put(sheet, L::nRFRes, [&] {
-        return std::sqrt(f29 * 1e6L) * 9.96e-7L / wIn * WlIn / 12;
-    });
+    put(sheet, L::nRFRes, [&] { return std::sqrt(f29 * 1e6L) * 9.96e-7L / wIn * WlIn / 12; });
 }
 
 } // namespace dorvane

@@ -24,7 +24,9 @@ DesignSheet::DesignSheet() {
         texts_[index(e.field)] = fieldText(e.defaultValue, e.decimals);
 }
 
-double DesignSheet::value(Field field) const { return readValue(text(field)); }
+double DesignSheet::value(Field field) const {
+    return readValue(text(field));
+}
 
 void DesignSheet::write(Field field, double value) {
     texts_[index(field)] = fieldText(value, entry(field).decimals);

@@ -2,7 +2,8 @@
 
 namespace dorvane {
 
-FloatingPointFault::FloatingPointFault(Kind kind) : std::runtime_error(message(kind)), kind_(kind) {}
+FloatingPointFault::FloatingPointFault(Kind kind)
+    : std::runtime_error(message(kind)), kind_(kind) {}
 
 const char* FloatingPointFault::message(Kind kind) {
     switch (kind) {
@@ -16,7 +17,9 @@ const char* FloatingPointFault::message(Kind kind) {
     return "Floating point fault";
 }
 
-std::string FloatingPointFault::boxText() const { return withFullStop(what()); }
+std::string FloatingPointFault::boxText() const {
+    return withFullStop(what());
+}
 
 std::string withFullStop(const std::string& text) {
     if (text.empty() || static_cast<unsigned char>(text.back()) <= '.')

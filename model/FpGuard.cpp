@@ -4,7 +4,9 @@
 
 namespace dorvane {
 
-void FpGuard::clear() { std::feclearexcept(FE_ALL_EXCEPT); }
+void FpGuard::clear() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 [[gnu::noinline, gnu::noipa]] double FpGuard::finish(long double value) {
     // The narrowing itself raises overflow for a result too large for a double.

@@ -126,8 +126,12 @@ inline constexpr std::array<LabelEntry, labelCount> labelEntries{{
     {Label::nCalcEffdB, "nCalcEffdB", "dB", 1},
 }};
 
-constexpr const FieldEntry& entry(Field f) { return fieldEntries[static_cast<int>(f)]; }
-constexpr const LabelEntry& entry(Label l) { return labelEntries[static_cast<int>(l)]; }
+constexpr const FieldEntry& entry(Field f) {
+    return fieldEntries[static_cast<int>(f)];
+}
+constexpr const LabelEntry& entry(Label l) {
+    return labelEntries[static_cast<int>(l)];
+}
 
 std::optional<Field> fieldByName(std::string_view name);
 std::optional<Label> labelByName(std::string_view name);

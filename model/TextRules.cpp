@@ -8,8 +8,12 @@
 namespace dorvane {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isMark(char c) { return c == '.' || c == ','; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isMark(char c) {
+    return c == '.' || c == ',';
+}
 
 // The value as 18 significant decimal digits: value = 0.d1d2...d18 * 10^point.
 struct Digits {

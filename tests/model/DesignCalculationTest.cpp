@@ -90,9 +90,9 @@ TEST(DesignCalculation, DefaultResultsAreTheExactDoubles) {
     const double W = double(LD(DcMm) * N * pi);
     const double WlIn = double(W / 25.4L);
     const double Ls = double(X / (6.283185307179586L * f));
-    const double Ns = double((std::sqrt(1600 * LD(w) * w * Ls * Ls + 72 * LD(Dc) * Dc * Dc * Ls) +
-                              40.0L * w * Ls) /
-                             (2 * LD(Dc) * Dc));
+    const double Ns = double(
+        (std::sqrt(1600 * LD(w) * w * Ls * Ls + 72 * LD(Dc) * Dc * Dc * Ls) + 40.0L * w * Ls) /
+        (2 * LD(Dc) * Dc));
     const double S = double(LD(Ns) * pi * Dc * 25.4L);
     const double R = double(std::sqrt(f * 1e6L) * 9.96e-7L / 0.0394 * WlIn / 12);
     const double Rr = double(50 * LD(Xc) / (f * 1000.0L));

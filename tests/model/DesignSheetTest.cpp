@@ -21,10 +21,10 @@ struct Log : SheetListener {
 TEST(DesignSheet, FieldsOpenWithDefaultsWrittenWithTheirDecimals) {
     DesignSheet sheet;
     const std::pair<Field, const char*> rows[] = {
-        {Field::nioFaktor, "12.85"},     {Field::nioCylDia, "50.80"},
-        {Field::nioCylDiaIn, "2.000"},   {Field::nioFreq, "7.100"},
-        {Field::nWireDia, "1.0"},        {Field::nioWireDiaIn, "0.0394"},
-        {Field::nSpacing, "2.0"},        {Field::nioSpacingIn, "0.0787"},
+        {Field::nioFaktor, "12.85"},      {Field::nioCylDia, "50.80"},
+        {Field::nioCylDiaIn, "2.000"},    {Field::nioFreq, "7.100"},
+        {Field::nWireDia, "1.0"},         {Field::nioWireDiaIn, "0.0394"},
+        {Field::nSpacing, "2.0"},         {Field::nioSpacingIn, "0.0787"},
         {Field::nioSourceCoilC, "100.0"}, {Field::nioMeasBW, "50.000"},
     };
     for (const auto& [field, text] : rows)

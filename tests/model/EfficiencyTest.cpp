@@ -1,8 +1,8 @@
 // Radiation resistance and efficiency: what starts them, what they read, and
 // where they fault.
+#include "Efficiency.h"
 #include "DesignCalculation.h"
 #include "DesignSheet.h"
-#include "Efficiency.h"
 #include "FloatingPointFault.h"
 #include "RecordingNotifier.h"
 #include "StartUp.h"
@@ -75,7 +75,8 @@ TEST(Efficiency, StartUpFaultSkipsEfficiencyAndIsReported) {
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->kind(), Kind::DivisionByZero);
     ASSERT_EQ(notes.events.size(), 1u);
-    EXPECT_EQ(notes.events[0], (RecordingNotifier::Event{true, "Floating point division by zero."}));
+    EXPECT_EQ(notes.events[0],
+              (RecordingNotifier::Event{true, "Floating point division by zero."}));
     EXPECT_EQ(sheet.value(Label::nRR), 0);
     EXPECT_EQ(sheet.value(Label::nCalcEffPerCent), 0);
 }

@@ -47,8 +47,8 @@ TEST(SheetReport, DefaultSheetListsEveryEntryInOrder) {
     EXPECT_EQ(first, "nioFaktor 12.85");
     EXPECT_EQ(last, "nCalcEffdB -0.3");
     for (const char* expected :
-         {"nlblCylLen 652.8", "nlblXc 1234.9", "nlblCoilL 13.8", "nTurns 18", "nSourceCoilLen 790.7",
-          "nSourceCoilLenIn 31.1", "nCalcEffPerCent 93.3"})
+         {"nlblCylLen 652.8", "nlblXc 1234.9", "nlblCoilL 13.8", "nTurns 18",
+          "nSourceCoilLen 790.7", "nSourceCoilLenIn 31.1", "nCalcEffPerCent 93.3"})
         EXPECT_TRUE(hasLine(r.out, expected)) << expected;
 }
 

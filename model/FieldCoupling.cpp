@@ -1,0 +1,137 @@
+#include "FieldCoupling.h"
+
+#include "DesignCalculation.h"
+#include "DesignSheet.h"
+#include "Efficiency.h"
+#include "FpGuard.h"
+#include "Notifier.h"
+#include "SheetEntries.h"
+
+namespace dorvane {
+
+using F = Field;
+
+void FieldCoupling::toInch(Field from, Field to) {
+    const double v = sheet_.value(from);
+    sheet_.write(to, FpGuard::step([&] { return v / 25.4L; }));
+}
+
+void FieldCoupling::toMm(Field from, Field to) {
+    const double v = sheet_.value(from);
+    sheet_.write(to, FpGuard::step([&] { return v * 25.4L; }));
+}
+
+void FieldCoupling::calc() {
+    CalcClick(sheet_, notifier_);
+}
+
+void FieldCoupling::nioFaktorChange() {
+    calc();
+}
+
+void FieldCoupling::nioCylDiaChange() {
+    toInch(F::nioCylDia, F::nioCylDiaIn);
+    sheet_.write(F::nioTuneCoilDia, sheet_.value(F::nioCylDia));
+    sheet_.write(F::nioPhasingCoilDia, sheet_.value(F::nioCylDia));
+    sheet_.write(F::nioSourceCoilDia, sheet_.value(F::nioCylDia));
+    toInch(F::nioCylDia, F::nioTuneCoilDiaIn);
+    toInch(F::nioCylDia, F::nioPhasingCoilDiaIn);
+    toInch(F::nioCylDia, F::nioSourceCoilDiaIn);
+    calc();
+}
+
+void FieldCoupling::nioCylDiaInChange() {
+    toMm(F::nioCylDiaIn, F::nioCylDia);
+    calc();
+}
+
+void FieldCoupling::nioFreqChange() {
+    calc();
+}
+
+void FieldCoupling::nWireDiaChange() {
+    toInch(F::nWireDia, F::nioWireDiaIn);
+    calc();
+}
+
+void FieldCoupling::nWireDiaExit() {
+    if (sheet_.value(F::nSpacing) >= sheet_.value(F::nWireDia))
+        calc();
+    else
+        notifier_.showMessage(wireExitMessage);
+}
+
+// Pitch edits recalculate only when the field is left.
+void FieldCoupling::nSpacingChange() {
+    toInch(F::nSpacing, F::nioSpacingIn);
+}
+
+void FieldCoupling::nSpacingExit() {
+    if (sheet_.value(F::nWireDia) > sheet_.value(F::nSpacing))
+        notifier_.showMessage(spacingExitMessage);
+    else
+        calc();
+}
+
+void FieldCoupling::nioTuneCoilDiaChange() {
+    toInch(F::nioTuneCoilDia, F::nioTuneCoilDiaIn);
+    calc();
+}
+
+void FieldCoupling::nioTuneCoilDiaInChange() {
+    toMm(F::nioTuneCoilDiaIn, F::nioTuneCoilDia);
+    calc();
+}
+
+void FieldCoupling::nioWireDiaInChange() {
+    toMm(F::nioWireDiaIn, F::nWireDia);
+    calc();
+}
+
+void FieldCoupling::nioWireDiaInExit() {
+    if (sheet_.value(F::nioSpacingIn) >= sheet_.value(F::nioWireDiaIn))
+        calc();
+    else
+        notifier_.showMessage(wireExitMessage);
+}
+
+void FieldCoupling::nioSpacingInChange() {
+    toMm(F::nioSpacingIn, F::nSpacing);
+}
+
+void FieldCoupling::nioSpacingInExit() {
+    if (sheet_.value(F::nioWireDiaIn) > sheet_.value(F::nioSpacingIn))
+        notifier_.showMessage(spacingExitMessage);
+    else
+        calc();
+}
+
+void FieldCoupling::nioPhasingCoilDiaChange() {
+    toInch(F::nioPhasingCoilDia, F::nioPhasingCoilDiaIn);
+    calc();
+}
+
+void FieldCoupling::nioPhasingCoilDiaInChange() {
+    toMm(F::nioPhasingCoilDiaIn, F::nioPhasingCoilDia);
+    calc();
+}
+
+void FieldCoupling::nioSourceCoilCChange() {
+    calc();
+}
+
+void FieldCoupling::nioSourceCoilDiaChange() {
+    toInch(F::nioSourceCoilDia, F::nioSourceCoilDiaIn);
+    calc();
+}
+
+void FieldCoupling::nioSourceCoilDiaInChange() {
+    toMm(F::nioSourceCoilDiaIn, F::nioSourceCoilDia);
+    calc();
+}
+
+void FieldCoupling::nioMeasBWChange() {
+    dorvane::nioMeasBWChange(sheet_);
+}
+
+} // namespace dorvane

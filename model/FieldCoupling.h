@@ -1,0 +1,54 @@
+// The window's field handlers, without the window: each keeps a millimetre
+// field and its inch partner in step, checks wire against pitch on exit, and
+// runs the calculation the field drives. Partner writes round to the receiving
+// field's decimals and start no further handler. A fault ends the handler by
+// throwing FloatingPointFault.
+#pragma once
+
+#include "SheetEntries.h"
+
+namespace dorvane {
+
+class DesignSheet;
+class Notifier;
+
+inline constexpr const char* wireExitMessage =
+    "The wire diameter must be equal to or smaller than the wire spacing!";
+inline constexpr const char* spacingExitMessage =
+    "The spacing must be equal to or bigger than the wire diameter!";
+
+class FieldCoupling {
+public:
+    FieldCoupling(DesignSheet& sheet, Notifier& notifier) : sheet_(sheet), notifier_(notifier) {}
+
+    void nioFaktorChange();
+    void nioCylDiaChange();
+    void nioCylDiaInChange();
+    void nioFreqChange();
+    void nWireDiaChange();
+    void nWireDiaExit();
+    void nSpacingChange();
+    void nSpacingExit();
+    void nioTuneCoilDiaChange();
+    void nioTuneCoilDiaInChange();
+    void nioWireDiaInChange();
+    void nioWireDiaInExit();
+    void nioSpacingInChange();
+    void nioSpacingInExit();
+    void nioPhasingCoilDiaChange();
+    void nioPhasingCoilDiaInChange();
+    void nioSourceCoilCChange();
+    void nioSourceCoilDiaChange();
+    void nioSourceCoilDiaInChange();
+    void nioMeasBWChange();
+
+private:
+    void toInch(Field from, Field to);
+    void toMm(Field from, Field to);
+    void calc();
+
+    DesignSheet& sheet_;
+    Notifier& notifier_;
+};
+
+} // namespace dorvane

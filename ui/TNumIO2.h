@@ -1,0 +1,94 @@
+// The numeric input field: a left text, a 47-pixel number box with a lowered
+// frame, and a right text. Its text is its only state; it accepts only keys
+// that keep the text a plain signed decimal number.
+#pragma once
+
+#include <QBasicTimer>
+#include <QString>
+#include <QWidget>
+
+class TNumIO2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TNumIO2(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    // A write from code: no change signal, selection cleared, caret kept in range.
+    void setText(const QString& text);
+
+    int decimals() const { return decimals_; }
+    void setDecimals(int decimals) { decimals_ = decimals; }
+    // Reads the current text by the sheet's rules; never cached.
+    double value() const;
+    // Writes the value with the field's decimals, raising no change signal.
+    void setValue(double value);
+
+    void setLeftText(const QString& text);
+    void setRightText(const QString& text);
+    QString leftText() const { return leftText_; }
+    QString rightText() const { return rightText_; }
+    void setLeftSpace(int pixels);
+    int leftSpace() const { return leftSpace_; }
+    void setRange(double low, double high);
+    // The number box's width; 47 at the design's font size.
+    void setBoxWidth(int pixels);
+    int boxWidth() const { return boxWidth_; }
+
+    int caretPosition() const { return caret_; }
+    int selectionStart() const { return selStart_; }
+    int selectionLength() const { return selEnd_ - selStart_; }
+    void setCaret(int position);
+    void setSelection(int start, int length);
+
+    // Whether the caret is drawn now; it blinks 500 ms on, 500 ms off.
+    bool caretShown() const { return caretOn_ && hasFocus(); }
+    // The number box, in widget coordinates.
+    QRect boxRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    // Once for every key that altered the text and passed the check.
+    void changed();
+    // The focus moved from this field to another control of the same window.
+    void exited();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool hasSelection() const { return selEnd_ > selStart_; }
+    // Applies an edit and keeps it only if the text still fits the pattern.
+    void commitEdit(const QString& newText, int newCaret, int newSelStart, int newSelEnd);
+    void typeCharacter(QChar c);
+    void deleteSelectionOr(int from, int to);
+    void copySelection() const;
+    void paste();
+    int boundaryAt(int x) const;
+    int textLeft() const;
+    bool outOfRange() const;
+    void restartBlink();
+
+    QString text_;
+    QString leftText_, rightText_;
+    int decimals_ = 0;
+    int leftSpace_ = 0;
+    int boxWidth_ = 47;
+    double rangeLow_ = -1.7e308;
+    double rangeHigh_ = 1.7e308;
+    int caret_ = 0;
+    int selStart_ = 0, selEnd_ = 0;
+    int dragAnchor_ = -1;
+    bool caretOn_ = false;
+    QBasicTimer blink_;
+};

@@ -1,0 +1,393 @@
+#include "Unit1.h"
+
+#include "DesignCalculation.h"
+#include "FloatingPointFault.h"
+#include "GroupBox.h"
+#include "Notifier.h"
+#include "StartUp.h"
+#include "TNumIO2.h"
+#include "TNumLab.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using dorvane::Field;
+using dorvane::Label;
+
+namespace {
+
+const QColor clBtnFace(240, 240, 240);
+
+struct GroupSpec {
+    const char* name;
+    const char* caption; // null for the panel
+    int left, top, width, height;
+};
+
+constexpr GroupSpec groupSpecs[] = {
+    {"GroupBox1", "Cylinder - data in mm", 8, 4, 513, 79},
+    {"GroupBox2", " Tuning coil ", 8, 87, 513, 121},
+    {"GroupBox3", "Phasing Coil - data in mm", 8, 211, 513, 54},
+    {"GroupBox4", " Source Coil ", 8, 269, 513, 80},
+    {"Panel1", nullptr, 8, 435, 864, 43},
+    {"GroupBox6", "Cylinder - data in inch", 528, 4, 344, 79},
+    {"GroupBox7", "Tuning coil - data in inch", 528, 87, 344, 121},
+    {"GroupBox8", "Antenna characteristica -  approximate values!", 8, 354, 865, 74},
+    {"GroupBox9", "Phasing coil - datai in inch", 529, 211, 343, 54},
+    {"GroupBox10", "Source coil - data in inch", 528, 269, 345, 80},
+};
+
+struct FieldSpec {
+    Field field;
+    const char* group;
+    const char* leftText;
+    const char* rightText;
+    int leftSpace, left, top, width;
+    void (TForm1::*change)();
+    void (TForm1::*exit)();
+};
+
+const FieldSpec fieldSpecs[] = {
+    {Field::nioFaktor, "GroupBox1", "Length/Diameter", "", 85, 169, 16, 137,
+     &TForm1::nioFaktorChange, nullptr},
+    {Field::nioCylDia, "GroupBox1", "Cylinder diameter", "mm", 85, 8, 16, 158,
+     &TForm1::nioCylDiaChange, nullptr},
+    {Field::nioFreq, "GroupBox1", "Frequency", "MHz", 60, 33, 48, 137, &TForm1::nioFreqChange,
+     nullptr},
+    {Field::nioTuneCoilDia, "GroupBox2", "Coil diameter", "mm", 75, 2, 15, 151,
+     &TForm1::nioTuneCoilDiaChange, nullptr},
+    {Field::nWireDia, "GroupBox2", "Wire diameter", "mm", 75, 2, 40, 150, &TForm1::nWireDiaChange,
+     &TForm1::nWireDiaExit},
+    {Field::nSpacing, "GroupBox2", "Spacing", "mm", 75, 2, 64, 150, &TForm1::nSpacingChange,
+     &TForm1::nSpacingExit},
+    {Field::nioPhasingCoilDia, "GroupBox3", "Coil diameter", "mm", 75, 2, 19, 147,
+     &TForm1::nioPhasingCoilDiaChange, nullptr},
+    {Field::nioSourceCoilC, "GroupBox4", "Xc at R=50ohm", "ohm", 80, 6, 18, 157,
+     &TForm1::nioSourceCoilCChange, nullptr},
+    {Field::nioSourceCoilDia, "GroupBox4", "Coil diameter", "mm", 75, 11, 45, 147,
+     &TForm1::nioSourceCoilDiaChange, nullptr},
+    {Field::nioCylDiaIn, "GroupBox6", "Cylinder diameter", "inch", 85, 8, 16, 158,
+     &TForm1::nioCylDiaInChange, nullptr},
+    {Field::nioTuneCoilDiaIn, "GroupBox7", "Coil diameter", "inch", 85, 8, 16, 158,
+     &TForm1::nioTuneCoilDiaInChange, nullptr},
+    {Field::nioWireDiaIn, "GroupBox7", "Wire diameter", "inch", 85, 8, 40, 157,
+     &TForm1::nioWireDiaInChange, &TForm1::nioWireDiaInExit},
+    {Field::nioSpacingIn, "GroupBox7", "Spacing", "inch", 85, 8, 64, 157,
+     &TForm1::nioSpacingInChange, &TForm1::nioSpacingInExit},
+    {Field::nioMeasBW, "GroupBox8", "Measured Band Width", "kHz", 120, 655, 16, 200,
+     &TForm1::nioMeasBWChange, nullptr},
+    {Field::nioPhasingCoilDiaIn, "GroupBox9", "Coil diameter", "inch", 65, 8, 20, 138,
+     &TForm1::nioPhasingCoilDiaInChange, nullptr},
+    {Field::nioSourceCoilDiaIn, "GroupBox10", "Coil diameter", "inch", 65, 8, 20, 138,
+     &TForm1::nioSourceCoilDiaInChange, nullptr},
+};
+
+struct LabelSpec {
+    Label label;
+    const char* group;
+    const char* leftText;
+    const char* rightText;
+    int leftSpace, boxWidth, left, top, width;
+};
+
+constexpr LabelSpec labelSpecs[] = {
+    {Label::nlblCylLen, "GroupBox1", "Cylinder length", "mm", 75, 60, 337, 17, 160},
+    {Label::nlblSelfCap, "GroupBox1", "Cylinder C", "pF d", 75, 45, 180, 49, 160},
+    {Label::nlblXc, "GroupBox1", "Xc", "Ohms", 30, 60, 382, 49, 128},
+    {Label::nlblCoilL, "GroupBox2", "Tuning coil", "uH", 75, 60, 337, 17, 160},
+    {Label::nTurns, "GroupBox2", "Number of turns", "", 80, 60, 332, 41, 152},
+    {Label::nCoilLength, "GroupBox2", "Coil length", "mm", 75, 60, 337, 65, 163},
+    {Label::nCylC, "GroupBox2", "Cylinder wire C", "pF", 75, 45, 179, 16, 147},
+    {Label::nEstC, "GroupBox2", "Estimated coil C", "pF", 80, 45, 174, 41, 152},
+    {Label::nTotC, "GroupBox2", "Total C", "pF", 75, 45, 179, 65, 150},
+    {Label::nTurnsPerCm, "GroupBox2", "Turns per cm", "", 75, 45, 2, 89, 129},
+    {Label::nWireLength, "GroupBox2", "Wire length", "mm", 75, 60, 337, 89, 163},
+    {Label::nPhasingCoilTurns, "GroupBox3", "Phasing coil turns", "", 90, 50, 331, 20, 152},
+    {Label::nWireLenPhasingCoil, "GroupBox3", "Wire length", "mm", 65, 45, 185, 20, 137},
+    {Label::nSourceCoilL, "GroupBox4", "Required L", "uH", 65, 45, 185, 20, 141},
+    {Label::nSourceCoilLen, "GroupBox4", "Wire length", "mm", 65, 50, 355, 20, 142},
+    {Label::nSourceCoilTurns, "GroupBox4", "Coil turns", "", 65, 45, 185, 47, 125},
+    {Label::nlblCylLenIn, "GroupBox6", "Cylinder length", "inch", 75, 60, 174, 17, 165},
+    {Label::nTurnsPerIn, "GroupBox7", "Turns per inch", "", 75, 45, 17, 89, 129},
+    {Label::nCoilLengthIn, "GroupBox7", "Coil length", "inch", 75, 60, 173, 65, 163},
+    {Label::nWireLengthIn, "GroupBox7", "Wire length", "inch", 75, 60, 173, 89, 163},
+    {Label::nRFRes, "GroupBox8", "RF resistance in coil", "Ohms", 110, 45, 5, 20, 195},
+    {Label::nEstBW, "GroupBox8", "Estimated Band Width", "kHz", 110, 60, 214, 20, 203},
+    {Label::nEstQ, "GroupBox8", "Estimated Q", "", 110, 60, 214, 44, 177},
+    {Label::nCalcEffPerCent, "GroupBox8", "Calculated antenna efficiency", "%", 150, 60, 427, 20,
+     229},
+    {Label::nCalcEffdB, "GroupBox8", "Calculated antenna efficiency", "dB", 150, 60, 427, 44, 231},
+    {Label::nRR, "GroupBox8", "Radiation resistance", "Ohms", 110, 45, 665, 44, 195},
+    {Label::nWireLenPhasingCoilIn, "GroupBox9", "Wire length", "inch", 65, 50, 188, 20, 152},
+    {Label::nSourceCoilLenIn, "GroupBox10", "Wire length", "inch", 65, 50, 188, 20, 152},
+};
+
+const char* const trimmingNotes =
+    "Tuning the finished antenna\n"
+    "\n"
+    "1. Mount the antenna where it will be used and connect an antenna analyser\n"
+    "   through the source coil.\n"
+    "2. Tap the tuning coil a few turns beyond the calculated number and sweep the\n"
+    "   analyser around the design frequency to find the resonance.\n"
+    "3. Move the tap a turn at a time until the resonance sits on the design\n"
+    "   frequency; spreading or squeezing the last turns gives the fine tuning.\n"
+    "4. Find the point where the resistance reads 50 ohms and note the reactance\n"
+    "   there: that is the Xc at R=50ohm the source coil is calculated from.\n"
+    "5. Wind the source coil, connect it and check the match again; add or remove\n"
+    "   part of a turn until the SWR is lowest.\n"
+    "6. Measure the 2:1 SWR bandwidth and enter it as the measured band width to\n"
+    "   see the radiation resistance and efficiency it implies.\n";
+
+// The designed face where it exists. In its place a narrow sans: the design's
+// texts were measured in a face narrower than the common sans faces, which
+// would cut them off at their controls' left edges.
+QFont windowFont() {
+    const QStringList families = QFontDatabase::families();
+    QString family = QStringLiteral("MS Sans Serif");
+    for (const char* candidate : {"MS Sans Serif", "Liberation Sans Narrow"}) {
+        if (families.contains(QLatin1String(candidate))) {
+            family = QLatin1String(candidate);
+            break;
+        }
+    }
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
+    : QWidget(parent), notifier_(notifier), coupling_(sheet_, notifier) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Dorvane"));
+    const QFont font = windowFont();
+    setFont(font);
+    const int textHeight = QFontMetrics(font).height();
+    scale_ = static_cast<double>(textHeight) / designTextHeight;
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, clBtnFace);
+    pal.setColor(QPalette::Button, clBtnFace);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(pal);
+
+    buildControls();
+    sheet_.setListener(this);
+
+    // The outer 895 x 526 of the design less a classic frame (4 px borders, 19 px caption).
+    resize(895 - 8, 526 - 27);
+    move(490, 92);
+
+    FormCreate();
+    button1_->setFocus(Qt::OtherFocusReason);
+}
+
+TForm1::~TForm1() {
+    sheet_.setListener(nullptr);
+}
+
+QRect TForm1::scaled(int left, int top, int width, int height) const {
+    auto s = [this](int v) { return qRound(v * scale_); };
+    return QRect(s(left), s(top), s(width), s(height));
+}
+
+void TForm1::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrollArea"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    layout->addWidget(scroll_);
+
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->setMinimumSize(scaled(0, 0, 873, 478).size());
+    scroll_->setWidget(client_);
+
+    QWidget* panel = nullptr;
+    for (const auto& g : groupSpecs) {
+        QWidget* box = nullptr;
+        if (g.caption) {
+            box = new GroupBox(QString::fromLatin1(g.caption), client_);
+        } else {
+            auto* frame = new QFrame(client_);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            box = panel = frame;
+        }
+        box->setObjectName(QLatin1String(g.name));
+        box->setGeometry(scaled(g.left, g.top, g.width, g.height));
+    }
+
+    for (const auto& f : fieldSpecs) {
+        auto* group = client_->findChild<QWidget*>(QLatin1String(f.group));
+        auto* w = new TNumIO2(group);
+        const auto& e = dorvane::entry(f.field);
+        w->setObjectName(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())));
+        w->setLeftText(QString::fromLatin1(f.leftText));
+        w->setRightText(QString::fromLatin1(f.rightText));
+        w->setLeftSpace(qRound(f.leftSpace * scale_));
+        w->setBoxWidth(qRound(47 * scale_));
+        w->setGeometry(scaled(f.left, f.top, f.width, 21));
+        w->setDecimals(e.decimals);
+        w->setText(QString::fromStdString(sheet_.text(f.field)));
+        fields_[static_cast<std::size_t>(f.field)] = w;
+        // The sheet takes the typed text before the handler reads it.
+        const Field field = f.field;
+        connect(w, &TNumIO2::changed, this, [this, field] { onFieldChanged(field); });
+        connect(w, &TNumIO2::changed, this, f.change);
+        if (f.exit)
+            connect(w, &TNumIO2::exited, this, f.exit);
+    }
+
+    for (const auto& l : labelSpecs) {
+        auto* group = client_->findChild<QWidget*>(QLatin1String(l.group));
+        auto* w = new TNumLab(group);
+        const auto& e = dorvane::entry(l.label);
+        w->setObjectName(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())));
+        w->setLeftText(QString::fromLatin1(l.leftText));
+        w->setRightText(QString::fromLatin1(l.rightText));
+        w->setLeftSpace(qRound(l.leftSpace * scale_));
+        w->setLabelWidth(qRound(l.boxWidth * scale_));
+        w->setDecimals(e.decimals);
+        w->setGeometry(scaled(l.left, l.top, l.width, 20));
+        labels_[static_cast<std::size_t>(l.label)] = w;
+    }
+
+    button1_ = new QPushButton(QStringLiteral("Exit"), panel);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setGeometry(scaled(776, 8, 75, 25));
+    button1_->setAutoDefault(true); // Enter presses it
+    connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    auto* calc = new QPushButton(QStringLiteral("Calculate"), panel);
+    calc->setObjectName(QStringLiteral("Calc"));
+    calc->setGeometry(scaled(678, 8, 75, 25));
+    calc->hide();
+    connect(calc, &QPushButton::clicked, this, &TForm1::CalcClick);
+
+    auto* notes = new QTextEdit(panel);
+    notes->setObjectName(QStringLiteral("rtfTrimming"));
+    notes->setGeometry(scaled(8, 5, 653, 33));
+    notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notes->setPlainText(QString::fromLatin1(trimmingNotes));
+    notes->hide();
+}
+
+template <class Handler> void TForm1::guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const dorvane::FloatingPointFault& fault) {
+        notifier_.showFault(fault.boxText());
+    }
+}
+
+void TForm1::onFieldChanged(Field field) {
+    sheet_.setText(field, this->field(field)->text().toStdString());
+}
+
+void TForm1::fieldWritten(Field f) {
+    field(f)->setText(QString::fromStdString(sheet_.text(f)));
+}
+
+void TForm1::labelChanged(Label l) {
+    label(l)->setValue(sheet_.value(l));
+}
+
+void TForm1::FormCreate() {
+    dorvane::runStartUp(sheet_, notifier_);
+}
+
+void TForm1::CalcClick() {
+    guarded([this] { dorvane::CalcClick(sheet_, notifier_); });
+}
+
+void TForm1::Button1Click() {
+    QCoreApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// Alt+F4 closes the window also where no window manager does it.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::nioFaktorChange() {
+    guarded([this] { coupling_.nioFaktorChange(); });
+}
+void TForm1::nioCylDiaChange() {
+    guarded([this] { coupling_.nioCylDiaChange(); });
+}
+void TForm1::nioCylDiaInChange() {
+    guarded([this] { coupling_.nioCylDiaInChange(); });
+}
+void TForm1::nioFreqChange() {
+    guarded([this] { coupling_.nioFreqChange(); });
+}
+void TForm1::nWireDiaChange() {
+    guarded([this] { coupling_.nWireDiaChange(); });
+}
+void TForm1::nWireDiaExit() {
+    guarded([this] { coupling_.nWireDiaExit(); });
+}
+void TForm1::nSpacingChange() {
+    guarded([this] { coupling_.nSpacingChange(); });
+}
+void TForm1::nSpacingExit() {
+    guarded([this] { coupling_.nSpacingExit(); });
+}
+void TForm1::nioTuneCoilDiaChange() {
+    guarded([this] { coupling_.nioTuneCoilDiaChange(); });
+}
+void TForm1::nioTuneCoilDiaInChange() {
+    guarded([this] { coupling_.nioTuneCoilDiaInChange(); });
+}
+void TForm1::nioWireDiaInChange() {
+    guarded([this] { coupling_.nioWireDiaInChange(); });
+}
+void TForm1::nioWireDiaInExit() {
+    guarded([this] { coupling_.nioWireDiaInExit(); });
+}
+void TForm1::nioSpacingInChange() {
+    guarded([this] { coupling_.nioSpacingInChange(); });
+}
+void TForm1::nioSpacingInExit() {
+    guarded([this] { coupling_.nioSpacingInExit(); });
+}
+void TForm1::nioPhasingCoilDiaChange() {
+    guarded([this] { coupling_.nioPhasingCoilDiaChange(); });
+}
+void TForm1::nioPhasingCoilDiaInChange() {
+    guarded([this] { coupling_.nioPhasingCoilDiaInChange(); });
+}
+void TForm1::nioSourceCoilCChange() {
+    guarded([this] { coupling_.nioSourceCoilCChange(); });
+}
+void TForm1::nioSourceCoilDiaChange() {
+    guarded([this] { coupling_.nioSourceCoilDiaChange(); });
+}
+void TForm1::nioSourceCoilDiaInChange() {
+    guarded([this] { coupling_.nioSourceCoilDiaInChange(); });
+}
+void TForm1::nioMeasBWChange() {
+    guarded([this] { coupling_.nioMeasBWChange(); });
+}

@@ -1,0 +1,92 @@
+// The main window, TForm1: every field, label and group box of the design
+// sheet at its designed place, and the handlers that tie the fields together.
+#pragma once
+
+#include "DesignSheet.h"
+#include "FieldCoupling.h"
+#include "SheetListener.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QGroupBox;
+class QPushButton;
+class QScrollArea;
+class QTextEdit;
+class TNumIO2;
+class TNumLab;
+
+namespace dorvane {
+class Notifier;
+}
+
+class TForm1 : public QWidget, private dorvane::SheetListener {
+    Q_OBJECT
+
+public:
+    // Builds the window hidden and runs FormCreate; the notifier shows every
+    // message and fault report and must outlive the window.
+    explicit TForm1(dorvane::Notifier& notifier, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TNumIO2* field(dorvane::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
+    TNumLab* label(dorvane::Label l) const { return labels_[static_cast<std::size_t>(l)]; }
+    const dorvane::DesignSheet& sheet() const { return sheet_; }
+    // The ratio by which the controls were scaled to the font's text height.
+    double scale() const { return scale_; }
+
+    static constexpr int designTextHeight = 13;
+
+public slots:
+    void FormCreate();
+    void CalcClick();
+    void Button1Click();
+
+    void nioFaktorChange();
+    void nioCylDiaChange();
+    void nioCylDiaInChange();
+    void nioFreqChange();
+    void nWireDiaChange();
+    void nWireDiaExit();
+    void nSpacingChange();
+    void nSpacingExit();
+    void nioTuneCoilDiaChange();
+    void nioTuneCoilDiaInChange();
+    void nioWireDiaInChange();
+    void nioWireDiaInExit();
+    void nioSpacingInChange();
+    void nioSpacingInExit();
+    void nioPhasingCoilDiaChange();
+    void nioPhasingCoilDiaInChange();
+    void nioSourceCoilCChange();
+    void nioSourceCoilDiaChange();
+    void nioSourceCoilDiaInChange();
+    void nioMeasBWChange();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fieldWritten(dorvane::Field field) override;
+    void labelChanged(dorvane::Label label) override;
+
+    void buildControls();
+    QRect scaled(int left, int top, int width, int height) const;
+    // Runs a handler; a floating-point fault ends it and is reported.
+    template <class Handler> void guarded(Handler&& handler);
+    void onFieldChanged(dorvane::Field field);
+
+    dorvane::Notifier& notifier_;
+    dorvane::DesignSheet sheet_;
+    dorvane::FieldCoupling coupling_;
+    double scale_ = 1.0;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* client_ = nullptr;
+    QPushButton* button1_ = nullptr;
+    std::array<TNumIO2*, dorvane::fieldCount> fields_{};
+    std::array<TNumLab*, dorvane::labelCount> labels_{};
+};

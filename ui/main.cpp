@@ -1,0 +1,53 @@
+// Dorvane's entry point.
+//
+// How data flows: a key typed into a field (TNumIO2) changes its text; the
+// window copies that text into the design sheet and runs the field's handler
+// (FieldCoupling), which writes partner fields and runs the design pass
+// (CalcClick) or the efficiency evaluation. Every value the model writes
+// reaches its widget through the sheet's listener: a field's new text, a
+// label's new double (TNumLab), each redrawn only when it changed. Messages
+// and fault reports go through the Notifier, here modal message boxes.
+#include "ApplicationTitle.h"
+#include "MessageBoxNotifier.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say it plainly instead.
+bool displayReachable() {
+    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY"))
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return false;
+    const QString d = QString::fromLocal8Bit(display);
+    if (!d.startsWith(':'))
+        return true; // a remote display; let Qt try it
+    const QString number = d.mid(1).section('.', 0, 0);
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!displayReachable()) {
+        std::fprintf(stderr,
+                     "Dorvane: no display to open its window on; "
+                     "start it from a desktop session, or run: xvfb-run %s\n",
+                     argv[0]);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    const QString title = applicationTitle(QString::fromLocal8Bit(argv[0]));
+    QApplication::setApplicationName(title);
+    MessageBoxNotifier boxes(title);
+    TForm1 form(boxes);
+    form.show();
+    return app.exec();
+}
