@@ -1,5 +1,6 @@
 #include "TNumIO2.h"
 
+#include "KeyCharacter.h"
 #include "LoweredFrame.h"
 #include "TextRules.h"
 
@@ -15,82 +16,6 @@
 namespace {
 
 constexpr int blinkMs = 500;
-
-// X11 key codes of the keys that type a number, so a layout whose digits need
-// Shift still types digits on the main row.
-QChar physicalCharacter(quint32 scanCode) {
-    if (scanCode >= 10 && scanCode <= 18)
-        return QChar('1' + static_cast<int>(scanCode - 10));
-    switch (scanCode) {
-    case 19:
-        return QChar('0');
-    case 20:
-        return QChar('-');
-    case 21:
-        return QChar('+');
-    case 59:
-        return QChar(',');
-    case 60:
-        return QChar('.');
-    case 79:
-        return QChar('7');
-    case 80:
-        return QChar('8');
-    case 81:
-        return QChar('9');
-    case 82:
-        return QChar('-');
-    case 83:
-        return QChar('4');
-    case 84:
-        return QChar('5');
-    case 85:
-        return QChar('6');
-    case 86:
-        return QChar('+');
-    case 87:
-        return QChar('1');
-    case 88:
-        return QChar('2');
-    case 89:
-        return QChar('3');
-    case 90:
-        return QChar('0');
-    case 91:
-        return QChar(',');
-    default:
-        return {};
-    }
-}
-
-// The character a key types; null for keys that type nothing.
-QChar keyCharacter(const QKeyEvent* event) {
-    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (x11 && event->nativeScanCode() != 0) {
-        const QChar c = physicalCharacter(event->nativeScanCode());
-        if (!c.isNull())
-            return c;
-    }
-    const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return QChar('0' + (key - Qt::Key_0));
-    switch (key) {
-    case Qt::Key_Plus:
-        return QChar('+');
-    case Qt::Key_Minus:
-        return QChar('-');
-    case Qt::Key_Comma:
-        return QChar(',');
-    case Qt::Key_Period:
-        return (event->modifiers() & Qt::KeypadModifier) ? QChar(',') : QChar('.');
-    default:
-        break;
-    }
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed[0].isPrint() && !typed[0].isSpace())
-        return typed[0];
-    return {};
-}
 
 bool fitsPattern(const QString& text) {
     return dorvane::isEntryText(text.toStdString());
@@ -377,7 +302,8 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    const QChar c = keyCharacter(event);
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QChar c = keyCharacter(*event, x11);
     if (c.isNull()) {
         QWidget::keyPressEvent(event);
         return;
