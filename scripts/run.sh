@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds Dorvane and starts it.
+# Builds Dorvane and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}"
 cmake -S . -B build -DDORVANE_BUILD_TESTS=OFF > /dev/null
 cmake --build build -j2
-exec ./build/tools/dorvane-sheet "$@"
+exec ./build/ui/Dorvane
