@@ -8,7 +8,7 @@ void FpGuard::clear() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-[[gnu::noinline, gnu::noipa]] double FpGuard::finish(long double value) {
+DORVANE_OPAQUE_STEP double FpGuard::finish(long double value) {
     // The narrowing itself raises overflow for a result too large for a double.
     volatile double stored = static_cast<double>(value);
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);

@@ -87,7 +87,7 @@ TEST(SheetReport, JsonCarriesStoredDoublesBitExact) {
     EXPECT_EQ(r.status, 0);
     const auto doc = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(doc["messages"],
-              nlohmann::json::array({"Wire diameter must be less or equal spacing!"}));
+              nlohmann::ordered_json::array({"Wire diameter must be less or equal spacing!"}));
     EXPECT_TRUE(doc["fault"].is_null());
     EXPECT_EQ(doc["fields"]["nWireDia"], "3");
     EXPECT_EQ(doc["fields"].size(), 16u);
