@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds Dorvane with its tests and runs every test.
+# Builds Dorvane with its tests and runs every test: the ordinary build (model,
+# widget and window tests, real-window tests, memcheck), then the whole suite
+# again under AddressSanitizer and UBSan together with each fuzz target.
+# Extra arguments go to both ctest runs (e.g. -L model).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
 cmake -S . -B build-test -DDORVANE_BUILD_TESTS=ON > /dev/null
 cmake --build build-test -j2
-cd build-test
+(cd build-test && ctest --output-on-failure -j2 "$@")
+
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DDORVANE_SANITIZE=ON \
+    -DDORVANE_BUILD_FUZZ=ON -DDORVANE_BUILD_TESTS=ON > /dev/null
+cmake --build build-sanitize -j2
+cd build-sanitize
 ctest --output-on-failure -j2 "$@"

@@ -17,8 +17,20 @@ namespace {
 
 constexpr int blinkMs = 500;
 
+// Far longer than any number a double tells apart, short enough that the
+// field still edits and draws within a frame.
+constexpr qsizetype maxLength = 4096;
+
 bool fitsPattern(const QString& text) {
-    return dorvane::isEntryText(text.toStdString());
+    return text.size() <= maxLength && dorvane::isEntryText(text.toStdString());
+}
+
+// Only these characters can ever appear in a field's text.
+bool onlyNumberCharacters(const QString& text) {
+    for (QChar c : text)
+        if (!c.isDigit() && c != u'+' && c != u'-' && c != u'.' && c != u',')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -116,8 +128,10 @@ int TNumIO2::boundaryAt(int x) const {
     const int left = textLeft();
     int best = 0;
     int bestDistance = std::abs(x - left);
+    int edge = left;
     for (int i = 1; i <= text_.size(); ++i) {
-        const int d = std::abs(x - (left + fm.horizontalAdvance(text_.left(i))));
+        edge += fm.horizontalAdvance(text_[i - 1]);
+        const int d = std::abs(x - edge);
         if (d < bestDistance) {
             best = i;
             bestDistance = d;
@@ -233,6 +247,12 @@ void TNumIO2::paste() {
     const QString clip = QApplication::clipboard()->text();
     if (clip.isEmpty())
         return;
+    if (clip.size() > maxLength || !onlyNumberCharacters(clip)) {
+        // refused without building the text it would give
+        selStart_ = selEnd_ = 0;
+        update();
+        return;
+    }
     const int n = static_cast<int>(clip.size());
     int s = selStart_, e = selEnd_;
     if (hasSelection() && caret_ <= s) {

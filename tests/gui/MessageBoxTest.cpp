@@ -58,13 +58,15 @@ void MessageBoxTest::boxesShowTextWithOneOk_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
-    QTest::newRow("message-enter") << false << int(Qt::Key_Return)
-                                   << "Wire diameter must be less or equal spacing!"
-                                   << int(QMessageBox::NoIcon);
-    QTest::newRow("message-escape") << false << int(Qt::Key_Escape)
-                                    << "The spacing must be equal to or bigger than the wire diameter!"
-                                    << int(QMessageBox::NoIcon);
-    QTest::newRow("fault-enter") << true << int(Qt::Key_Return) << "Floating point division by zero."
+    QTest::newRow("message-enter")
+        << false << int(Qt::Key_Return) << "Wire diameter must be less or equal spacing!"
+        << int(QMessageBox::NoIcon);
+    QTest::newRow("message-escape")
+        << false << int(Qt::Key_Escape)
+        << "The spacing must be equal to or bigger than the wire diameter!"
+        << int(QMessageBox::NoIcon);
+    QTest::newRow("fault-enter") << true << int(Qt::Key_Return)
+                                 << "Floating point division by zero."
                                  << int(QMessageBox::Critical);
     QTest::newRow("fault-escape") << true << int(Qt::Key_Escape) << "Floating point overflow."
                                   << int(QMessageBox::Critical);
