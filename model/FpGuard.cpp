@@ -4,14 +4,21 @@
 
 namespace dorvane {
 
+namespace {
+constexpr int faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+}
+
+// Clearing rewrites the whole x87 environment and costs far more than a test;
+// the flags are almost always clear already.
 void FpGuard::clear() {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    if (std::fetestexcept(faultFlags))
+        std::feclearexcept(faultFlags);
 }
 
 DORVANE_OPAQUE_STEP double FpGuard::finish(long double value) {
     // The narrowing itself raises overflow for a result too large for a double.
     volatile double stored = static_cast<double>(value);
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int raised = std::fetestexcept(faultFlags);
     if (raised & FE_INVALID)
         throw FloatingPointFault(FloatingPointFault::Kind::InvalidOperation);
     if (raised & FE_DIVBYZERO)

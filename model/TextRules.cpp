@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -162,8 +163,21 @@ double readValue(std::string_view text) {
             significant.pop_back();
         // value = 0.significant * 10^scale
         const long long scale = point + exponent;
+        const long long digits = static_cast<long long>(significant.size());
         if (scale > 310) {
             magnitude = readLimit;
+        } else if (digits <= 15 && scale - digits >= -22 && scale - digits <= 22) {
+            // Both the digits and the power of ten are exact doubles, so one
+            // multiplication or division rounds correctly.
+            static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            std::uint64_t m = 0;
+            for (char c : significant)
+                m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            const long long e = scale - digits;
+            magnitude =
+                e >= 0 ? static_cast<double>(m) * powers[e] : static_cast<double>(m) / powers[-e];
         } else if (scale >= -330) {
             std::string normal = "0." + significant + "e" + std::to_string(scale);
             const auto res =

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+GroupBox::GroupBox(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {}
+
 void GroupBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics fm(font());
@@ -11,7 +13,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawRect(frame);
     p.setPen(Qt::white);
     p.drawRect(frame.translated(1, 1));
-    const QString caption = title();
+    const QString& caption = title_;
     if (caption.isEmpty())
         return;
     const QRect text(8, 0, fm.horizontalAdvance(caption), fm.height());

@@ -1,10 +1,10 @@
 #include "TNumIO2.h"
 
+#include "AccessibleWidgets.h"
 #include "KeyCharacter.h"
 #include "LoweredFrame.h"
 #include "TextRules.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -49,8 +49,7 @@ void TNumIO2::setText(const QString& text) {
     caret_ = std::min(caret_, static_cast<int>(text_.size()));
     selStart_ = selEnd_ = 0;
     update();
-    QAccessibleValueChangeEvent ev(this, text_);
-    QAccessible::updateAccessibility(&ev);
+    announceValueChange(this, text_);
 }
 
 double TNumIO2::value() const {
@@ -63,13 +62,12 @@ void TNumIO2::setValue(double value) {
 
 void TNumIO2::setLeftText(const QString& text) {
     leftText_ = text;
-    setAccessibleName(rightText_.isEmpty() ? leftText_ : leftText_ + ", " + rightText_);
     update();
 }
 
 void TNumIO2::setRightText(const QString& text) {
     rightText_ = text;
-    setLeftText(leftText_);
+    update();
 }
 
 void TNumIO2::setLeftSpace(int pixels) {
@@ -198,8 +196,7 @@ void TNumIO2::commitEdit(const QString& newText, int newCaret, int newSelStart, 
     selEnd_ = newSelEnd;
     restartBlink();
     if (altered) {
-        QAccessibleValueChangeEvent ev(this, text_);
-        QAccessible::updateAccessibility(&ev);
+        announceValueChange(this, text_);
         emit changed();
     }
     update();

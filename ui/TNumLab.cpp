@@ -1,9 +1,9 @@
 #include "TNumLab.h"
 
+#include "AccessibleWidgets.h"
 #include "LoweredFrame.h"
 #include "TextRules.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -26,13 +26,12 @@ void TNumLab::setDecimals(int decimals) {
 
 void TNumLab::setLeftText(const QString& text) {
     leftText_ = text;
-    setAccessibleName(rightText_.isEmpty() ? leftText_ : leftText_ + ", " + rightText_);
     update();
 }
 
 void TNumLab::setRightText(const QString& text) {
     rightText_ = text;
-    setLeftText(leftText_);
+    update();
 }
 
 void TNumLab::setLeftSpace(int pixels) {
@@ -68,8 +67,7 @@ void TNumLab::refreshText() {
         return;
     shown_ = shown;
     update(boxRect());
-    QAccessibleValueChangeEvent ev(this, shown_);
-    QAccessible::updateAccessibility(&ev);
+    announceValueChange(this, shown_);
 }
 
 void TNumLab::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleWidgets.h"
 #include "DesignCalculation.h"
 #include "FloatingPointFault.h"
 #include "GroupBox.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using dorvane::Field;
@@ -149,15 +151,9 @@ const char* const trimmingNotes =
 // texts were measured in a face narrower than the common sans faces, which
 // would cut them off at their controls' left edges.
 QFont windowFont() {
-    const QStringList families = QFontDatabase::families();
-    QString family = QStringLiteral("MS Sans Serif");
-    for (const char* candidate : {"MS Sans Serif", "Liberation Sans Narrow"}) {
-        if (families.contains(QLatin1String(candidate))) {
-            family = QLatin1String(candidate);
-            break;
-        }
-    }
-    QFont font(family);
+    const QString designed = QStringLiteral("MS Sans Serif");
+    QFont font(QFontDatabase::hasFamily(designed) ? designed
+                                                  : QStringLiteral("Liberation Sans Narrow"));
     font.setPixelSize(11);
     return font;
 }
@@ -166,6 +162,7 @@ QFont windowFont() {
 
 TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     : QWidget(parent), notifier_(notifier), coupling_(sheet_, notifier) {
+    installAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dorvane"));
     const QFont font = windowFont();
@@ -277,12 +274,25 @@ void TForm1::buildControls() {
     calc->hide();
     connect(calc, &QPushButton::clicked, this, &TForm1::CalcClick);
 
-    auto* notes = new QTextEdit(panel);
+    // The notes box is never shown: it is built once the window has painted.
+    client_->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Paint) {
+        client_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TForm1::createNotes);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::createNotes() {
+    auto* notes = new QTextEdit(button1_->parentWidget());
+    notes->hide();
     notes->setObjectName(QStringLiteral("rtfTrimming"));
     notes->setGeometry(scaled(8, 5, 653, 33));
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notes->setPlainText(QString::fromLatin1(trimmingNotes));
-    notes->hide();
 }
 
 template <class Handler> void TForm1::guarded(Handler&& handler) {

@@ -69,12 +69,14 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fieldWritten(dorvane::Field field) override;
     void labelChanged(dorvane::Label label) override;
 
     void buildControls();
+    void createNotes();
     QRect scaled(int left, int top, int width, int height) const;
     // Runs a handler; a floating-point fault ends it and is reported.
     template <class Handler> void guarded(Handler&& handler);

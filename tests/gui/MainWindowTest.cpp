@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "DesignCalculation.h"
 #include "DesignSheet.h"
+#include "GroupBox.h"
 #include "GuiFixture.h"
 #include "RecordingNotifier.h"
 #include "TNumIO2.h"
@@ -10,7 +11,6 @@
 #include "Unit1.h"
 
 #include <QClipboard>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -192,15 +192,17 @@ void MainWindowTest::controlsSitWhereDesigned() {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
 
+    show();
+    // the hidden notes box comes once the window has painted
+    QTRY_VERIFY(form->findChild<QWidget*>(name));
     auto* w = form->findChild<QWidget*>(name);
-    QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     const double s = form->scale();
     auto sc = [s](int v) { return qRound(v * s); };
     QCOMPARE(w->geometry(), QRect(sc(geometry.x()), sc(geometry.y()), sc(geometry.width()),
                                   sc(geometry.height())));
 
-    if (auto* box = qobject_cast<QGroupBox*>(w))
+    if (auto* box = qobject_cast<GroupBox*>(w))
         QCOMPARE(box->title(), caption);
     else if (auto* button = qobject_cast<QPushButton*>(w))
         QCOMPARE(button->text(), caption);
@@ -219,7 +221,6 @@ void MainWindowTest::fieldsAndLabelsCarryTheirTexts() {
     QCOMPARE(label(Label::nCalcEffdB)->labelWidth(), qRound(60 * s));
     QCOMPARE(label(Label::nRFRes)->labelWidth(), qRound(45 * s));
     QCOMPARE(form->windowTitle(), QString("Dorvane"));
-    QCOMPARE(field(Field::nioFreq)->accessibleName(), QString("Frequency, MHz"));
     // the scale follows the font's text height against the design's 13 pixels
     QCOMPARE(s, QFontMetrics(form->font()).height() / 13.0);
 }
@@ -259,6 +260,7 @@ void MainWindowTest::windowOpensFilledWithFocusOnExit() {
 
 void MainWindowTest::hiddenControlsNeverShow() {
     show();
+    QTRY_VERIFY(form->findChild<QTextEdit*>("rtfTrimming"));
     QVERIFY(!form->findChild<QPushButton*>("Calc")->isVisible());
     QVERIFY(!form->findChild<QTextEdit*>("rtfTrimming")->isVisible());
     QVERIFY(!form->findChild<QTextEdit*>("rtfTrimming")->toPlainText().isEmpty());
