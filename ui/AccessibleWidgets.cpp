@@ -56,7 +56,7 @@ public:
     explicit AccessibleGroup(GroupBox* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return static_cast<GroupBox*>(widget())->title().trimmed();
+            return static_cast<GroupBox*>(widget())->title();
         return QAccessibleWidget::text(t);
     }
 };
