@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cstdint>
@@ -25,6 +26,14 @@ const Qt::Key keys[] = {
     Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down,  Qt::Key_Home,
     Qt::Key_End,    Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Slash, Qt::Key_F1,
 };
+
+// Sent directly rather than through QTest, whose mouse helpers advance an
+// int timestamp by 500 ms per event and overflow in a long run.
+void mouse(QEvent::Type type, int x, Qt::MouseButtons buttons) {
+    const QPointF at(x, 10);
+    QMouseEvent event(type, at, field->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(field, &event);
+}
 
 void check() {
     const QString t = field->text();
@@ -88,14 +97,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QApplication::clipboard()->setText(clip);
             break;
         }
-        case 4:
-            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(next() % 140, 10));
+        case 4: {
+            const int x = next() % 140;
+            mouse(QEvent::MouseButtonPress, x, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, x, Qt::NoButton);
             break;
+        }
         default: {
             const int x1 = next() % 140, x2 = next() % 140;
-            QTest::mousePress(field, Qt::LeftButton, {}, QPoint(x1, 10));
-            QTest::mouseMove(field, QPoint(x2, 10));
-            QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(x2, 10));
+            mouse(QEvent::MouseButtonPress, x1, Qt::LeftButton);
+            mouse(QEvent::MouseMove, x2, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, x2, Qt::NoButton);
             break;
         }
         }
