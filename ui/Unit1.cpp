@@ -11,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -149,11 +148,11 @@ const char* const trimmingNotes =
 
 // The designed face where it exists. In its place a narrow sans: the design's
 // texts were measured in a face narrower than the common sans faces, which
-// would cut them off at their controls' left edges.
+// would cut them off at their controls' left edges. A family list lets the
+// font matcher choose; asking the database first costs a whole alias lookup.
 QFont windowFont() {
-    const QString designed = QStringLiteral("MS Sans Serif");
-    QFont font(QFontDatabase::hasFamily(designed) ? designed
-                                                  : QStringLiteral("Liberation Sans Narrow"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow")});
     font.setPixelSize(11);
     return font;
 }
