@@ -2,4 +2,4 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev nlohmann-json3-dev fonts-liberation)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool fonts-dejavu-core clang-14 libclang-rt-14-dev valgrind
-    dpkg-dev desktop-file-utils appstream)
+    dpkg-dev desktop-file-utils appstream clang-format)

@@ -50,14 +50,20 @@ void AccessibilityTest::controlsTellNameRoleAndValue_data() {
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("value");
     const int edit = QAccessible::EditableText, label = QAccessible::StaticText;
-    QTest::newRow("cylinder-diameter") << "nioCylDia" << "Cylinder diameter, mm" << edit << "50.80";
-    QTest::newRow("ratio-without-unit") << "nioFaktor" << "Length/Diameter" << edit << "12.85";
-    QTest::newRow("inch-field") << "nioWireDiaIn" << "Wire diameter, inch" << edit << "0.0394";
-    QTest::newRow("bandwidth") << "nioMeasBW" << "Measured Band Width, kHz" << edit << "50.000";
-    QTest::newRow("cylinder-length") << "nlblCylLen" << "Cylinder length, mm" << label << "652.8";
-    QTest::newRow("turns-without-unit") << "nTurns" << "Number of turns" << label << "18";
-    QTest::newRow("efficiency-db") << "nCalcEffdB" << "Calculated antenna efficiency, dB" << label
-                                   << "-0.3";
+    QTest::newRow("cylinder-diameter") << "nioCylDia"
+                                       << "Cylinder diameter, mm" << edit << "50.80";
+    QTest::newRow("ratio-without-unit") << "nioFaktor"
+                                        << "Length/Diameter" << edit << "12.85";
+    QTest::newRow("inch-field") << "nioWireDiaIn"
+                                << "Wire diameter, inch" << edit << "0.0394";
+    QTest::newRow("bandwidth") << "nioMeasBW"
+                               << "Measured Band Width, kHz" << edit << "50.000";
+    QTest::newRow("cylinder-length") << "nlblCylLen"
+                                     << "Cylinder length, mm" << label << "652.8";
+    QTest::newRow("turns-without-unit") << "nTurns"
+                                        << "Number of turns" << label << "18";
+    QTest::newRow("efficiency-db") << "nCalcEffdB"
+                                   << "Calculated antenna efficiency, dB" << label << "-0.3";
 }
 
 void AccessibilityTest::controlsTellNameRoleAndValue() {

@@ -51,7 +51,11 @@ TEST(TextRules, FieldTextReadsAsTheUserMeantIt) {
         {"letter-first", "x5", 0},
         {"blank-inside-number", "7 1", 7},
         // a NUL after the exponent letter ends the number like any other character
-        {"nul-after-exponent-letter", std::string("5e\0" "3", 4), 5},
+        {"nul-after-exponent-letter",
+         std::string("5e\0"
+                     "3",
+                     4),
+         5},
         // exponent digits past 4200 are skipped, not wrapped or overflowed
         {"exponent-cap-reached", "1e4200", 1.7e308},
         {"exponent-digit-skipped", "1e4201", 1.7e308},
