@@ -35,7 +35,7 @@ bool onlyNumberCharacters(const QString& text) {
 
 } // namespace
 
-TNumIO2::TNumIO2(QWidget* parent) : QWidget(parent) {
+TNumIO2::TNumIO2(QWidget* parent) : NumericControl(parent) {
     // Fields are reached only with the mouse; mouseReleaseEvent gives the focus.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -58,22 +58,6 @@ double TNumIO2::value() const {
 
 void TNumIO2::setValue(double value) {
     setText(QString::fromStdString(dorvane::fieldText(value, decimals_)));
-}
-
-void TNumIO2::setLeftText(const QString& text) {
-    leftText_ = text;
-    update();
-}
-
-void TNumIO2::setRightText(const QString& text) {
-    rightText_ = text;
-    update();
-}
-
-void TNumIO2::setLeftSpace(int pixels) {
-    leftSpace_ = pixels;
-    updateGeometry();
-    update();
 }
 
 void TNumIO2::setRange(double low, double high) {
@@ -102,18 +86,12 @@ void TNumIO2::setSelection(int start, int length) {
 }
 
 QRect TNumIO2::boxRect() const {
-    return QRect(leftSpace_, 0, boxWidth_, height());
-}
-
-QSize TNumIO2::sizeHint() const {
-    const QFontMetrics fm(font());
-    return QSize(leftSpace_ + boxWidth_ + 5 + fm.horizontalAdvance(rightText_) + 2,
-                 fm.height() + 8);
+    return QRect(leftSpace(), 0, boxWidth_, height());
 }
 
 int TNumIO2::textLeft() const {
     const QFontMetrics fm(font());
-    return leftSpace_ + (boxWidth_ - fm.horizontalAdvance(text_)) / 2;
+    return leftSpace() + (boxWidth_ - fm.horizontalAdvance(text_)) / 2;
 }
 
 bool TNumIO2::outOfRange() const {
@@ -140,18 +118,9 @@ int TNumIO2::boundaryAt(int x) const {
 
 void TNumIO2::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPalette& pal = palette();
-    p.fillRect(rect(), pal.color(QPalette::Window));
+    paintSides(p);
     const QFontMetrics fm(font());
     const int h = height();
-
-    p.setPen(pal.color(QPalette::WindowText));
-    if (!leftText_.isEmpty())
-        p.drawText(QRect(0, 0, leftSpace_ - 5, h), Qt::AlignRight | Qt::AlignVCenter, leftText_);
-    if (!rightText_.isEmpty()) {
-        const int x = leftSpace_ + boxWidth_ + 5;
-        p.drawText(QRect(x, 0, width() - x, h), Qt::AlignLeft | Qt::AlignVCenter, rightText_);
-    }
 
     const QRect box = boxRect();
     const bool warn = outOfRange();
@@ -285,7 +254,7 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (mods & Qt::AltModifier) {
-        QWidget::keyPressEvent(event);
+        NumericControl::keyPressEvent(event);
         return;
     }
     switch (event->key()) {
@@ -322,7 +291,7 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
     static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const QChar c = keyCharacter(*event, x11);
     if (c.isNull()) {
-        QWidget::keyPressEvent(event);
+        NumericControl::keyPressEvent(event);
         return;
     }
     typeCharacter(c);
@@ -337,7 +306,7 @@ bool TNumIO2::event(QEvent* event) {
             return true;
         }
     }
-    return QWidget::event(event);
+    return NumericControl::event(event);
 }
 
 void TNumIO2::mousePressEvent(QMouseEvent* event) {
@@ -383,7 +352,7 @@ void TNumIO2::focusOutEvent(QFocusEvent*) {
 
 void TNumIO2::timerEvent(QTimerEvent* event) {
     if (event->timerId() != blink_.timerId()) {
-        QWidget::timerEvent(event);
+        NumericControl::timerEvent(event);
         return;
     }
     caretOn_ = !caretOn_;

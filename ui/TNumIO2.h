@@ -3,11 +3,12 @@
 // that keep the text a plain signed decimal number.
 #pragma once
 
+#include "NumericControl.h"
+
 #include <QBasicTimer>
 #include <QString>
-#include <QWidget>
 
-class TNumIO2 : public QWidget {
+class TNumIO2 : public NumericControl {
     Q_OBJECT
 
 public:
@@ -24,12 +25,6 @@ public:
     // Writes the value with the field's decimals, raising no change signal.
     void setValue(double value);
 
-    void setLeftText(const QString& text);
-    void setRightText(const QString& text);
-    QString leftText() const { return leftText_; }
-    QString rightText() const { return rightText_; }
-    void setLeftSpace(int pixels);
-    int leftSpace() const { return leftSpace_; }
     void setRange(double low, double high);
     // The number box's width; 47 at the design's font size.
     void setBoxWidth(int pixels);
@@ -43,10 +38,7 @@ public:
 
     // Whether the caret is drawn now; it blinks 500 ms on, 500 ms off.
     bool caretShown() const { return caretOn_ && hasFocus(); }
-    // The number box, in widget coordinates.
-    QRect boxRect() const;
-
-    QSize sizeHint() const override;
+    QRect boxRect() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
@@ -80,9 +72,7 @@ private:
     void restartBlink();
 
     QString text_;
-    QString leftText_, rightText_;
     int decimals_ = 0;
-    int leftSpace_ = 0;
     int boxWidth_ = 47;
     double rangeLow_ = -1.7e308;
     double rangeHigh_ = 1.7e308;

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 
-TNumLab::TNumLab(QWidget* parent) : QWidget(parent) {
+TNumLab::TNumLab(QWidget* parent) : NumericControl(parent) {
     setFocusPolicy(Qt::NoFocus);
     refreshText();
 }
@@ -24,21 +24,6 @@ void TNumLab::setDecimals(int decimals) {
     refreshText();
 }
 
-void TNumLab::setLeftText(const QString& text) {
-    leftText_ = text;
-    update();
-}
-
-void TNumLab::setRightText(const QString& text) {
-    rightText_ = text;
-    update();
-}
-
-void TNumLab::setLeftSpace(int pixels) {
-    leftSpace_ = pixels;
-    update();
-}
-
 void TNumLab::setLabelWidth(int pixels) {
     labelWidth_ = pixels;
     refreshText();
@@ -49,13 +34,7 @@ QString TNumLab::shownText() const {
 }
 
 QRect TNumLab::boxRect() const {
-    return QRect(leftSpace_, 0, labelWidth_ + 2, height());
-}
-
-QSize TNumLab::sizeHint() const {
-    const QFontMetrics fm(font());
-    return QSize(leftSpace_ + labelWidth_ + 7 + fm.horizontalAdvance(rightText_) + 2,
-                 fm.height() + 7);
+    return QRect(leftSpace(), 0, labelWidth_ + 2, height());
 }
 
 // Measured once per value change, not per paint.
@@ -73,21 +52,12 @@ void TNumLab::refreshText() {
 void TNumLab::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         refreshText();
-    QWidget::changeEvent(event);
+    NumericControl::changeEvent(event);
 }
 
 void TNumLab::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPalette& pal = palette();
-    p.fillRect(rect(), pal.color(QPalette::Window));
-    const int h = height();
-    p.setPen(Qt::black);
-    if (!leftText_.isEmpty())
-        p.drawText(QRect(0, 0, leftSpace_ - 5, h), Qt::AlignRight | Qt::AlignVCenter, leftText_);
-    if (!rightText_.isEmpty()) {
-        const int x = leftSpace_ + labelWidth_ + 7;
-        p.drawText(QRect(x, 0, width() - x, h), Qt::AlignLeft | Qt::AlignVCenter, rightText_);
-    }
+    paintSides(p);
     const QRect box = boxRect();
     p.drawText(box, Qt::AlignCenter, shown_);
 

@@ -2,10 +2,11 @@
 // and a right text. It holds a double and redraws only when that changes.
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "NumericControl.h"
 
-class TNumLab : public QWidget {
+#include <QString>
+
+class TNumLab : public NumericControl {
     Q_OBJECT
 
 public:
@@ -16,20 +17,12 @@ public:
     int decimals() const { return decimals_; }
     void setDecimals(int decimals);
 
-    void setLeftText(const QString& text);
-    void setRightText(const QString& text);
-    QString leftText() const { return leftText_; }
-    QString rightText() const { return rightText_; }
-    void setLeftSpace(int pixels);
-    int leftSpace() const { return leftSpace_; }
     void setLabelWidth(int pixels);
     int labelWidth() const { return labelWidth_; }
 
     // The value's text, or "*********" when it is wider than the box allows.
     QString shownText() const;
-    QRect boxRect() const;
-
-    QSize sizeHint() const override;
+    QRect boxRect() const override;
 
     static inline const QString overflowText = QStringLiteral("*********");
 
@@ -43,7 +36,5 @@ private:
     double value_ = 0;
     int decimals_ = 0;
     QString shown_;
-    QString leftText_, rightText_;
-    int leftSpace_ = 0;
     int labelWidth_ = 45;
 };

@@ -191,6 +191,14 @@ TForm1::~TForm1() {
     sheet_.setListener(nullptr);
 }
 
+void TForm1::nameAndSides(NumericControl* w, std::string_view name, const char* left,
+                          const char* right, int leftSpace) const {
+    w->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    w->setLeftText(QString::fromLatin1(left));
+    w->setRightText(QString::fromLatin1(right));
+    w->setLeftSpace(qRound(leftSpace * scale_));
+}
+
 QRect TForm1::scaled(int left, int top, int width, int height) const {
     auto s = [this](int v) { return qRound(v * scale_); };
     return QRect(s(left), s(top), s(width), s(height));
@@ -230,10 +238,7 @@ void TForm1::buildControls() {
         auto* group = client_->findChild<QWidget*>(QLatin1String(f.group));
         auto* w = new TNumIO2(group);
         const auto& e = dorvane::entry(f.field);
-        w->setObjectName(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())));
-        w->setLeftText(QString::fromLatin1(f.leftText));
-        w->setRightText(QString::fromLatin1(f.rightText));
-        w->setLeftSpace(qRound(f.leftSpace * scale_));
+        nameAndSides(w, e.name, f.leftText, f.rightText, f.leftSpace);
         w->setBoxWidth(qRound(47 * scale_));
         w->setGeometry(scaled(f.left, f.top, f.width, 21));
         w->setDecimals(e.decimals);
@@ -251,10 +256,7 @@ void TForm1::buildControls() {
         auto* group = client_->findChild<QWidget*>(QLatin1String(l.group));
         auto* w = new TNumLab(group);
         const auto& e = dorvane::entry(l.label);
-        w->setObjectName(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())));
-        w->setLeftText(QString::fromLatin1(l.leftText));
-        w->setRightText(QString::fromLatin1(l.rightText));
-        w->setLeftSpace(qRound(l.leftSpace * scale_));
+        nameAndSides(w, e.name, l.leftText, l.rightText, l.leftSpace);
         w->setLabelWidth(qRound(l.boxWidth * scale_));
         w->setDecimals(e.decimals);
         w->setGeometry(scaled(l.left, l.top, l.width, 20));

@@ -10,12 +10,14 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 class QFrame;
 class QGroupBox;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
+class NumericControl;
 class TNumIO2;
 class TNumLab;
 
@@ -78,6 +80,8 @@ private:
     void buildControls();
     void createNotes();
     QRect scaled(int left, int top, int width, int height) const;
+    void nameAndSides(NumericControl* w, std::string_view name, const char* left, const char* right,
+                      int leftSpace) const;
     // Runs a handler; a floating-point fault ends it and is reported.
     template <class Handler> void guarded(Handler&& handler);
     void onFieldChanged(dorvane::Field field);
