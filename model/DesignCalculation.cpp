@@ -17,7 +17,8 @@ using Fd = Field;
 
 constexpr long double pi = 3.141592653589793238462643383279502884L;
 
-// Computes one result in extended precision and stores it in its label.
+// Computes one result in extended precision and stores it in its label. A
+// value already formed as a double is written directly: storing it cannot fault.
 template <class Compute> void put(DesignSheet& sheet, Label label, const Compute& compute) {
     sheet.write(label, FpGuard::step(compute));
 }
@@ -35,7 +36,7 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
     const double wMm = sheet.value(Fd::nWireDia);
     const double w = FpGuard::step([&] { return wMm / 25.4L; });
     // 4
-    put(sheet, L::nlblCylLen, [&] { return static_cast<long double>(Lc); });
+    sheet.write(L::nlblCylLen, Lc);
     put(sheet, L::nlblCylLenIn, [&] { return Lc / 25.4L; });
     // 5
     const double Cs = FpGuard::step([&] { return 0.546L * F * Dc + 2.06L * Dc; });
@@ -46,7 +47,7 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
     if (w > s)
         notifier.showMessage(wireOverPitchMessage);
     // 8
-    put(sheet, L::nlblSelfCap, [&] { return static_cast<long double>(Cs); });
+    sheet.write(L::nlblSelfCap, Cs);
     // 9
     const double f9 = sheet.value(Fd::nioFreq);
     put(sheet, L::nlblXc, [&] { return 1 / (2.0L * Cs * pi * f9 * 1e-6L); });
@@ -73,16 +74,16 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
     put(sheet, L::nEstQ, [&] { return (f15 * 1000.0L) / BW; });
     // 16
     const double Ct = FpGuard::step([&] { return static_cast<long double>(Cs) + Cw + Cc; });
-    put(sheet, L::nTotC, [&] { return static_cast<long double>(Ct); });
-    put(sheet, L::nCylC, [&] { return static_cast<long double>(Cw); });
-    put(sheet, L::nEstC, [&] { return static_cast<long double>(Cc); });
+    sheet.write(L::nTotC, Ct);
+    sheet.write(L::nCylC, Cw);
+    sheet.write(L::nEstC, Cc);
     // 17
     const double Lt = FpGuard::step([&] {
         const long double omega = 6.28318L * f15 * 1e6L;
         const long double tenToMinus12 = 1 / 1e12L;
         return 1e6L / (omega * omega * Ct * tenToMinus12);
     });
-    put(sheet, L::nlblCoilL, [&] { return static_cast<long double>(Lt); });
+    sheet.write(L::nlblCoilL, Lt);
     // 18
     const double DtMm = sheet.value(Fd::nioTuneCoilDia);
     const double D = FpGuard::step([&] { return DtMm / 25.4L; });
@@ -93,22 +94,22 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
         const long double D2 = static_cast<long double>(D) * D;
         return (std::sqrt(tenLs * tenLs + 4.5L * D3 * Lt) + tenLs) / (D2 / 2);
     });
-    put(sheet, L::nTurns, [&] { return static_cast<long double>(N); });
+    sheet.write(L::nTurns, N);
     // 20
     const double sMm20 = sheet.value(Fd::nSpacing);
     const double coilLen = FpGuard::step([&] { return static_cast<long double>(sMm20) * N; });
-    put(sheet, L::nCoilLength, [&] { return static_cast<long double>(coilLen); });
+    sheet.write(L::nCoilLength, coilLen);
     put(sheet, L::nCoilLengthIn, [&] { return coilLen / 25.4L; });
     // 21
     const double DtMm21 = sheet.value(Fd::nioTuneCoilDia);
     const double W = FpGuard::step([&] { return static_cast<long double>(DtMm21) * N * pi; });
-    put(sheet, L::nWireLength, [&] { return static_cast<long double>(W); });
+    sheet.write(L::nWireLength, W);
     put(sheet, L::nWireLengthIn, [&] { return W / 25.4L; });
     // 22
     const double f22 = sheet.value(Fd::nioFreq);
     const double P =
         FpGuard::step([&] { return (300 / static_cast<long double>(f22)) * (1.0L / 60) * 1000; });
-    put(sheet, L::nWireLenPhasingCoil, [&] { return static_cast<long double>(P); });
+    sheet.write(L::nWireLenPhasingCoil, P);
     put(sheet, L::nWireLenPhasingCoilIn, [&] { return P / 25.4L; });
     // 23
     const double DpMm = sheet.value(Fd::nioPhasingCoilDia);
@@ -128,13 +129,13 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
         const long double Ds2 = static_cast<long double>(Ds) * Ds;
         return (std::sqrt(1600 * w2 * Ls2 + 72 * Ds3 * Ls) + 40.0L * w * Ls) / (2 * Ds2);
     });
-    put(sheet, L::nSourceCoilTurns, [&] { return static_cast<long double>(Ns); });
+    sheet.write(L::nSourceCoilTurns, Ns);
     // 27: one turn of a coil of diameter Ds takes pi * Ds of wire.
     const double S = FpGuard::step([&] { return static_cast<long double>(Ns) * pi * Ds * 25.4L; });
-    put(sheet, L::nSourceCoilLen, [&] { return static_cast<long double>(S); });
+    sheet.write(L::nSourceCoilLen, S);
     put(sheet, L::nSourceCoilLenIn, [&] { return S / 25.4L; });
     // 28
-    put(sheet, L::nSourceCoilL, [&] { return static_cast<long double>(Ls); });
+    sheet.write(L::nSourceCoilL, Ls);
     // 29
     const double f29 = sheet.value(Fd::nioFreq);
     const double wIn = sheet.value(Fd::nioWireDiaIn);
