@@ -1,4 +1,4 @@
-// The names, units, decimals and defaults of the sixteen input fields and
+// The names, decimals and defaults of the sixteen input fields and
 // twenty-eight result labels, in the order the design sheet lists them.
 #pragma once
 
@@ -64,7 +64,6 @@ inline constexpr int labelCount = 28;
 struct FieldEntry {
     Field field;
     std::string_view name;
-    std::string_view unit;
     int decimals;
     double defaultValue;
 };
@@ -72,58 +71,57 @@ struct FieldEntry {
 struct LabelEntry {
     Label label;
     std::string_view name;
-    std::string_view unit;
     int decimals;
 };
 
 inline constexpr std::array<FieldEntry, fieldCount> fieldEntries{{
-    {Field::nioFaktor, "nioFaktor", "", 2, 12.85},
-    {Field::nioCylDia, "nioCylDia", "mm", 2, 50.8},
-    {Field::nioCylDiaIn, "nioCylDiaIn", "inch", 3, 2},
-    {Field::nioFreq, "nioFreq", "MHz", 3, 7.1},
-    {Field::nioTuneCoilDia, "nioTuneCoilDia", "mm", 2, 50.8},
-    {Field::nioTuneCoilDiaIn, "nioTuneCoilDiaIn", "inch", 3, 2},
-    {Field::nWireDia, "nWireDia", "mm", 1, 1},
-    {Field::nioWireDiaIn, "nioWireDiaIn", "inch", 4, 0.0394},
-    {Field::nSpacing, "nSpacing", "mm", 1, 2},
-    {Field::nioSpacingIn, "nioSpacingIn", "inch", 4, 0.0787},
-    {Field::nioPhasingCoilDia, "nioPhasingCoilDia", "mm", 2, 50.8},
-    {Field::nioPhasingCoilDiaIn, "nioPhasingCoilDiaIn", "inch", 3, 2},
-    {Field::nioSourceCoilC, "nioSourceCoilC", "ohm", 1, 100},
-    {Field::nioSourceCoilDia, "nioSourceCoilDia", "mm", 2, 50.8},
-    {Field::nioSourceCoilDiaIn, "nioSourceCoilDiaIn", "inch", 3, 2},
-    {Field::nioMeasBW, "nioMeasBW", "kHz", 3, 50},
+    {Field::nioFaktor, "nioFaktor", 2, 12.85},
+    {Field::nioCylDia, "nioCylDia", 2, 50.8},
+    {Field::nioCylDiaIn, "nioCylDiaIn", 3, 2},
+    {Field::nioFreq, "nioFreq", 3, 7.1},
+    {Field::nioTuneCoilDia, "nioTuneCoilDia", 2, 50.8},
+    {Field::nioTuneCoilDiaIn, "nioTuneCoilDiaIn", 3, 2},
+    {Field::nWireDia, "nWireDia", 1, 1},
+    {Field::nioWireDiaIn, "nioWireDiaIn", 4, 0.0394},
+    {Field::nSpacing, "nSpacing", 1, 2},
+    {Field::nioSpacingIn, "nioSpacingIn", 4, 0.0787},
+    {Field::nioPhasingCoilDia, "nioPhasingCoilDia", 2, 50.8},
+    {Field::nioPhasingCoilDiaIn, "nioPhasingCoilDiaIn", 3, 2},
+    {Field::nioSourceCoilC, "nioSourceCoilC", 1, 100},
+    {Field::nioSourceCoilDia, "nioSourceCoilDia", 2, 50.8},
+    {Field::nioSourceCoilDiaIn, "nioSourceCoilDiaIn", 3, 2},
+    {Field::nioMeasBW, "nioMeasBW", 3, 50},
 }};
 
 inline constexpr std::array<LabelEntry, labelCount> labelEntries{{
-    {Label::nlblCylLen, "nlblCylLen", "mm", 1},
-    {Label::nlblCylLenIn, "nlblCylLenIn", "inch", 2},
-    {Label::nlblSelfCap, "nlblSelfCap", "pF", 1},
-    {Label::nlblXc, "nlblXc", "ohm", 1},
-    {Label::nTurnsPerCm, "nTurnsPerCm", "1/cm", 1},
-    {Label::nTurnsPerIn, "nTurnsPerIn", "1/inch", 1},
-    {Label::nEstBW, "nEstBW", "kHz", 1},
-    {Label::nEstQ, "nEstQ", "", 1},
-    {Label::nTotC, "nTotC", "pF", 1},
-    {Label::nCylC, "nCylC", "pF", 1},
-    {Label::nEstC, "nEstC", "pF", 1},
-    {Label::nlblCoilL, "nlblCoilL", "uH", 1},
-    {Label::nTurns, "nTurns", "", 0},
-    {Label::nCoilLength, "nCoilLength", "mm", 1},
-    {Label::nCoilLengthIn, "nCoilLengthIn", "inch", 1},
-    {Label::nWireLength, "nWireLength", "mm", 1},
-    {Label::nWireLengthIn, "nWireLengthIn", "inch", 1},
-    {Label::nWireLenPhasingCoil, "nWireLenPhasingCoil", "mm", 1},
-    {Label::nWireLenPhasingCoilIn, "nWireLenPhasingCoilIn", "inch", 1},
-    {Label::nPhasingCoilTurns, "nPhasingCoilTurns", "", 1},
-    {Label::nSourceCoilTurns, "nSourceCoilTurns", "", 1},
-    {Label::nSourceCoilLen, "nSourceCoilLen", "mm", 1},
-    {Label::nSourceCoilLenIn, "nSourceCoilLenIn", "inch", 1},
-    {Label::nSourceCoilL, "nSourceCoilL", "uH", 1},
-    {Label::nRFRes, "nRFRes", "ohm", 1},
-    {Label::nRR, "nRR", "ohm", 1},
-    {Label::nCalcEffPerCent, "nCalcEffPerCent", "%", 1},
-    {Label::nCalcEffdB, "nCalcEffdB", "dB", 1},
+    {Label::nlblCylLen, "nlblCylLen", 1},
+    {Label::nlblCylLenIn, "nlblCylLenIn", 2},
+    {Label::nlblSelfCap, "nlblSelfCap", 1},
+    {Label::nlblXc, "nlblXc", 1},
+    {Label::nTurnsPerCm, "nTurnsPerCm", 1},
+    {Label::nTurnsPerIn, "nTurnsPerIn", 1},
+    {Label::nEstBW, "nEstBW", 1},
+    {Label::nEstQ, "nEstQ", 1},
+    {Label::nTotC, "nTotC", 1},
+    {Label::nCylC, "nCylC", 1},
+    {Label::nEstC, "nEstC", 1},
+    {Label::nlblCoilL, "nlblCoilL", 1},
+    {Label::nTurns, "nTurns", 0},
+    {Label::nCoilLength, "nCoilLength", 1},
+    {Label::nCoilLengthIn, "nCoilLengthIn", 1},
+    {Label::nWireLength, "nWireLength", 1},
+    {Label::nWireLengthIn, "nWireLengthIn", 1},
+    {Label::nWireLenPhasingCoil, "nWireLenPhasingCoil", 1},
+    {Label::nWireLenPhasingCoilIn, "nWireLenPhasingCoilIn", 1},
+    {Label::nPhasingCoilTurns, "nPhasingCoilTurns", 1},
+    {Label::nSourceCoilTurns, "nSourceCoilTurns", 1},
+    {Label::nSourceCoilLen, "nSourceCoilLen", 1},
+    {Label::nSourceCoilLenIn, "nSourceCoilLenIn", 1},
+    {Label::nSourceCoilL, "nSourceCoilL", 1},
+    {Label::nRFRes, "nRFRes", 1},
+    {Label::nRR, "nRR", 1},
+    {Label::nCalcEffPerCent, "nCalcEffPerCent", 1},
+    {Label::nCalcEffdB, "nCalcEffdB", 1},
 }};
 
 constexpr const FieldEntry& entry(Field f) {
