@@ -1,47 +1,32 @@
 // What assistive technology learns about the window: every field and label
 // by its texts, role and value, every group box by its caption.
 #include "GroupBox.h"
-#include "GuiFixture.h"
 #include "RecordingNotifier.h"
 #include "TNumIO2.h"
 #include "TNumLab.h"
 #include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
-
-#include <memory>
 
 using dorvane::Field;
 using dorvane::Label;
 
 namespace {
 
-class AccessibilityTest : public GuiTestCase {
+class AccessibilityTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void controlsTellNameRoleAndValue_data();
     void controlsTellNameRoleAndValue();
     void groupBoxesTellTheirCaptions();
-
-private:
-    std::unique_ptr<dorvane::RecordingNotifier> notes;
-    std::unique_ptr<TForm1> form;
 };
 
 void AccessibilityTest::init() {
-    notes = std::make_unique<dorvane::RecordingNotifier>();
-    form = std::make_unique<TForm1>(*notes);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void AccessibilityTest::cleanup() {
-    form.reset();
-    notes.reset();
-    GuiTestCase::cleanup();
+    WindowTestCase::init();
+    show();
 }
 
 void AccessibilityTest::controlsTellNameRoleAndValue_data() {

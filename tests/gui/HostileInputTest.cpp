@@ -3,54 +3,34 @@
 #include "DesignCalculation.h"
 #include "DesignSheet.h"
 #include "FloatingPointFault.h"
-#include "GuiFixture.h"
 #include "RecordingNotifier.h"
 #include "TNumIO2.h"
 #include "TNumLab.h"
 #include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-
-#include <memory>
 
 using dorvane::Field;
 using dorvane::Label;
 
 namespace {
 
-class HostileInputTest : public GuiTestCase {
+class HostileInputTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void hostilePasteIsRefusedWithinAFrame_data();
     void hostilePasteIsRefusedWithinAFrame();
     void fourHundredDigitFrequencyFollowsTheRules();
-
-private:
-    void focus(TNumIO2* f) {
-        QTest::mouseClick(f, Qt::LeftButton, {}, f->boxRect().center());
-        QVERIFY(f->hasFocus());
-    }
-
-    std::unique_ptr<dorvane::RecordingNotifier> notes;
-    std::unique_ptr<TForm1> form;
 };
 
 void HostileInputTest::init() {
-    notes = std::make_unique<dorvane::RecordingNotifier>();
-    form = std::make_unique<TForm1>(*notes);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void HostileInputTest::cleanup() {
-    form.reset();
-    notes.reset();
-    GuiTestCase::cleanup();
+    WindowTestCase::init();
+    show();
 }
 
 void HostileInputTest::hostilePasteIsRefusedWithinAFrame_data() {
@@ -67,7 +47,7 @@ void HostileInputTest::hostilePasteIsRefusedWithinAFrame_data() {
 void HostileInputTest::hostilePasteIsRefusedWithinAFrame() {
     QFETCH(QString, clip);
     TNumIO2* freq = form->field(Field::nioFreq);
-    focus(freq);
+    clickInto(freq);
     QApplication::clipboard()->setText(clip);
     QSignalSpy changes(freq, &TNumIO2::changed);
 
@@ -84,7 +64,7 @@ void HostileInputTest::hostilePasteIsRefusedWithinAFrame() {
 
 void HostileInputTest::fourHundredDigitFrequencyFollowsTheRules() {
     TNumIO2* freq = form->field(Field::nioFreq);
-    focus(freq);
+    clickInto(freq);
     freq->setSelection(0, 5);
     QString typed;
     for (int i = 0; i < 400; ++i) {

@@ -4,11 +4,11 @@
 #include "DesignCalculation.h"
 #include "DesignSheet.h"
 #include "GroupBox.h"
-#include "GuiFixture.h"
 #include "RecordingNotifier.h"
 #include "TNumIO2.h"
 #include "TNumLab.h"
 #include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -16,8 +16,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-
-#include <memory>
 
 using dorvane::Field;
 using dorvane::Label;
@@ -30,13 +28,10 @@ const char* const wireOnExit =
     "The wire diameter must be equal to or smaller than the wire spacing!";
 const char* const spacingOnExit = "The spacing must be equal to or bigger than the wire diameter!";
 
-class MainWindowTest : public GuiTestCase {
+class MainWindowTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
     void fieldsAndLabelsCarryTheirTexts();
@@ -61,40 +56,11 @@ private slots:
     void applicationTitleComesFromExecutableName();
 
 private:
-    void show();
     TNumIO2* field(Field f) const { return form->field(f); }
     TNumLab* label(Label l) const { return form->label(l); }
-    void clickInto(TNumIO2* f, bool atEnd = false);
     void selectAllOf(TNumIO2* f);
     std::vector<double> labelValues() const;
-
-    std::unique_ptr<dorvane::RecordingNotifier> notes;
-    std::unique_ptr<TForm1> form;
 };
-
-void MainWindowTest::init() {
-    notes = std::make_unique<dorvane::RecordingNotifier>();
-    form = std::make_unique<TForm1>(*notes);
-}
-
-void MainWindowTest::cleanup() {
-    form.reset();
-    notes.reset();
-    GuiTestCase::cleanup();
-}
-
-void MainWindowTest::show() {
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void MainWindowTest::clickInto(TNumIO2* f, bool atEnd) {
-    const QRect box = f->boxRect();
-    const QPoint at = atEnd ? QPoint(box.right() - 1, box.center().y()) : box.center();
-    QTest::mouseClick(f, Qt::LeftButton, {}, at);
-    QVERIFY(f->hasFocus());
-}
 
 void MainWindowTest::selectAllOf(TNumIO2* f) {
     const QRect box = f->boxRect();
