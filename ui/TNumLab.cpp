@@ -26,10 +26,18 @@ void TNumLab::setDecimals(int decimals) {
 
 void TNumLab::setLabelWidth(int pixels) {
     labelWidth_ = pixels;
-    refreshText();
+    remeasure();
 }
 
+// Whether the text fits is measured only when it is shown or asked for: the
+// first measurement loads the font database, which the window must not wait
+// for before it is on screen.
 QString TNumLab::shownText() const {
+    if (!shownValid_) {
+        shown_ =
+            QFontMetrics(font()).horizontalAdvance(text_) > labelWidth_ - 6 ? overflowText : text_;
+        shownValid_ = true;
+    }
     return shown_;
 }
 
@@ -37,21 +45,25 @@ QRect TNumLab::boxRect() const {
     return QRect(leftSpace(), 0, labelWidth_ + 2, height());
 }
 
-// Measured once per value change, not per paint.
-void TNumLab::refreshText() {
-    const QString text = QString::fromStdString(dorvane::labelText(value_, decimals_));
-    const QString shown =
-        QFontMetrics(font()).horizontalAdvance(text) > labelWidth_ - 6 ? overflowText : text;
-    if (shown == shown_)
-        return;
-    shown_ = shown;
+void TNumLab::remeasure() {
+    shownValid_ = false;
     update(boxRect());
-    announceValueChange(this, shown_);
+}
+
+// Made once per value change, not per paint.
+void TNumLab::refreshText() {
+    QString text = QString::fromStdString(dorvane::labelText(value_, decimals_));
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    remeasure();
+    if (isVisible())
+        announceValueChange(this, shownText());
 }
 
 void TNumLab::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
-        refreshText();
+        remeasure();
     NumericControl::changeEvent(event);
 }
 
@@ -59,7 +71,7 @@ void TNumLab::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintSides(p);
     const QRect box = boxRect();
-    p.drawText(box, Qt::AlignCenter, shown_);
+    p.drawText(box, Qt::AlignCenter, shownText());
 
     drawLoweredFrame(p, box);
 }

@@ -32,9 +32,12 @@ protected:
 
 private:
     void refreshText();
+    void remeasure();
 
     double value_ = 0;
     int decimals_ = 0;
-    QString shown_;
+    QString text_;
+    mutable QString shown_;
+    mutable bool shownValid_ = false;
     int labelWidth_ = 45;
 };

@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QWindow>
 
 using dorvane::Field;
 using dorvane::Label;
@@ -164,10 +164,7 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     installAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dorvane"));
-    const QFont font = windowFont();
-    setFont(font);
-    const int textHeight = QFontMetrics(font).height();
-    scale_ = static_cast<double>(textHeight) / designTextHeight;
+    setFont(windowFont());
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, clBtnFace);
@@ -177,6 +174,9 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     setPalette(pal);
 
     buildControls();
+    // At the design's own size until the font is measured; a control shown
+    // without a size would ask for its size hint, which measures the font.
+    placeControls();
     sheet_.setListener(this);
 
     // The outer 895 x 526 of the design less a classic frame (4 px borders, 19 px caption).
@@ -192,11 +192,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::nameAndSides(NumericControl* w, std::string_view name, const char* left,
-                          const char* right, int leftSpace) const {
+                          const char* right) const {
     w->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     w->setLeftText(QString::fromLatin1(left));
     w->setRightText(QString::fromLatin1(right));
-    w->setLeftSpace(qRound(leftSpace * scale_));
 }
 
 QRect TForm1::scaled(int left, int top, int width, int height) const {
@@ -205,19 +204,17 @@ QRect TForm1::scaled(int left, int top, int width, int height) const {
 }
 
 void TForm1::buildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("scrollArea"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
-    layout->addWidget(scroll_);
+    // Shown with its controls once the window is mapped (see showEvent).
+    scroll_->hide();
 
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
-    client_->setMinimumSize(scaled(0, 0, 873, 478).size());
     scroll_->setWidget(client_);
 
     QWidget* panel = nullptr;
@@ -231,16 +228,13 @@ void TForm1::buildControls() {
             box = panel = frame;
         }
         box->setObjectName(QLatin1String(g.name));
-        box->setGeometry(scaled(g.left, g.top, g.width, g.height));
     }
 
     for (const auto& f : fieldSpecs) {
         auto* group = client_->findChild<QWidget*>(QLatin1String(f.group));
         auto* w = new TNumIO2(group);
         const auto& e = dorvane::entry(f.field);
-        nameAndSides(w, e.name, f.leftText, f.rightText, f.leftSpace);
-        w->setBoxWidth(qRound(47 * scale_));
-        w->setGeometry(scaled(f.left, f.top, f.width, 21));
+        nameAndSides(w, e.name, f.leftText, f.rightText);
         w->setDecimals(e.decimals);
         w->setText(QString::fromStdString(sheet_.text(f.field)));
         fields_[static_cast<std::size_t>(f.field)] = w;
@@ -256,22 +250,18 @@ void TForm1::buildControls() {
         auto* group = client_->findChild<QWidget*>(QLatin1String(l.group));
         auto* w = new TNumLab(group);
         const auto& e = dorvane::entry(l.label);
-        nameAndSides(w, e.name, l.leftText, l.rightText, l.leftSpace);
-        w->setLabelWidth(qRound(l.boxWidth * scale_));
+        nameAndSides(w, e.name, l.leftText, l.rightText);
         w->setDecimals(e.decimals);
-        w->setGeometry(scaled(l.left, l.top, l.width, 20));
         labels_[static_cast<std::size_t>(l.label)] = w;
     }
 
     button1_ = new QPushButton(QStringLiteral("Exit"), panel);
     button1_->setObjectName(QStringLiteral("Button1"));
-    button1_->setGeometry(scaled(776, 8, 75, 25));
     button1_->setAutoDefault(true); // Enter presses it
     connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     auto* calc = new QPushButton(QStringLiteral("Calculate"), panel);
     calc->setObjectName(QStringLiteral("Calc"));
-    calc->setGeometry(scaled(678, 8, 75, 25));
     calc->hide();
     connect(calc, &QPushButton::clicked, this, &TForm1::CalcClick);
 
@@ -279,8 +269,56 @@ void TForm1::buildControls() {
     client_->installEventFilter(this);
 }
 
+void TForm1::ensureLaidOut() {
+    if (laidOut_)
+        return;
+    laidOut_ = true;
+    scale_ = static_cast<double>(QFontMetrics(font()).height()) / designTextHeight;
+    placeControls();
+    scroll_->show();
+}
+
+void TForm1::placeControls() {
+    client_->setMinimumSize(scaled(0, 0, 873, 478).size());
+    for (const auto& g : groupSpecs)
+        client_->findChild<QWidget*>(QLatin1String(g.name))
+            ->setGeometry(scaled(g.left, g.top, g.width, g.height));
+    for (const auto& f : fieldSpecs) {
+        TNumIO2* w = field(f.field);
+        w->setLeftSpace(qRound(f.leftSpace * scale_));
+        w->setBoxWidth(qRound(47 * scale_));
+        w->setGeometry(scaled(f.left, f.top, f.width, 21));
+    }
+    for (const auto& l : labelSpecs) {
+        TNumLab* w = label(l.label);
+        w->setLeftSpace(qRound(l.leftSpace * scale_));
+        w->setLabelWidth(qRound(l.boxWidth * scale_));
+        w->setGeometry(scaled(l.left, l.top, l.width, 20));
+    }
+    button1_->setGeometry(scaled(776, 8, 75, 25));
+    button1_->parentWidget()
+        ->findChild<QPushButton*>(QStringLiteral("Calc"))
+        ->setGeometry(scaled(678, 8, 75, 25));
+}
+
+// Laying out measures the font, and the first measurement loads the whole font
+// database; showing the sixty controls is most of what is left. Both wait until
+// the window is mapped and are done just before its first paint.
+void TForm1::showEvent(QShowEvent* event) {
+    if (!laidOut_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+    else
+        ensureLaidOut();
+    QWidget::showEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Paint) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        ensureLaidOut();
+        // The window may have been activated while its controls were hidden.
+        button1_->setFocus(Qt::OtherFocusReason);
+    } else if (watched == client_ && event->type() == QEvent::Paint) {
         client_->removeEventFilter(this);
         QTimer::singleShot(0, this, &TForm1::createNotes);
     }
@@ -326,6 +364,13 @@ void TForm1::CalcClick() {
 
 void TForm1::Button1Click() {
     QCoreApplication::quit();
+}
+
+// The scroll area fills the window. Kept out of a layout: a layout asks for its
+// size hint, which measures the font before the window is even on screen.
+void TForm1::resizeEvent(QResizeEvent* event) {
+    scroll_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -37,8 +37,14 @@ public:
     TNumIO2* field(dorvane::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
     TNumLab* label(dorvane::Label l) const { return labels_[static_cast<std::size_t>(l)]; }
     const dorvane::DesignSheet& sheet() const { return sheet_; }
-    // The ratio by which the controls were scaled to the font's text height.
-    double scale() const { return scale_; }
+    // Places every control, scaled to the font's text height. A shown window
+    // does it on its first expose; call it to place a window that is not shown.
+    void ensureLaidOut();
+    // The ratio by which the controls are scaled to the font's text height.
+    double scale() {
+        ensureLaidOut();
+        return scale_;
+    }
 
     static constexpr int designTextHeight = 13;
 
@@ -71,6 +77,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,10 +86,11 @@ private:
     void labelChanged(dorvane::Label label) override;
 
     void buildControls();
+    void placeControls();
     void createNotes();
     QRect scaled(int left, int top, int width, int height) const;
-    void nameAndSides(NumericControl* w, std::string_view name, const char* left, const char* right,
-                      int leftSpace) const;
+    void nameAndSides(NumericControl* w, std::string_view name, const char* left,
+                      const char* right) const;
     // Runs a handler; a floating-point fault ends it and is reported.
     template <class Handler> void guarded(Handler&& handler);
     void onFieldChanged(dorvane::Field field);
@@ -90,6 +99,7 @@ private:
     dorvane::DesignSheet sheet_;
     dorvane::FieldCoupling coupling_;
     double scale_ = 1.0;
+    bool laidOut_ = false;
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
     QPushButton* button1_ = nullptr;

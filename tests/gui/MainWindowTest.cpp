@@ -35,6 +35,7 @@ private slots:
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
     void fieldsAndLabelsCarryTheirTexts();
+    void firstPaintShowsControlsAtTheirScaledPlaces();
     void windowOpensFilledWithFocusOnExit();
     void hiddenControlsNeverShow();
     void smallWindowGetsScrollBars();
@@ -189,6 +190,37 @@ void MainWindowTest::fieldsAndLabelsCarryTheirTexts() {
     QCOMPARE(form->windowTitle(), QString("Dorvane"));
     // the scale follows the font's text height against the design's 13 pixels
     QCOMPARE(s, QFontMetrics(form->font()).height() / 13.0);
+}
+
+void MainWindowTest::firstPaintShowsControlsAtTheirScaledPlaces() {
+    // The window places its controls after it is mapped; none may be drawn before.
+    struct FirstPaint : QObject {
+        QRect geometry;
+        QString text;
+        bool painted = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && !painted) {
+                painted = true;
+                geometry = static_cast<QWidget*>(o)->geometry();
+                if (auto* l = qobject_cast<TNumLab*>(o))
+                    text = l->shownText();
+            }
+            return false;
+        }
+    } fieldPaint, labelPaint;
+    field(Field::nioMeasBW)->installEventFilter(&fieldPaint);
+    label(Label::nCalcEffdB)->installEventFilter(&labelPaint);
+    show();
+    QTRY_VERIFY(fieldPaint.painted && labelPaint.painted);
+    field(Field::nioMeasBW)->removeEventFilter(&fieldPaint);
+    label(Label::nCalcEffdB)->removeEventFilter(&labelPaint);
+
+    const double s = QFontMetrics(form->font()).height() / 13.0;
+    auto sc = [s](int v) { return qRound(v * s); };
+    QCOMPARE(fieldPaint.geometry, QRect(sc(655), sc(16), sc(200), sc(21)));
+    QCOMPARE(labelPaint.geometry, QRect(sc(427), sc(44), sc(231), sc(20)));
+    QCOMPARE(labelPaint.text, QString("-0.3"));
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QPushButton*>("Button1"));
 }
 
 void MainWindowTest::windowOpensFilledWithFocusOnExit() {
