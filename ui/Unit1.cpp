@@ -174,9 +174,6 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     setPalette(pal);
 
     buildControls();
-    // At the design's own size until the font is measured; a control shown
-    // without a size would ask for its size hint, which measures the font.
-    placeControls();
     sheet_.setListener(this);
 
     // The outer 895 x 526 of the design less a classic frame (4 px borders, 19 px caption).
@@ -231,8 +228,7 @@ void TForm1::buildControls() {
     }
 
     for (const auto& f : fieldSpecs) {
-        auto* group = client_->findChild<QWidget*>(QLatin1String(f.group));
-        auto* w = new TNumIO2(group);
+        auto* w = new TNumIO2(group(f.group));
         const auto& e = dorvane::entry(f.field);
         nameAndSides(w, e.name, f.leftText, f.rightText);
         w->setDecimals(e.decimals);
@@ -247,8 +243,7 @@ void TForm1::buildControls() {
     }
 
     for (const auto& l : labelSpecs) {
-        auto* group = client_->findChild<QWidget*>(QLatin1String(l.group));
-        auto* w = new TNumLab(group);
+        auto* w = new TNumLab(group(l.group));
         const auto& e = dorvane::entry(l.label);
         nameAndSides(w, e.name, l.leftText, l.rightText);
         w->setDecimals(e.decimals);
@@ -260,13 +255,17 @@ void TForm1::buildControls() {
     button1_->setAutoDefault(true); // Enter presses it
     connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    auto* calc = new QPushButton(QStringLiteral("Calculate"), panel);
-    calc->setObjectName(QStringLiteral("Calc"));
-    calc->hide();
-    connect(calc, &QPushButton::clicked, this, &TForm1::CalcClick);
+    calc_ = new QPushButton(QStringLiteral("Calculate"), panel);
+    calc_->setObjectName(QStringLiteral("Calc"));
+    calc_->hide();
+    connect(calc_, &QPushButton::clicked, this, &TForm1::CalcClick);
 
     // The notes box is never shown: it is built once the window has painted.
     client_->installEventFilter(this);
+}
+
+QWidget* TForm1::group(const char* name) const {
+    return client_->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 void TForm1::ensureLaidOut() {
@@ -281,8 +280,7 @@ void TForm1::ensureLaidOut() {
 void TForm1::placeControls() {
     client_->setMinimumSize(scaled(0, 0, 873, 478).size());
     for (const auto& g : groupSpecs)
-        client_->findChild<QWidget*>(QLatin1String(g.name))
-            ->setGeometry(scaled(g.left, g.top, g.width, g.height));
+        group(g.name)->setGeometry(scaled(g.left, g.top, g.width, g.height));
     for (const auto& f : fieldSpecs) {
         TNumIO2* w = field(f.field);
         w->setLeftSpace(qRound(f.leftSpace * scale_));
@@ -296,9 +294,7 @@ void TForm1::placeControls() {
         w->setGeometry(scaled(l.left, l.top, l.width, 20));
     }
     button1_->setGeometry(scaled(776, 8, 75, 25));
-    button1_->parentWidget()
-        ->findChild<QPushButton*>(QStringLiteral("Calc"))
-        ->setGeometry(scaled(678, 8, 75, 25));
+    calc_->setGeometry(scaled(678, 8, 75, 25));
 }
 
 // Laying out measures the font, and the first measurement loads the whole font

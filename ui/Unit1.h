@@ -87,6 +87,7 @@ private:
 
     void buildControls();
     void placeControls();
+    QWidget* group(const char* name) const;
     void createNotes();
     QRect scaled(int left, int top, int width, int height) const;
     void nameAndSides(NumericControl* w, std::string_view name, const char* left,
@@ -103,6 +104,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
     QPushButton* button1_ = nullptr;
+    QPushButton* calc_ = nullptr;
     std::array<TNumIO2*, dorvane::fieldCount> fields_{};
     std::array<TNumLab*, dorvane::labelCount> labels_{};
 };
