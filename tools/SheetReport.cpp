@@ -18,7 +18,9 @@ constexpr const char* usage =
     "Sets each named input field's text exactly as typed, runs the design\n"
     "calculation and the efficiency evaluation, and prints every field and label.\n"
     "  --json   print one JSON object instead of lines\n"
-    "  --help   print this text\n";
+    "  --help   print this text\n"
+    "Exit status: 0 for a clean sheet, 1 when a message or a fault was reported\n"
+    "(the sheet is still printed in full), 2 for a bad argument.\n";
 
 void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes, std::ostream& out) {
     for (const auto& event : notes.events)
@@ -41,7 +43,9 @@ void printJson(const DesignSheet& sheet, const RecordingNotifier& notes,
     for (const auto& e : labelEntries)
         labels[std::string(e.name)] = {{"text", sheet.text(e.label)},
                                        {"value", sheet.value(e.label)}};
-    out << doc.dump(2) << '\n';
+    // Field texts come from the command line and need not be UTF-8; JSON must
+    // be, so bytes that are no character print as U+FFFD.
+    out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 } // namespace
@@ -88,7 +92,7 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         printJson(sheet, notes, fault, out);
     else
         printPlain(sheet, notes, out);
-    return 0;
+    return notes.events.empty() ? 0 : 1;
 }
 
 } // namespace dorvane

@@ -8,8 +8,8 @@
 
 namespace dorvane {
 
-// Returns the process exit status: 0 when the sheet ran (also after a fault),
-// 2 for a bad argument.
+// Returns the process exit status: 0 for a clean sheet, 1 when a message or a
+// fault was reported (the sheet is printed all the same), 2 for a bad argument.
 int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace dorvane

@@ -47,9 +47,26 @@ QChar physicalCharacter(quint32 scanCode) {
     }
 }
 
+namespace {
+
+// The keypad's digit and decimal keys (X11 key codes 79-81, 83-85, 87-91) type
+// only with NumLock on; off, they are Home, PgUp, Begin, Ins and the like.
+bool isKeypadDigitOrDecimal(quint32 scanCode) {
+    return scanCode >= 79 && scanCode <= 91 && scanCode != 82 && scanCode != 86;
+}
+
+bool typesNumber(int key) {
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma;
+}
+
+} // namespace
+
 QChar keyCharacter(const QKeyEvent& event, bool physicalKeys) {
-    if (physicalKeys && event.nativeScanCode() != 0) {
-        const QChar c = physicalCharacter(event.nativeScanCode());
+    const quint32 scanCode = event.nativeScanCode();
+    if (physicalKeys && isKeypadDigitOrDecimal(scanCode) && !typesNumber(event.key()))
+        return {};
+    if (physicalKeys && scanCode != 0) {
+        const QChar c = physicalCharacter(scanCode);
         if (!c.isNull())
             return c;
     }

@@ -12,25 +12,27 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QFileInfo>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Qt aborts when it cannot reach a display; say it plainly instead.
+// Qt aborts when it cannot reach a display; say it plainly instead. Only the
+// connection itself tells: a display may be reached through an abstract
+// socket, a socket elsewhere or the network.
 bool displayReachable() {
     if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY"))
         return true;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         return false;
-    const QString d = QString::fromLocal8Bit(display);
-    if (!d.startsWith(':'))
-        return true; // a remote display; let Qt try it
-    const QString number = d.mid(1).section('.', 0, 0);
-    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
 }
 
 } // namespace

@@ -227,14 +227,23 @@ void NumericWidgetsTest::physicalKeysTypeDigitsWhateverTheLayout() {
         {"plus-key", 21, Qt::Key_Equal, "=", '+'},
         {"comma-key", 59, Qt::Key_Semicolon, ";", ','},
         {"period-key", 60, Qt::Key_Colon, ":", '.'},
-        {"keypad-seven", 79, Qt::Key_Home, "", '7'},
-        {"keypad-decimal", 91, Qt::Key_Delete, "", ','},
+        {"keypad-seven", 79, Qt::Key_7, "7", '7'},
+        {"keypad-decimal", 91, Qt::Key_Period, ".", ','},
+        // a layout whose keypad decimal key sends a comma
+        {"keypad-decimal-as-comma", 91, Qt::Key_Comma, ",", ','},
         {"keypad-minus", 82, Qt::Key_Minus, "-", '-'},
+        {"keypad-plus", 86, Qt::Key_Plus, "+", '+'},
+        // NumLock off: these keypad keys navigate and type nothing
+        {"numlock-off-page-up", 81, Qt::Key_PageUp, "", '\0'},
+        {"numlock-off-page-down", 89, Qt::Key_PageDown, "", '\0'},
+        {"numlock-off-insert", 90, Qt::Key_Insert, "", '\0'},
+        {"numlock-off-begin", 84, Qt::Key_Clear, "", '\0'},
+        {"numlock-off-delete", 91, Qt::Key_Delete, "", '\0'},
     };
     for (const auto& row : rows) {
         const QKeyEvent ev(QEvent::KeyPress, row.key, Qt::NoModifier, row.scanCode, 0, 0,
                            QString::fromUtf8(row.text));
-        QCOMPARE(keyCharacter(ev, true), QChar(row.expected));
+        QVERIFY2(keyCharacter(ev, true) == QChar(row.expected), row.name);
     }
     // a letter key keeps its own character and is refused by the pattern later
     const QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, 0, 0, "q");

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,112 @@ TEST(DesignCalculation, DefaultResultsAreTheExactDoubles) {
     EXPECT_EQ(sheet.value(Label::nSourceCoilLen), S);
     EXPECT_EQ(sheet.value(Label::nRFRes), R);
     EXPECT_EQ(sheet.value(Label::nCalcEffPerCent), E);
+}
+
+struct GoldenDesign {
+    const char* name;
+    std::vector<std::pair<Field, const char*>> inputs;
+    std::vector<std::tuple<Label, double, const char*>> results;
+};
+
+// Made by tests/model/golden_design.py (mpmath, every operation rounded to a
+// 64-bit significand, every named intermediate to a double), not by the code
+// under test. The second design gives the cylinder and each coil its own
+// diameter, so a step reading the wrong one shows.
+const GoldenDesign goldenDesigns[] = {
+    {"defaults",
+     {},
+     {
+         {Label::nlblCylLen, 652.77999999999986, "652.8"},
+         {Label::nlblCylLenIn, 25.699999999999996, "25.70"},
+         {Label::nlblSelfCap, 18.152199999999997, "18.2"},
+         {Label::nlblXc, 1234.9020596882244, "1234.9"},
+         {Label::nTurnsPerCm, 5, "5.0"},
+         {Label::nTurnsPerIn, 12.706480304955527, "12.7"},
+         {Label::nEstBW, 689.93325690549443, "689.9"},
+         {Label::nEstQ, 10.29085049740187, "10.3"},
+         {Label::nTotC, 36.478628667155355, "36.5"},
+         {Label::nCylC, 9.2503286671553582, "9.3"},
+         {Label::nEstC, 9.0760999999999985, "9.1"},
+         {Label::nlblCoilL, 13.774815666963487, "13.8"},
+         {Label::nTurns, 17.807983571180383, "18"},
+         {Label::nCoilLength, 35.615967142360766, "35.6"},
+         {Label::nCoilLengthIn, 1.4022034308016049, "1.4"},
+         {Label::nWireLength, 2842.0278624133753, "2842.0"},
+         {Label::nWireLengthIn, 111.89086072493603, "111.9"},
+         {Label::nWireLenPhasingCoil, 704.22535211267609, "704.2"},
+         {Label::nWireLenPhasingCoilIn, 27.725407563491185, "27.7"},
+         {Label::nPhasingCoilTurns, 4.4126356629670447, "4.4"},
+         {Label::nSourceCoilTurns, 4.95449785957533, "5.0"},
+         {Label::nSourceCoilLen, 790.70271515570505, "790.7"},
+         {Label::nSourceCoilLenIn, 31.130028155736419, "31.1"},
+         {Label::nSourceCoilL, 2.2416189167872584, "2.2"},
+         {Label::nRFRes, 0.62806654354000713, "0.6"},
+         {Label::nRR, 8.6964933780860871, "8.7"},
+         {Label::nCalcEffPerCent, 93.264384069393387, "93.3"},
+         {Label::nCalcEffdB, -0.30284173565259337, "-0.3"},
+     }},
+    {"four-diameters-differ",
+     {{Field::nioFaktor, "10"},
+      {Field::nioCylDia, "60"},
+      {Field::nioFreq, "14.2"},
+      {Field::nWireDia, "1.5"},
+      {Field::nioWireDiaIn, "0.0591"},
+      {Field::nSpacing, "2.5"},
+      {Field::nioSpacingIn, "0.0984"},
+      {Field::nioTuneCoilDia, "40"},
+      {Field::nioPhasingCoilDia, "30"},
+      {Field::nioSourceCoilC, "80"},
+      {Field::nioSourceCoilDia, "25"},
+      {Field::nioMeasBW, "40"}},
+     {
+         {Label::nlblCylLen, 600, "600.0"},
+         {Label::nlblCylLenIn, 23.622047244094489, "23.62"},
+         {Label::nlblSelfCap, 17.763779527559052, "17.8"},
+         {Label::nlblXc, 630.95213304960521, "631.0"},
+         {Label::nTurnsPerCm, 4, "4.0"},
+         {Label::nTurnsPerIn, 10.16260162601626, "10.2"},
+         {Label::nEstBW, 2700.6803063870966, "2700.7"},
+         {Label::nEstQ, 5.2579344420800433, "5.3"},
+         {Label::nTotC, 35.698973840721628, "35.7"},
+         {Label::nCylC, 9.0533045493830517, "9.1"},
+         {Label::nEstC, 8.881889763779526, "8.9"},
+         {Label::nlblCoilL, 3.5189133721015495, "3.5"},
+         {Label::nTurns, 9.7229857469080709, "10"},
+         {Label::nCoilLength, 24.307464367270178, "24.3"},
+         {Label::nCoilLengthIn, 0.95698678611299914, "1.0"},
+         {Label::nWireLength, 1221.8264237377866, "1221.8"},
+         {Label::nWireLengthIn, 48.103402509361679, "48.1"},
+         {Label::nWireLenPhasingCoil, 352.11267605633805, "352.1"},
+         {Label::nWireLenPhasingCoilIn, 13.862703781745592, "13.9"},
+         {Label::nPhasingCoilTurns, 3.7360315279787639, "3.7"},
+         {Label::nSourceCoilTurns, 5.2875890952487534, "5.3"},
+         {Label::nSourceCoilLen, 415.28627642087463, "415.3"},
+         {Label::nSourceCoilLenIn, 16.34985340239664, "16.3"},
+         {Label::nSourceCoilL, 0.89664756671490342, "0.9"},
+         {Label::nRFRes, 0.25457196815217192, "0.3"},
+         {Label::nRR, 1.7773299522524091, "1.8"},
+         {Label::nCalcEffPerCent, 87.471247229222413, "87.5"},
+         {Label::nCalcEffdB, -0.58134680941103922, "-0.6"},
+     }},
+};
+
+TEST(DesignCalculation, GoldenDesignsGiveTheExactDoublesAndTexts) {
+    for (const auto& design : goldenDesigns) {
+        SCOPED_TRACE(design.name);
+        DesignSheet sheet;
+        for (const auto& [field, text] : design.inputs)
+            sheet.setText(field, text);
+        RecordingNotifier notes;
+        ASSERT_FALSE(runStartUp(sheet, notes));
+        EXPECT_TRUE(notes.events.empty());
+        ASSERT_EQ(design.results.size(), std::size_t(labelCount));
+        for (const auto& [label, value, text] : design.results) {
+            SCOPED_TRACE(std::string(entry(label).name));
+            EXPECT_EQ(sheet.value(label), value);
+            EXPECT_EQ(sheet.text(label), text);
+        }
+    }
 }
 
 TEST(DesignCalculation, WireThickerThanPitchIsReportedBeforeCylinderCapacitance) {

@@ -54,7 +54,7 @@ TEST(SheetReport, DefaultSheetListsEveryEntryInOrder) {
 
 TEST(SheetReport, MessagesAndFaultComeFirstInOrder) {
     const Result r = report({"nSpacing=0"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind("message: Wire diameter must be less or equal spacing!\n"
                           "fault: Floating point division by zero.\n"
                           "nioFaktor 12.85\n",
@@ -84,7 +84,7 @@ TEST(SheetReport, TextIsTakenExactlyAsTyped) {
 
 TEST(SheetReport, JsonCarriesStoredDoublesBitExact) {
     const Result r = report({"--json", "nWireDia=3"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     const auto doc = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(doc["messages"],
               nlohmann::ordered_json::array({"Wire diameter must be less or equal spacing!"}));
@@ -110,6 +110,39 @@ TEST(SheetReport, JsonNamesTheFault) {
     const auto doc = nlohmann::json::parse(report({"--json", "nioFreq=0"}).out);
     EXPECT_EQ(doc["fault"], "Floating point division by zero.");
     EXPECT_EQ(doc["labels"]["nlblXc"]["value"].get<double>(), 0.0);
+}
+
+// A script tells a failed design from a good one by the status alone.
+TEST(SheetReport, ExitStatusTellsCleanFromReported) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    } rows[] = {
+        {"clean-default", {}, 0},
+        {"clean-json", {"--json", "nioFreq=14.2"}, 0},
+        {"message-only", {"nWireDia=3"}, 1},
+        {"fault", {"nioFreq=0"}, 1},
+        {"fault-in-efficiency", {"nioMeasBW=0"}, 1},
+        {"bad-argument", {"nioFreq"}, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = report(row.args);
+        EXPECT_EQ(r.status, row.status);
+        if (row.status != 2) {
+            EXPECT_NE(r.out.find("nCalcEffdB"), std::string::npos) << "sheet printed in full";
+        }
+    }
+}
+
+// JSON must be UTF-8; a text that is not used to make the library throw.
+TEST(SheetReport, JsonPrintsBytesThatAreNoCharacterAsReplacement) {
+    const Result r = report({"--json", "nioFreq=7\xff", "nioFaktor=12.85\xc3"});
+    EXPECT_EQ(r.status, 0);
+    const auto doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(doc["fields"]["nioFreq"], "7\xef\xbf\xbd");
+    EXPECT_EQ(doc["fields"]["nioFaktor"], "12.85\xef\xbf\xbd");
 }
 
 TEST(SheetReport, BadArgumentsExitWithTwoAndOneLine) {
