@@ -1,146 +1,120 @@
-#include "DesignCalculation.h"
+#include "model/DesignCalculation.h"
 
-#include "DesignSheet.h"
-#include "FpGuard.h"
-#include "Notifier.h"
-
-#include <cmath>
+#include "model/DesignSheet.h"
+#include "model/Extended.h"
+#include "model/Notifier.h"
 
 namespace dorvane {
 namespace {
 
-using L = Label;
-using Fd = Field;
+using X = Extended;
 
-// Every operation below runs in long double: the first operand of each chain is
-// promoted so that no partial product rounds or overflows as a double.
-
+constexpr long double mmPerInch = 25.4L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
-
-// Computes one result in extended precision and stores it in its label. A
-// value already formed as a double is written directly: storing it cannot fault.
-template <class Compute> void put(DesignSheet& sheet, Label label, const Compute& compute) {
-    sheet.write(label, FpGuard::step(compute));
-}
+// The tuning-coil inductance takes 2π shortened to six figures and the source
+// coil takes it to a double's precision; results show both roundings.
+constexpr long double twoPiTuning = 6.28318L;
+constexpr long double twoPiSource = 6.283185307179586L;
+constexpr long double picoFarad = 1e-12L;
+constexpr long double perMega = 1e-6L;
+constexpr long double inchesPerFoot = 12;
+// Skin-effect resistance of round copper wire, ohms per foot for √Hz / inch.
+constexpr long double copperSkinOhms = 9.96e-7L;
 
 } // namespace
 
+// Each named quantity is rounded to a double as it is formed; the arithmetic
+// within one formula runs in extended precision. A label's result is stored
+// at once, in the order below, so a fault leaves the earlier ones written.
+// The inputs are read once: nothing changes a field while the pass runs.
+// Where a formula uses a result "as stored", it reads the label back: that
+// gives the same double, but keeps the sign a label holds for a zero.
 void CalcClick(DesignSheet& sheet, Notifier& notifier) {
-    // 1
-    const double F = sheet.value(Fd::nioFaktor);
-    const double DcMm = sheet.value(Fd::nioCylDia);
-    const double Dc = FpGuard::step([&] { return DcMm / 25.4L; });
-    // 2
-    const double Lc = FpGuard::step([&] { return static_cast<long double>(F) * Dc * 25.4L; });
-    // 3
-    const double wMm = sheet.value(Fd::nWireDia);
-    const double w = FpGuard::step([&] { return wMm / 25.4L; });
-    // 4
-    sheet.write(L::nlblCylLen, Lc);
-    put(sheet, L::nlblCylLenIn, [&] { return Lc / 25.4L; });
-    // 5
-    const double Cs = FpGuard::step([&] { return 0.546L * F * Dc + 2.06L * Dc; });
-    // 6
-    const double sMm = sheet.value(Fd::nSpacing);
-    const double s = FpGuard::step([&] { return sMm / 25.4L; });
-    // 7
+    const double F = sheet.value(Field::nioFaktor);
+    const double DcMm = sheet.value(Field::nioCylDia);
+    const double wMm = sheet.value(Field::nWireDia);
+    const double sMm = sheet.value(Field::nSpacing);
+    const double f = sheet.value(Field::nioFreq); // MHz
+
+    // Cylinder: length, self-capacitance and its reactance.
+    const double Dc = roundToDouble(X(DcMm) / mmPerInch);
+    const double Lc = roundToDouble(X(F) * Dc * mmPerInch);
+    const double w = roundToDouble(X(wMm) / mmPerInch);
+    sheet.write(Label::nlblCylLen, Lc);
+    sheet.write(Label::nlblCylLenIn, roundToDouble(X(Lc) / mmPerInch));
+    const double Cs = roundToDouble(X(0.546L) * F * Dc + X(2.06L) * Dc); // pF
+    const double s = roundToDouble(X(sMm) / mmPerInch);
     if (w > s)
         notifier.showMessage(wireOverPitchMessage);
-    // 8
-    sheet.write(L::nlblSelfCap, Cs);
-    // 9
-    const double f9 = sheet.value(Fd::nioFreq);
-    put(sheet, L::nlblXc, [&] { return 1 / (2.0L * Cs * pi * f9 * 1e-6L); });
-    // 10
-    const double sMm10 = sheet.value(Fd::nSpacing);
-    put(sheet, L::nTurnsPerCm, [&] { return 1 / (sMm10 / 10.0L); });
-    // 11
-    const double sIn = sheet.value(Fd::nioSpacingIn);
-    put(sheet, L::nTurnsPerIn, [&] { return 1 / static_cast<long double>(sIn); });
-    // 12
-    const double Cc = FpGuard::step([&] { return Cs / 2.0L; });
-    // 13
-    const double Cw = FpGuard::step(
-        [&] { return 0.614L / std::log10(static_cast<long double>(Dc) / w) * F * Dc; });
-    // 14
-    const double CsStored = sheet.value(L::nlblSelfCap);
-    const double f14 = sheet.value(Fd::nioFreq);
-    put(sheet, L::nEstBW, [&] {
-        return (f14 * 1e6L) * ((f14 * 1e6L) * (120.0L * CsStored * 1e-12L * 2 * pi)) / 1000;
-    });
-    // 15
-    const double f15 = sheet.value(Fd::nioFreq);
-    const double BW = sheet.value(L::nEstBW);
-    put(sheet, L::nEstQ, [&] { return (f15 * 1000.0L) / BW; });
-    // 16
-    const double Ct = FpGuard::step([&] { return static_cast<long double>(Cs) + Cw + Cc; });
-    sheet.write(L::nTotC, Ct);
-    sheet.write(L::nCylC, Cw);
-    sheet.write(L::nEstC, Cc);
-    // 17
-    const double Lt = FpGuard::step([&] {
-        const long double omega = 6.28318L * f15 * 1e6L;
-        const long double tenToMinus12 = 1 / 1e12L;
-        return 1e6L / (omega * omega * Ct * tenToMinus12);
-    });
-    sheet.write(L::nlblCoilL, Lt);
-    // 18
-    const double DtMm = sheet.value(Fd::nioTuneCoilDia);
-    const double D = FpGuard::step([&] { return DtMm / 25.4L; });
-    // 19
-    const double N = FpGuard::step([&] {
-        const long double tenLs = 10 * static_cast<long double>(Lt) * s;
-        const long double D3 = static_cast<long double>(D) * D * D;
-        const long double D2 = static_cast<long double>(D) * D;
-        return (std::sqrt(tenLs * tenLs + 4.5L * D3 * Lt) + tenLs) / (D2 / 2);
-    });
-    sheet.write(L::nTurns, N);
-    // 20
-    const double sMm20 = sheet.value(Fd::nSpacing);
-    const double coilLen = FpGuard::step([&] { return static_cast<long double>(sMm20) * N; });
-    sheet.write(L::nCoilLength, coilLen);
-    put(sheet, L::nCoilLengthIn, [&] { return coilLen / 25.4L; });
-    // 21
-    const double DtMm21 = sheet.value(Fd::nioTuneCoilDia);
-    const double W = FpGuard::step([&] { return static_cast<long double>(DtMm21) * N * pi; });
-    sheet.write(L::nWireLength, W);
-    put(sheet, L::nWireLengthIn, [&] { return W / 25.4L; });
-    // 22
-    const double f22 = sheet.value(Fd::nioFreq);
-    const double P =
-        FpGuard::step([&] { return (300 / static_cast<long double>(f22)) * (1.0L / 60) * 1000; });
-    sheet.write(L::nWireLenPhasingCoil, P);
-    put(sheet, L::nWireLenPhasingCoilIn, [&] { return P / 25.4L; });
-    // 23
-    const double DpMm = sheet.value(Fd::nioPhasingCoilDia);
-    put(sheet, L::nPhasingCoilTurns, [&] { return P / (DpMm * pi); });
-    // 24
-    const double X = sheet.value(Fd::nioSourceCoilC);
-    const double f24 = sheet.value(Fd::nioFreq);
-    const double Ls = FpGuard::step([&] { return X / (6.283185307179586L * f24); });
-    // 25
-    const double DsMm = sheet.value(Fd::nioSourceCoilDia);
-    const double Ds = FpGuard::step([&] { return DsMm / 25.4L; });
-    // 26
-    const double Ns = FpGuard::step([&] {
-        const long double w2 = static_cast<long double>(w) * w;
-        const long double Ls2 = static_cast<long double>(Ls) * Ls;
-        const long double Ds3 = static_cast<long double>(Ds) * Ds * Ds;
-        const long double Ds2 = static_cast<long double>(Ds) * Ds;
-        return (std::sqrt(1600 * w2 * Ls2 + 72 * Ds3 * Ls) + 40.0L * w * Ls) / (2 * Ds2);
-    });
-    sheet.write(L::nSourceCoilTurns, Ns);
-    // 27: one turn of a coil of diameter Ds takes pi * Ds of wire.
-    const double S = FpGuard::step([&] { return static_cast<long double>(Ns) * pi * Ds * 25.4L; });
-    sheet.write(L::nSourceCoilLen, S);
-    put(sheet, L::nSourceCoilLenIn, [&] { return S / 25.4L; });
-    // 28
-    sheet.write(L::nSourceCoilL, Ls);
-    // 29
-    const double f29 = sheet.value(Fd::nioFreq);
-    const double wIn = sheet.value(Fd::nioWireDiaIn);
-    const double WlIn = sheet.value(L::nWireLengthIn);
-    put(sheet, L::nRFRes, [&] { return std::sqrt(f29 * 1e6L) * 9.96e-7L / wIn * WlIn / 12; });
+    sheet.write(Label::nlblSelfCap, Cs);
+    sheet.write(Label::nlblXc, roundToDouble(1 / (X(2.0L) * Cs * pi * f * perMega)));
+
+    // Winding density; the inch figure takes the inch field as rounded there.
+    sheet.write(Label::nTurnsPerCm, roundToDouble(1 / (X(sMm) / 10.0L)));
+    const double sIn = sheet.value(Field::nioSpacingIn);
+    sheet.write(Label::nTurnsPerIn, roundToDouble(1 / X(sIn)));
+
+    // Capacitances and the bandwidth the cylinders alone would give.
+    const double Cc = roundToDouble(X(Cs) / 2.0L);
+    const double Cw = roundToDouble(0.614L / log10(X(Dc) / w) * F * Dc);
+    const double CsStored = sheet.value(Label::nlblSelfCap);
+    const X fHz = X(f) * 1e6L;
+    sheet.write(Label::nEstBW,
+                roundToDouble(fHz * (fHz * (X(120.0L) * CsStored * picoFarad * 2 * pi)) / 1000));
+    const double BW = sheet.value(Label::nEstBW);
+    sheet.write(Label::nEstQ, roundToDouble((X(f) * 1000.0L) / BW));
+    const double Ct = roundToDouble(X(Cs) + Cw + Cc);
+    sheet.write(Label::nTotC, Ct);
+    sheet.write(Label::nCylC, Cw);
+    sheet.write(Label::nEstC, Cc);
+
+    // Tuning coil: the inductance that resonates Ct, then Wheeler's
+    // single-layer formula L = a²N² / (9a + 10ℓ) solved for the turns N.
+    const X omega = X(twoPiTuning) * f * 1e6L;
+    const double L = roundToDouble(1e6L / (omega * omega * Ct * (1 / 1e12L))); // µH
+    sheet.write(Label::nlblCoilL, L);
+    const double DtMm = sheet.value(Field::nioTuneCoilDia);
+    const double D = roundToDouble(X(DtMm) / mmPerInch);
+    const X tenLs = 10 * X(L) * s;
+    const double N =
+        roundToDouble((sqrt(tenLs * tenLs + 4.5L * (X(D) * D * D) * L) + tenLs) / ((X(D) * D) / 2));
+    sheet.write(Label::nTurns, N);
+    const double coilLength = roundToDouble(X(sMm) * N);
+    sheet.write(Label::nCoilLength, coilLength);
+    sheet.write(Label::nCoilLengthIn, roundToDouble(X(coilLength) / mmPerInch));
+    const double W = roundToDouble(X(DtMm) * N * pi);
+    sheet.write(Label::nWireLength, W);
+    sheet.write(Label::nWireLengthIn, roundToDouble(X(W) / mmPerInch));
+
+    // Phasing coil: one sixtieth of the free-space wavelength of wire.
+    const double P = roundToDouble((300 / X(f)) * (1.0L / 60) * 1000);
+    sheet.write(Label::nWireLenPhasingCoil, P);
+    sheet.write(Label::nWireLenPhasingCoilIn, roundToDouble(X(P) / mmPerInch));
+    const double DpMm = sheet.value(Field::nioPhasingCoilDia);
+    sheet.write(Label::nPhasingCoilTurns, roundToDouble(X(P) / (X(DpMm) * pi)));
+
+    // Source coil: the inductance of the reactance measured at 50 ohms, wound
+    // close (length Ns·w) by Wheeler's formula again.
+    const double Xs = sheet.value(Field::nioSourceCoilC);
+    const double Ls = roundToDouble(X(Xs) / (X(twoPiSource) * f)); // µH
+    const double DsMm = sheet.value(Field::nioSourceCoilDia);
+    const double Ds = roundToDouble(X(DsMm) / mmPerInch);
+    const X w2 = X(w) * w, Ls2 = X(Ls) * Ls;
+    const double Ns =
+        roundToDouble((sqrt(1600 * w2 * Ls2 + 72 * (X(Ds) * Ds * Ds) * Ls) + 40.0L * X(w) * Ls) /
+                      (2 * (X(Ds) * Ds)));
+    sheet.write(Label::nSourceCoilTurns, Ns);
+    // One turn of a coil of diameter Ds takes π·Ds of wire.
+    const double S = roundToDouble(X(Ns) * pi * Ds * mmPerInch);
+    sheet.write(Label::nSourceCoilLen, S);
+    sheet.write(Label::nSourceCoilLenIn, roundToDouble(X(S) / mmPerInch));
+    sheet.write(Label::nSourceCoilL, Ls);
+
+    // RF resistance of the tuning-coil wire, from the inch fields as shown.
+    const double wIn = sheet.value(Field::nioWireDiaIn);
+    const double WlIn = sheet.value(Label::nWireLengthIn);
+    sheet.write(Label::nRFRes,
+                roundToDouble(sqrt(X(f) * 1e6L) * copperSkinOhms / wIn * WlIn / inchesPerFoot));
 }
 
 } // namespace dorvane

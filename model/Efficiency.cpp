@@ -1,28 +1,24 @@
-#include "Efficiency.h"
+#include "model/Efficiency.h"
 
-#include "DesignSheet.h"
-#include "FpGuard.h"
-
-#include <cmath>
+#include "model/DesignSheet.h"
+#include "model/Extended.h"
 
 namespace dorvane {
 
+// Rr = Xc / Q with the loaded Q = f / B (both in kHz); E = Rr / (Rr + R).
 void nioMeasBWChange(DesignSheet& sheet) {
+    using X = Extended;
     const double B = sheet.value(Field::nioMeasBW);
     const double Xc = sheet.value(Label::nlblXc);
     const double f = sheet.value(Field::nioFreq);
-    sheet.write(Label::nRR,
-                FpGuard::step([&] { return (static_cast<long double>(B) * Xc) / (f * 1000.0L); }));
+    sheet.write(Label::nRR, roundToDouble((X(B) * Xc) / (X(f) * 1000.0L)));
 
     const double Rr = sheet.value(Label::nRR);
     const double Rl = sheet.value(Label::nRFRes);
-    sheet.write(Label::nCalcEffPerCent, FpGuard::step([&] {
-                    return static_cast<long double>(Rr) / (static_cast<long double>(Rr) + Rl) * 100;
-                }));
+    sheet.write(Label::nCalcEffPerCent, roundToDouble(X(Rr) / (X(Rr) + Rl) * 100));
 
     const double E = sheet.value(Label::nCalcEffPerCent);
-    sheet.write(Label::nCalcEffdB,
-                FpGuard::step([&] { return 10 * std::log10(static_cast<long double>(E) / 100); }));
+    sheet.write(Label::nCalcEffdB, roundToDouble(10 * log10(X(E) / 100)));
 }
 
 } // namespace dorvane

@@ -3,7 +3,7 @@
 #include "DesignCalculation.h"
 #include "DesignSheet.h"
 #include "Efficiency.h"
-#include "FpGuard.h"
+#include "Extended.h"
 #include "Notifier.h"
 #include "SheetEntries.h"
 
@@ -13,12 +13,12 @@ using F = Field;
 
 void FieldCoupling::toInch(Field from, Field to) {
     const double v = sheet_.value(from);
-    sheet_.write(to, FpGuard::step([&] { return v / 25.4L; }));
+    sheet_.write(to, roundToDouble(Extended(v) / 25.4L));
 }
 
 void FieldCoupling::toMm(Field from, Field to) {
     const double v = sheet_.value(from);
-    sheet_.write(to, FpGuard::step([&] { return v * 25.4L; }));
+    sheet_.write(to, roundToDouble(Extended(v) * 25.4L));
 }
 
 void FieldCoupling::calc() {

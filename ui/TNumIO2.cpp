@@ -17,22 +17,6 @@ namespace {
 
 constexpr int blinkMs = 500;
 
-// Far longer than any number a double tells apart, short enough that the
-// field still edits and draws within a frame.
-constexpr qsizetype maxLength = 4096;
-
-bool fitsPattern(const QString& text) {
-    return text.size() <= maxLength && dorvane::isEntryText(text.toStdString());
-}
-
-// Only these characters can ever appear in a field's text.
-bool onlyNumberCharacters(const QString& text) {
-    for (QChar c : text)
-        if (!c.isDigit() && c != u'+' && c != u'-' && c != u'.' && c != u',')
-            return false;
-    return true;
-}
-
 } // namespace
 
 TNumIO2::TNumIO2(QWidget* parent) : NumericControl(parent) {
@@ -43,21 +27,19 @@ TNumIO2::TNumIO2(QWidget* parent) : NumericControl(parent) {
 }
 
 void TNumIO2::setText(const QString& text) {
-    if (text == text_)
+    if (!editor_.setText(text.toStdString()))
         return;
-    text_ = text;
-    caret_ = std::min(caret_, static_cast<int>(text_.size()));
-    selStart_ = selEnd_ = 0;
+    shown_ = text;
     update();
-    announceValueChange(this, text_);
+    announceValueChange(this, shown_);
 }
 
 double TNumIO2::value() const {
-    return dorvane::readValue(text_.toStdString());
+    return dorvane::readValue(editor_.text());
 }
 
 void TNumIO2::setValue(double value) {
-    setText(QString::fromStdString(dorvane::fieldText(value, decimals_)));
+    setText(QString::fromStdString(dorvane::fieldText(value, editor_.decimals())));
 }
 
 void TNumIO2::setRange(double low, double high) {
@@ -73,15 +55,13 @@ void TNumIO2::setBoxWidth(int pixels) {
 }
 
 void TNumIO2::setCaret(int position) {
-    caret_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+    editor_.setCaret(position);
     restartBlink();
     update();
 }
 
 void TNumIO2::setSelection(int start, int length) {
-    const int n = static_cast<int>(text_.size());
-    selStart_ = std::clamp(start, 0, n);
-    selEnd_ = std::clamp(start + length, selStart_, n);
+    editor_.setSelection(start, start + length);
     update();
 }
 
@@ -91,7 +71,7 @@ QRect TNumIO2::boxRect() const {
 
 int TNumIO2::textLeft() const {
     const QFontMetrics fm(font());
-    return leftSpace() + (boxWidth_ - fm.horizontalAdvance(text_)) / 2;
+    return leftSpace() + (boxWidth_ - fm.horizontalAdvance(shown_)) / 2;
 }
 
 bool TNumIO2::outOfRange() const {
@@ -105,8 +85,8 @@ int TNumIO2::boundaryAt(int x) const {
     int best = 0;
     int bestDistance = std::abs(x - left);
     int edge = left;
-    for (int i = 1; i <= text_.size(); ++i) {
-        edge += fm.horizontalAdvance(text_[i - 1]);
+    for (int i = 1; i <= shown_.size(); ++i) {
+        edge += fm.horizontalAdvance(shown_[i - 1]);
         const int d = std::abs(x - edge);
         if (d < bestDistance) {
             best = i;
@@ -134,17 +114,17 @@ void TNumIO2::paintEvent(QPaintEvent*) {
     const int x0 = textLeft();
     const int baseline = (h - fm.height()) / 2 + fm.ascent();
     p.setPen(textColor);
-    p.drawText(x0, baseline, text_);
+    p.drawText(x0, baseline, shown_);
     if (hasSelection() && hasFocus()) {
-        const int sx = x0 + fm.horizontalAdvance(text_.left(selStart_));
-        const int sw = fm.horizontalAdvance(text_.mid(selStart_, selEnd_ - selStart_));
-        const QRect sel(sx, inner.top(), sw, inner.height());
+        const QString selected = shown_.mid(selectionStart(), selectionLength());
+        const int sx = x0 + fm.horizontalAdvance(shown_.left(selectionStart()));
+        const QRect sel(sx, inner.top(), fm.horizontalAdvance(selected), inner.height());
         p.fillRect(sel, textColor);
         p.setPen(boxColor);
-        p.drawText(sx, baseline, text_.mid(selStart_, selEnd_ - selStart_));
+        p.drawText(sx, baseline, selected);
     }
     if (caretShown()) {
-        const int cx = x0 + fm.horizontalAdvance(text_.left(caret_));
+        const int cx = x0 + fm.horizontalAdvance(shown_.left(caretPosition()));
         p.fillRect(QRect(cx, inner.top() + 1, 1, inner.height() - 2), textColor);
     }
     p.restore();
@@ -152,84 +132,19 @@ void TNumIO2::paintEvent(QPaintEvent*) {
     drawLoweredFrame(p, box);
 }
 
-void TNumIO2::commitEdit(const QString& newText, int newCaret, int newSelStart, int newSelEnd) {
-    if (!fitsPattern(newText)) {
-        selStart_ = selEnd_ = 0;
-        update();
-        return;
-    }
-    const bool altered = newText != text_;
-    text_ = newText;
-    caret_ = newCaret;
-    selStart_ = newSelStart;
-    selEnd_ = newSelEnd;
-    restartBlink();
+void TNumIO2::edited(bool altered) {
     if (altered) {
-        announceValueChange(this, text_);
+        shown_ = QString::fromStdString(editor_.text());
+        restartBlink();
+        announceValueChange(this, shown_);
         emit changed();
     }
     update();
 }
 
-void TNumIO2::typeCharacter(QChar c) {
-    if (hasSelection()) {
-        QString t = text_;
-        t.replace(selStart_, selEnd_ - selStart_, c);
-        commitEdit(t, selStart_ + 1, 0, 0);
-    } else {
-        QString t = text_;
-        t.insert(caret_, c);
-        commitEdit(t, caret_ + 1, 0, 0);
-    }
-}
-
-// Deletes the selection if there is one, else the characters [from, to).
-void TNumIO2::deleteSelectionOr(int from, int to) {
-    if (hasSelection()) {
-        QString t = text_;
-        t.remove(selStart_, selEnd_ - selStart_);
-        if (t.isEmpty()) {
-            // An emptied field shows its zero, selected so the next key replaces it.
-            t = QString::fromStdString(dorvane::fieldText(0, decimals_));
-            commitEdit(t, static_cast<int>(t.size()), 0, static_cast<int>(t.size()));
-        } else {
-            commitEdit(t, selStart_, 0, 0);
-        }
-        return;
-    }
-    if (from < 0 || to > text_.size() || from >= to)
-        return;
-    QString t = text_;
-    t.remove(from, to - from);
-    commitEdit(t, from, 0, 0);
-}
-
 void TNumIO2::copySelection() const {
     if (hasSelection())
-        QApplication::clipboard()->setText(text_.mid(selStart_, selEnd_ - selStart_));
-}
-
-void TNumIO2::paste() {
-    const QString clip = QApplication::clipboard()->text();
-    if (clip.isEmpty())
-        return;
-    if (clip.size() > maxLength || !onlyNumberCharacters(clip)) {
-        // refused without building the text it would give
-        selStart_ = selEnd_ = 0;
-        update();
-        return;
-    }
-    const int n = static_cast<int>(clip.size());
-    int s = selStart_, e = selEnd_;
-    if (hasSelection() && caret_ <= s) {
-        s += n;
-        e += n;
-    } else if (hasSelection() && caret_ < e) {
-        e += n;
-    }
-    QString t = text_;
-    t.insert(caret_, clip);
-    commitEdit(t, caret_ + n, s, e);
+        QApplication::clipboard()->setText(QString::fromStdString(editor_.selectedText()));
 }
 
 void TNumIO2::keyPressEvent(QKeyEvent* event) {
@@ -240,13 +155,11 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
             copySelection();
             break;
         case Qt::Key_X:
-            if (hasSelection()) {
-                copySelection();
-                deleteSelectionOr(0, 0);
-            }
+            copySelection();
+            edited(editor_.cut());
             break;
         case Qt::Key_V:
-            paste();
+            edited(editor_.paste(QApplication::clipboard()->text().toStdString()));
             break;
         default:
             break;
@@ -259,24 +172,24 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Backspace:
-        deleteSelectionOr(caret_ - 1, caret_);
+        edited(editor_.backspace());
         return;
     case Qt::Key_Delete:
-        deleteSelectionOr(caret_, caret_ + 1);
+        edited(editor_.deleteForward());
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        setCaret(caret_ - 1);
+        setCaret(caretPosition() - 1);
         return;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        setCaret(caret_ + 1);
+        setCaret(caretPosition() + 1);
         return;
     case Qt::Key_Home:
         setCaret(0);
         return;
     case Qt::Key_End:
-        setCaret(static_cast<int>(text_.size()));
+        setCaret(static_cast<int>(shown_.size()));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -294,7 +207,7 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
         NumericControl::keyPressEvent(event);
         return;
     }
-    typeCharacter(c);
+    edited(editor_.type(QString(c).toStdString()));
 }
 
 bool TNumIO2::event(QEvent* event) {
@@ -310,9 +223,8 @@ bool TNumIO2::event(QEvent* event) {
 }
 
 void TNumIO2::mousePressEvent(QMouseEvent* event) {
-    caret_ = boundaryAt(event->position().toPoint().x());
-    selStart_ = selEnd_ = 0;
-    dragAnchor_ = event->button() == Qt::LeftButton ? caret_ : -1;
+    editor_.press(boundaryAt(event->position().toPoint().x()));
+    dragAnchor_ = event->button() == Qt::LeftButton ? editor_.caret() : -1;
     restartBlink();
     update();
 }
@@ -320,9 +232,7 @@ void TNumIO2::mousePressEvent(QMouseEvent* event) {
 void TNumIO2::mouseMoveEvent(QMouseEvent* event) {
     if (dragAnchor_ < 0 || !(event->buttons() & Qt::LeftButton))
         return;
-    caret_ = boundaryAt(event->position().toPoint().x());
-    selStart_ = std::min(dragAnchor_, caret_);
-    selEnd_ = std::max(dragAnchor_, caret_);
+    editor_.dragTo(dragAnchor_, boundaryAt(event->position().toPoint().x()));
     update();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "NumericControl.h"
+#include "model/FieldEditor.h"
 
 #include <QBasicTimer>
 #include <QString>
@@ -14,12 +15,12 @@ class TNumIO2 : public NumericControl {
 public:
     explicit TNumIO2(QWidget* parent = nullptr);
 
-    QString text() const { return text_; }
+    QString text() const { return QString::fromStdString(editor_.text()); }
     // A write from code: no change signal, selection cleared, caret kept in range.
     void setText(const QString& text);
 
-    int decimals() const { return decimals_; }
-    void setDecimals(int decimals) { decimals_ = decimals; }
+    int decimals() const { return editor_.decimals(); }
+    void setDecimals(int decimals) { editor_.setDecimals(decimals); }
     // Reads the current text by the sheet's rules; never cached.
     double value() const;
     // Writes the value with the field's decimals, raising no change signal.
@@ -30,9 +31,9 @@ public:
     void setBoxWidth(int pixels);
     int boxWidth() const { return boxWidth_; }
 
-    int caretPosition() const { return caret_; }
-    int selectionStart() const { return selStart_; }
-    int selectionLength() const { return selEnd_ - selStart_; }
+    int caretPosition() const { return editor_.caret(); }
+    int selectionStart() const { return editor_.selectionStart(); }
+    int selectionLength() const { return editor_.selectionEnd() - editor_.selectionStart(); }
     void setCaret(int position);
     void setSelection(int start, int length);
 
@@ -59,25 +60,20 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    bool hasSelection() const { return selEnd_ > selStart_; }
-    // Applies an edit and keeps it only if the text still fits the pattern.
-    void commitEdit(const QString& newText, int newCaret, int newSelStart, int newSelEnd);
-    void typeCharacter(QChar c);
-    void deleteSelectionOr(int from, int to);
+    bool hasSelection() const { return editor_.hasSelection(); }
+    // After an edit through the editor: redraws, and announces a change.
+    void edited(bool altered);
     void copySelection() const;
-    void paste();
     int boundaryAt(int x) const;
     int textLeft() const;
     bool outOfRange() const;
     void restartBlink();
 
-    QString text_;
-    int decimals_ = 0;
+    dorvane::FieldEditor editor_;
+    QString shown_; // the editor's text as drawn
     int boxWidth_ = 47;
     double rangeLow_ = -1.7e308;
     double rangeHigh_ = 1.7e308;
-    int caret_ = 0;
-    int selStart_ = 0, selEnd_ = 0;
     int dragAnchor_ = -1;
     bool caretOn_ = false;
     QBasicTimer blink_;
