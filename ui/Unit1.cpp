@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "model/WindowLayout.h"
+
 #include "AccessibleWidgets.h"
 #include "DesignCalculation.h"
 #include "FloatingPointFault.h"
@@ -26,108 +28,29 @@ namespace {
 
 const QColor clBtnFace(240, 240, 240);
 
-struct GroupSpec {
-    const char* name;
-    const char* caption; // null for the panel
-    int left, top, width, height;
-};
-
-constexpr GroupSpec groupSpecs[] = {
-    {"GroupBox1", "Cylinder - data in mm", 8, 4, 513, 79},
-    {"GroupBox2", " Tuning coil ", 8, 87, 513, 121},
-    {"GroupBox3", "Phasing Coil - data in mm", 8, 211, 513, 54},
-    {"GroupBox4", " Source Coil ", 8, 269, 513, 80},
-    {"Panel1", nullptr, 8, 435, 864, 43},
-    {"GroupBox6", "Cylinder - data in inch", 528, 4, 344, 79},
-    {"GroupBox7", "Tuning coil - data in inch", 528, 87, 344, 121},
-    {"GroupBox8", "Antenna characteristica -  approximate values!", 8, 354, 865, 74},
-    {"GroupBox9", "Phasing coil - datai in inch", 529, 211, 343, 54},
-    {"GroupBox10", "Source coil - data in inch", 528, 269, 345, 80},
-};
-
-struct FieldSpec {
-    Field field;
-    const char* group;
-    const char* leftText;
-    const char* rightText;
-    int leftSpace, left, top, width;
+struct Handlers {
     void (TForm1::*change)();
     void (TForm1::*exit)();
 };
 
-const FieldSpec fieldSpecs[] = {
-    {Field::nioFaktor, "GroupBox1", "Length/Diameter", "", 85, 169, 16, 137,
-     &TForm1::nioFaktorChange, nullptr},
-    {Field::nioCylDia, "GroupBox1", "Cylinder diameter", "mm", 85, 8, 16, 158,
-     &TForm1::nioCylDiaChange, nullptr},
-    {Field::nioFreq, "GroupBox1", "Frequency", "MHz", 60, 33, 48, 137, &TForm1::nioFreqChange,
-     nullptr},
-    {Field::nioTuneCoilDia, "GroupBox2", "Coil diameter", "mm", 75, 2, 15, 151,
-     &TForm1::nioTuneCoilDiaChange, nullptr},
-    {Field::nWireDia, "GroupBox2", "Wire diameter", "mm", 75, 2, 40, 150, &TForm1::nWireDiaChange,
-     &TForm1::nWireDiaExit},
-    {Field::nSpacing, "GroupBox2", "Spacing", "mm", 75, 2, 64, 150, &TForm1::nSpacingChange,
-     &TForm1::nSpacingExit},
-    {Field::nioPhasingCoilDia, "GroupBox3", "Coil diameter", "mm", 75, 2, 19, 147,
-     &TForm1::nioPhasingCoilDiaChange, nullptr},
-    {Field::nioSourceCoilC, "GroupBox4", "Xc at R=50ohm", "ohm", 80, 6, 18, 157,
-     &TForm1::nioSourceCoilCChange, nullptr},
-    {Field::nioSourceCoilDia, "GroupBox4", "Coil diameter", "mm", 75, 11, 45, 147,
-     &TForm1::nioSourceCoilDiaChange, nullptr},
-    {Field::nioCylDiaIn, "GroupBox6", "Cylinder diameter", "inch", 85, 8, 16, 158,
-     &TForm1::nioCylDiaInChange, nullptr},
-    {Field::nioTuneCoilDiaIn, "GroupBox7", "Coil diameter", "inch", 85, 8, 16, 158,
-     &TForm1::nioTuneCoilDiaInChange, nullptr},
-    {Field::nioWireDiaIn, "GroupBox7", "Wire diameter", "inch", 85, 8, 40, 157,
-     &TForm1::nioWireDiaInChange, &TForm1::nioWireDiaInExit},
-    {Field::nioSpacingIn, "GroupBox7", "Spacing", "inch", 85, 8, 64, 157,
-     &TForm1::nioSpacingInChange, &TForm1::nioSpacingInExit},
-    {Field::nioMeasBW, "GroupBox8", "Measured Band Width", "kHz", 120, 655, 16, 200,
-     &TForm1::nioMeasBWChange, nullptr},
-    {Field::nioPhasingCoilDiaIn, "GroupBox9", "Coil diameter", "inch", 65, 8, 20, 138,
-     &TForm1::nioPhasingCoilDiaInChange, nullptr},
-    {Field::nioSourceCoilDiaIn, "GroupBox10", "Coil diameter", "inch", 65, 8, 20, 138,
-     &TForm1::nioSourceCoilDiaInChange, nullptr},
-};
-
-struct LabelSpec {
-    Label label;
-    const char* group;
-    const char* leftText;
-    const char* rightText;
-    int leftSpace, boxWidth, left, top, width;
-};
-
-constexpr LabelSpec labelSpecs[] = {
-    {Label::nlblCylLen, "GroupBox1", "Cylinder length", "mm", 75, 60, 337, 17, 160},
-    {Label::nlblSelfCap, "GroupBox1", "Cylinder C", "pF d", 75, 45, 180, 49, 160},
-    {Label::nlblXc, "GroupBox1", "Xc", "Ohms", 30, 60, 382, 49, 128},
-    {Label::nlblCoilL, "GroupBox2", "Tuning coil", "uH", 75, 60, 337, 17, 160},
-    {Label::nTurns, "GroupBox2", "Number of turns", "", 80, 60, 332, 41, 152},
-    {Label::nCoilLength, "GroupBox2", "Coil length", "mm", 75, 60, 337, 65, 163},
-    {Label::nCylC, "GroupBox2", "Cylinder wire C", "pF", 75, 45, 179, 16, 147},
-    {Label::nEstC, "GroupBox2", "Estimated coil C", "pF", 80, 45, 174, 41, 152},
-    {Label::nTotC, "GroupBox2", "Total C", "pF", 75, 45, 179, 65, 150},
-    {Label::nTurnsPerCm, "GroupBox2", "Turns per cm", "", 75, 45, 2, 89, 129},
-    {Label::nWireLength, "GroupBox2", "Wire length", "mm", 75, 60, 337, 89, 163},
-    {Label::nPhasingCoilTurns, "GroupBox3", "Phasing coil turns", "", 90, 50, 331, 20, 152},
-    {Label::nWireLenPhasingCoil, "GroupBox3", "Wire length", "mm", 65, 45, 185, 20, 137},
-    {Label::nSourceCoilL, "GroupBox4", "Required L", "uH", 65, 45, 185, 20, 141},
-    {Label::nSourceCoilLen, "GroupBox4", "Wire length", "mm", 65, 50, 355, 20, 142},
-    {Label::nSourceCoilTurns, "GroupBox4", "Coil turns", "", 65, 45, 185, 47, 125},
-    {Label::nlblCylLenIn, "GroupBox6", "Cylinder length", "inch", 75, 60, 174, 17, 165},
-    {Label::nTurnsPerIn, "GroupBox7", "Turns per inch", "", 75, 45, 17, 89, 129},
-    {Label::nCoilLengthIn, "GroupBox7", "Coil length", "inch", 75, 60, 173, 65, 163},
-    {Label::nWireLengthIn, "GroupBox7", "Wire length", "inch", 75, 60, 173, 89, 163},
-    {Label::nRFRes, "GroupBox8", "RF resistance in coil", "Ohms", 110, 45, 5, 20, 195},
-    {Label::nEstBW, "GroupBox8", "Estimated Band Width", "kHz", 110, 60, 214, 20, 203},
-    {Label::nEstQ, "GroupBox8", "Estimated Q", "", 110, 60, 214, 44, 177},
-    {Label::nCalcEffPerCent, "GroupBox8", "Calculated antenna efficiency", "%", 150, 60, 427, 20,
-     229},
-    {Label::nCalcEffdB, "GroupBox8", "Calculated antenna efficiency", "dB", 150, 60, 427, 44, 231},
-    {Label::nRR, "GroupBox8", "Radiation resistance", "Ohms", 110, 45, 665, 44, 195},
-    {Label::nWireLenPhasingCoilIn, "GroupBox9", "Wire length", "inch", 65, 50, 188, 20, 152},
-    {Label::nSourceCoilLenIn, "GroupBox10", "Wire length", "inch", 65, 50, 188, 20, 152},
+// In the order of the Field enumeration.
+const Handlers handlers[dorvane::fieldCount] = {
+    {&TForm1::nioFaktorChange, nullptr},
+    {&TForm1::nioCylDiaChange, nullptr},
+    {&TForm1::nioCylDiaInChange, nullptr},
+    {&TForm1::nioFreqChange, nullptr},
+    {&TForm1::nioTuneCoilDiaChange, nullptr},
+    {&TForm1::nioTuneCoilDiaInChange, nullptr},
+    {&TForm1::nWireDiaChange, &TForm1::nWireDiaExit},
+    {&TForm1::nioWireDiaInChange, &TForm1::nioWireDiaInExit},
+    {&TForm1::nSpacingChange, &TForm1::nSpacingExit},
+    {&TForm1::nioSpacingInChange, &TForm1::nioSpacingInExit},
+    {&TForm1::nioPhasingCoilDiaChange, nullptr},
+    {&TForm1::nioPhasingCoilDiaInChange, nullptr},
+    {&TForm1::nioSourceCoilCChange, nullptr},
+    {&TForm1::nioSourceCoilDiaChange, nullptr},
+    {&TForm1::nioSourceCoilDiaInChange, nullptr},
+    {&TForm1::nioMeasBWChange, nullptr},
 };
 
 const char* const trimmingNotes =
@@ -215,7 +138,7 @@ void TForm1::buildControls() {
     scroll_->setWidget(client_);
 
     QWidget* panel = nullptr;
-    for (const auto& g : groupSpecs) {
+    for (const auto& g : dorvane::groupLayouts) {
         QWidget* box = nullptr;
         if (g.caption) {
             box = new GroupBox(QString::fromLatin1(g.caption), client_);
@@ -227,7 +150,7 @@ void TForm1::buildControls() {
         box->setObjectName(QLatin1String(g.name));
     }
 
-    for (const auto& f : fieldSpecs) {
+    for (const auto& f : dorvane::fieldLayouts) {
         auto* w = new TNumIO2(group(f.group));
         const auto& e = dorvane::entry(f.field);
         nameAndSides(w, e.name, f.leftText, f.rightText);
@@ -237,12 +160,13 @@ void TForm1::buildControls() {
         // The sheet takes the typed text before the handler reads it.
         const Field field = f.field;
         connect(w, &TNumIO2::changed, this, [this, field] { onFieldChanged(field); });
-        connect(w, &TNumIO2::changed, this, f.change);
-        if (f.exit)
-            connect(w, &TNumIO2::exited, this, f.exit);
+        const Handlers& h = handlers[static_cast<std::size_t>(f.field)];
+        connect(w, &TNumIO2::changed, this, h.change);
+        if (h.exit)
+            connect(w, &TNumIO2::exited, this, h.exit);
     }
 
-    for (const auto& l : labelSpecs) {
+    for (const auto& l : dorvane::labelLayouts) {
         auto* w = new TNumLab(group(l.group));
         const auto& e = dorvane::entry(l.label);
         nameAndSides(w, e.name, l.leftText, l.rightText);
@@ -278,20 +202,20 @@ void TForm1::ensureLaidOut() {
 }
 
 void TForm1::placeControls() {
-    client_->setMinimumSize(scaled(0, 0, 873, 478).size());
-    for (const auto& g : groupSpecs)
+    client_->setMinimumSize(scaled(0, 0, dorvane::clientWidth, dorvane::clientHeight).size());
+    for (const auto& g : dorvane::groupLayouts)
         group(g.name)->setGeometry(scaled(g.left, g.top, g.width, g.height));
-    for (const auto& f : fieldSpecs) {
+    for (const auto& f : dorvane::fieldLayouts) {
         TNumIO2* w = field(f.field);
         w->setLeftSpace(qRound(f.leftSpace * scale_));
-        w->setBoxWidth(qRound(47 * scale_));
-        w->setGeometry(scaled(f.left, f.top, f.width, 21));
+        w->setBoxWidth(qRound(dorvane::fieldBoxWidth * scale_));
+        w->setGeometry(scaled(f.left, f.top, f.width, dorvane::fieldHeight));
     }
-    for (const auto& l : labelSpecs) {
+    for (const auto& l : dorvane::labelLayouts) {
         TNumLab* w = label(l.label);
         w->setLeftSpace(qRound(l.leftSpace * scale_));
         w->setLabelWidth(qRound(l.boxWidth * scale_));
-        w->setGeometry(scaled(l.left, l.top, l.width, 20));
+        w->setGeometry(scaled(l.left, l.top, l.width, dorvane::labelHeight));
     }
     button1_->setGeometry(scaled(776, 8, 75, 25));
     calc_->setGeometry(scaled(678, 8, 75, 25));
