@@ -1,5 +1,6 @@
 #include "TextRules.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -96,6 +97,21 @@ bool allZero(const std::string& text) {
     return true;
 }
 
+// Reads "0.<digits>e<scale>", rounding correctly; false when out of range.
+// The desktop's C library reads decimals by the user's locale once Qt has set
+// it, so from_chars; the WebAssembly C++ library has no from_chars for
+// doubles, and its C library knows only the "C" locale.
+bool parseDecimal(const std::string& normal, double& magnitude) {
+#if defined(__EMSCRIPTEN__)
+    errno = 0;
+    magnitude = std::strtod(normal.c_str(), nullptr);
+    return errno != ERANGE;
+#else
+    const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
+    return res.ec != std::errc::result_out_of_range;
+#endif
+}
+
 } // namespace
 
 double readValue(std::string_view text) {
@@ -180,9 +196,7 @@ double readValue(std::string_view text) {
                 e >= 0 ? static_cast<double>(m) * powers[e] : static_cast<double>(m) / powers[-e];
         } else if (scale >= -330) {
             std::string normal = "0." + significant + "e" + std::to_string(scale);
-            const auto res =
-                std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
-            if (res.ec == std::errc::result_out_of_range)
+            if (!parseDecimal(normal, magnitude))
                 magnitude = scale > 0 ? readLimit : 0.0;
             if (magnitude > readLimit)
                 magnitude = readLimit;

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the web page, build-web/dorvane.html: the model compiled to
+# WebAssembly and inlined with the page's markup, style and script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
+# Debian's emscripten runs its JavaScript optimiser with the system Node.js,
+# whose modules live here.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel > /dev/null
+cmake --build build-web -j2
+echo "The page: $(realpath build-web/dorvane.html)"

@@ -1,0 +1,323 @@
+// The page mirrors the model: it builds the groups, fields and labels from the
+// model's layout, hands every edit to the model's field rules and handlers,
+// and shows what the model wrote and reported. It computes nothing itself.
+'use strict';
+
+(async () => {
+  const M = await DorvaneModel();
+  const str = (ptr) => M.UTF8ToString(ptr);
+  const Edit = { type: 0, backspace: 1, deleteForward: 2, cut: 3, paste: 4, replaceAll: 5 };
+  const stars = '*********';
+  // Longer texts are refused by the field rules anyway; this keeps them out
+  // of the module's stack.
+  const maxText = 4096;
+
+  M._dv_reset();
+  const layout = JSON.parse(str(M._dv_layout()));
+  const fields = []; // by sheet index: { id, input, exit }
+  const labels = []; // by sheet index: { id, output, box }
+
+  // Rows and columns of each group from the window's places: entries whose
+  // tops lie within a few pixels share a row, lefts within 50 share a column.
+  function clusters(values, tolerance) {
+    const sorted = [...new Set(values)].sort((a, b) => a - b);
+    const starts = [];
+    for (const v of sorted)
+      if (!starts.length || v - starts[starts.length - 1] > tolerance) starts.push(v);
+    return (v) => starts.filter((s) => v >= s).length - 1;
+  }
+
+  function buildSheet() {
+    const sheet = document.getElementById('sheet');
+    const entries = [
+      ...layout.fields.map((f) => ({ ...f, kind: 'field' })),
+      ...layout.labels.map((l) => ({ ...l, kind: 'label' })),
+    ];
+    const groups = [...layout.groups].sort((a, b) => a.top - b.top || a.left - b.left);
+    for (const g of groups) {
+      const box = document.createElement('fieldset');
+      box.id = g.name;
+      if (g.name === 'GroupBox8') box.classList.add('wide');
+      const legend = document.createElement('legend');
+      legend.textContent = g.caption;
+      box.append(legend);
+      const own = entries.filter((e) => e.group === g.name);
+      const rowOf = clusters(own.map((e) => e.y), 6);
+      const colOf = clusters(own.map((e) => e.x), 50);
+      const cols = Math.max(...own.map((e) => colOf(e.x))) + 1;
+      box.style.setProperty('--cols', cols);
+      own.sort((a, b) => rowOf(a.y) - rowOf(b.y) || a.x - b.x);
+      own.forEach((e, line) => {
+        const row = rowOf(e.y) + 1, col = colOf(e.x);
+        const place = (el) => {
+          el.style.setProperty('--row', row);
+          el.style.setProperty('--line', line + 1);
+          el.style.setProperty('--cap', 3 * col + 1);
+          el.style.setProperty('--box', 3 * col + 2);
+          el.style.setProperty('--unit', 3 * col + 3);
+          return el;
+        };
+        const cap = place(document.createElement(e.kind === 'field' ? 'label' : 'span'));
+        cap.className = 'cap';
+        cap.textContent = e.left;
+        const unit = place(document.createElement('span'));
+        unit.className = 'unit';
+        unit.textContent = e.right;
+        unit.setAttribute('aria-hidden', 'true');
+        cap.setAttribute('aria-hidden', 'true');
+        let control;
+        if (e.kind === 'field') {
+          control = document.createElement('input');
+          control.type = 'text';
+          control.inputMode = 'decimal';
+          control.autocomplete = 'off';
+          control.spellcheck = false;
+          control.setAttribute('autocorrect', 'off');
+          control.setAttribute('autocapitalize', 'off');
+          cap.htmlFor = e.id;
+          fields[e.index] = { id: e.id, input: control, exit: e.exit };
+        } else {
+          control = document.createElement('output');
+          control.setAttribute('aria-live', 'off');
+          control.style.setProperty('--w', e.box);
+          labels[e.index] = { id: e.id, output: control, box: e.box };
+        }
+        control.id = e.id;
+        control.className = 'box';
+        control.setAttribute('aria-label', e.name);
+        place(control);
+        box.append(cap, control, unit);
+      });
+      sheet.append(box);
+    }
+  }
+
+  // A label shows its text unless it is wider than its box less 6 pixels.
+  const measure = document.createElement('canvas').getContext('2d');
+  let labelFont = '';
+  function showLabel(i) {
+    const { output } = labels[i];
+    const text = str(M._dv_label_text(i));
+    const limit = output.clientWidth - 6;
+    measure.font = labelFont;
+    output.textContent = measure.measureText(text).width > limit ? stars : text;
+  }
+  function showAllLabels() {
+    labelFont = getComputedStyle(labels[0].output).font;
+    labels.forEach((_, i) => showLabel(i));
+  }
+
+  function showField(i) {
+    const input = fields[i].input;
+    const text = str(M._dv_field_text(i));
+    if (input.value !== text) input.value = text;
+  }
+
+  function showWritten() {
+    const f = M._dv_take_dirty_fields() >>> 0, l = M._dv_take_dirty_labels() >>> 0;
+    for (let i = 0; i < fields.length; ++i) if (f & (1 << i)) showField(i);
+    for (let i = 0; i < labels.length; ++i) if (l & (1 << i)) showLabel(i);
+  }
+
+  // Messages and faults, one modal box at a time, in the order reported.
+  const box = document.getElementById('box');
+  const boxText = document.getElementById('boxText');
+  const pending = [];
+  let returnFocus = null;
+  document.getElementById('boxTitle').textContent = document.title;
+  function takeNotices() {
+    const n = M._dv_notice_count();
+    for (let k = 0; k < n; ++k) pending.push(str(M._dv_notice_text(k)));
+    M._dv_clear_notices();
+    if (!box.open) showNextNotice();
+  }
+  function showNextNotice() {
+    if (!pending.length) {
+      if (returnFocus) returnFocus.focus({ preventScroll: true });
+      returnFocus = null;
+      return;
+    }
+    if (!returnFocus) returnFocus = document.activeElement;
+    boxText.textContent = pending.shift();
+    box.showModal();
+    document.getElementById('boxOk').focus();
+  }
+  document.getElementById('boxOk').addEventListener('click', () => box.close());
+  box.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' || e.key === 'Escape') {
+      e.preventDefault();
+      box.close();
+    }
+  });
+  box.addEventListener('cancel', (e) => {
+    e.preventDefault();
+    box.close();
+  });
+  box.addEventListener('close', showNextNotice);
+
+  // The address keeps the sixteen texts, so a design can be shared.
+  function writeFragment() {
+    const parts = fields.map((f, i) => `${f.id}=${encodeURIComponent(str(M._dv_field_text(i)))}`);
+    const url = `${location.pathname}${location.search}#${parts.join('&')}`;
+    try {
+      history.replaceState(null, '', url);
+    } catch {
+      location.replace(`#${parts.join('&')}`);
+    }
+  }
+
+  // A fragment is outside input: each text must be one a field could hold.
+  function readFragment() {
+    const hash = location.hash.slice(1);
+    const ignored = [];
+    if (!hash) return ignored;
+    for (const pair of hash.split('&')) {
+      if (!pair) continue;
+      const eq = pair.indexOf('=');
+      let name, text;
+      try {
+        name = decodeURIComponent(eq < 0 ? pair : pair.slice(0, eq));
+        text = eq < 0 ? null : decodeURIComponent(pair.slice(eq + 1));
+      } catch {
+        ignored.push(pair.slice(0, 40));
+        continue;
+      }
+      const index = name.length <= 64 ? M.ccall('dv_field_index', 'number', ['string'], [name]) : -1;
+      if (index < 0 || text === null || text.length > maxText ||
+          !M.ccall('dv_accepts', 'number', ['string'], [text])) {
+        ignored.push(name.slice(0, 40));
+        continue;
+      }
+      M.ccall('dv_set_text', null, ['number', 'string'], [index, text]);
+    }
+    return ignored;
+  }
+
+  function showLinkNotice(ignored) {
+    const notice = document.getElementById('linkNotice');
+    notice.hidden = !ignored.length;
+    notice.textContent = ignored.length
+      ? `Ignored from the link, not a field or not a number a field can hold: ${ignored.join(', ')}.`
+      : '';
+  }
+
+  function openDesign() {
+    M._dv_reset();
+    const ignored = readFragment();
+    M._dv_start_up();
+    M._dv_take_dirty_fields();
+    M._dv_take_dirty_labels();
+    fields.forEach((_, i) => showField(i));
+    showAllLabels();
+    showLinkNotice(ignored);
+    if (location.hash) writeFragment();
+    takeNotices();
+  }
+
+  // One edit through the model's field rules, at the caret the page shows.
+  function edit(i, kind, text = '') {
+    const input = fields[i].input;
+    if (text.length > maxText) text = text.slice(0, maxText + 1);
+    const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
+    const caret = input.selectionDirection === 'backward' ? start : end;
+    const changed = M.ccall('dv_edit', 'number',
+      ['number', 'number', 'string', 'number', 'number', 'number'],
+      [i, kind, text, caret, start, end]);
+    showWritten();
+    showField(i);
+    const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
+    const newCaret = M._dv_caret(i);
+    if (selEnd > selStart)
+      input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
+    else
+      input.setSelectionRange(newCaret, newCaret);
+    if (changed) writeFragment();
+    takeNotices();
+  }
+
+  // The focus stays with a field until another control takes it; only then
+  // does the field's exit check run, never for the message box.
+  let focused = -1;
+  function focusMovedTo(target) {
+    if (box.contains(target)) return;
+    const next = fields.findIndex((f) => f.input === target);
+    if (target === document.body || target === null) return;
+    const left = focused;
+    focused = next;
+    if (left >= 0 && left !== next && fields[left].exit) {
+      M._dv_exit(left);
+      showWritten();
+      takeNotices();
+    }
+  }
+  document.addEventListener('focusin', (e) => focusMovedTo(e.target));
+
+  function wire(i) {
+    const input = fields[i].input;
+    input.addEventListener('beforeinput', (e) => {
+      e.preventDefault();
+      switch (e.inputType) {
+        case 'insertText':
+        case 'insertReplacementText':
+          edit(i, Edit.type, e.data ?? e.dataTransfer?.getData('text/plain') ?? '');
+          break;
+        case 'deleteContentBackward':
+          edit(i, Edit.backspace);
+          break;
+        case 'deleteContentForward':
+          edit(i, Edit.deleteForward);
+          break;
+        default:
+          // Paste and cut come through their own events; drops, undo, word
+          // and line deletions and line breaks change nothing.
+          break;
+      }
+    });
+    // Keyboards that compose text cannot be stopped before the fact: take the
+    // whole text through the rules, or put the model's text back.
+    input.addEventListener('input', () => {
+      if (input.value !== str(M._dv_field_text(i))) {
+        const typed = input.value;
+        input.value = str(M._dv_field_text(i));
+        input.setSelectionRange(0, input.value.length);
+        edit(i, Edit.replaceAll, typed);
+      }
+    });
+    input.addEventListener('paste', (e) => {
+      e.preventDefault();
+      edit(i, Edit.paste, e.clipboardData?.getData('text/plain') ?? '');
+    });
+    input.addEventListener('cut', (e) => {
+      e.preventDefault();
+      const start = input.selectionStart, end = input.selectionEnd;
+      if (end > start) e.clipboardData?.setData('text/plain', input.value.slice(start, end));
+      edit(i, Edit.cut);
+    });
+    input.addEventListener('drop', (e) => e.preventDefault());
+    input.addEventListener('keydown', (e) => {
+      // The keypad's decimal key types the comma (with NumLock on; off, it is Delete).
+      if (e.code === 'NumpadDecimal' && (e.key === '.' || e.key === ',') && !e.ctrlKey && !e.metaKey) {
+        e.preventDefault();
+        edit(i, Edit.type, ',');
+      } else if (e.key === 'Enter') {
+        e.preventDefault();
+      }
+    });
+  }
+
+  buildSheet();
+  fields.forEach((_, i) => wire(i));
+  openDesign();
+  window.addEventListener('hashchange', openDesign);
+  // The overflow rule measures in the font the current width uses.
+  matchMedia('(max-width: 640px)').addEventListener('change', showAllLabels);
+  const setDate = () => {
+    const d = new Date();
+    const t = document.getElementById('printDate');
+    t.dateTime = d.toISOString().slice(0, 10);
+    t.textContent = d.toLocaleDateString(undefined, { year: 'numeric', month: 'long', day: 'numeric' });
+  };
+  setDate();
+  window.addEventListener('beforeprint', setDate);
+  document.getElementById('sheet').setAttribute('aria-busy', 'false');
+})();
