@@ -105,7 +105,8 @@ bool parseDecimal(const std::string& normal, double& magnitude) {
 #if defined(__EMSCRIPTEN__)
     errno = 0;
     magnitude = std::strtod(normal.c_str(), nullptr);
-    return errno != ERANGE;
+    // strtod flags a subnormal result too; from_chars keeps it.
+    return errno != ERANGE || (magnitude != 0 && std::isfinite(magnitude));
 #else
     const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
     return res.ec != std::errc::result_out_of_range;

@@ -4,3 +4,4 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev nlohmann-json3-dev fonts-l
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool fonts-dejavu-core clang-14 libclang-rt-14-dev valgrind
     dpkg-dev desktop-file-utils appstream clang-format)
 WEB_PACKAGES=(cmake make python3 emscripten)
+WEB_TEST_PACKAGES=(nodejs chromium)
