@@ -1,23 +1,87 @@
 #!/usr/bin/env python3
-"""Writes the one-file page: the markup with its style, the model's module
-and the page script put in place of their markers.
+"""Writes the one-file page. The groups, fields and labels are laid out here,
+at build time, from the model's own layout (asked of the built module under
+Node), so the browser parses them with the page instead of building them in
+script. The module's WebAssembly goes in as base64 data, its glue and the
+page script as inline scripts.
 
 usage: inline.py page.html page.css page.js dorvane-model.js out.html
 """
+import base64
+import html
+import json
+import os
+import subprocess
 import sys
 
-html, css, js, model, out = sys.argv[1:6]
-page = open(html, encoding='utf-8').read()
+page_html, css, js, model, out = sys.argv[1:6]
+wasm = os.path.splitext(model)[0] + '.wasm'
+
+layout = json.loads(subprocess.run(
+    ['node', '-e',
+     'const [js, wasm] = process.argv.slice(1);'
+     'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => { M._dv_reset(); '
+     'process.stdout.write(M.UTF8ToString(M._dv_layout())); })', os.path.abspath(model), wasm],
+    check=True, capture_output=True, text=True).stdout)
+
+
+def clusters(values, tolerance):
+    """Index of each value's cluster: values within `tolerance` of a cluster's start join it."""
+    starts = []
+    for v in sorted(set(values)):
+        if not starts or v - starts[-1] > tolerance:
+            starts.append(v)
+    return lambda v: sum(1 for s in starts if v >= s) - 1
+
+
+def sheet_markup():
+    """Each group a fieldset; inside, entries on the window's rows and columns:
+    tops within a few pixels share a row, lefts within 50 a column."""
+    entries = [dict(e, kind='field') for e in layout['fields']] + \
+              [dict(e, kind='label') for e in layout['labels']]
+    parts = []
+    for g in sorted(layout['groups'], key=lambda g: (g['top'], g['left'])):
+        own = [e for e in entries if e['group'] == g['name']]
+        row_of = clusters([e['y'] for e in own], 6)
+        col_of = clusters([e['x'] for e in own], 50)
+        cols = max(col_of(e['x']) for e in own) + 1
+        wide = ' class="wide"' if g['name'] == 'GroupBox8' else ''
+        parts.append(f'<fieldset id="{g["name"]}"{wide} style="--cols:{cols}">'
+                     f'<legend>{html.escape(g["caption"])}</legend>')
+        own.sort(key=lambda e: (row_of(e['y']), e['x']))
+        for line, e in enumerate(own, 1):
+            row, col = row_of(e['y']) + 1, col_of(e['x'])
+            place = f'--row:{row};--line:{line};--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3}'
+            ident, name = html.escape(e['id']), html.escape(e['name'])
+            if e['kind'] == 'field':
+                parts.append(
+                    f'<label class="cap" for="{ident}" aria-hidden="true" style="{place}">{html.escape(e["left"])}</label>'
+                    f'<input class="box" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
+                    f' spellcheck="false" autocorrect="off" autocapitalize="off" aria-label="{name}"'
+                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""} style="{place}">')
+            else:
+                parts.append(
+                    f'<span class="cap" aria-hidden="true" style="{place}">{html.escape(e["left"])}</span>'
+                    f'<output class="box" id="{ident}" aria-live="off" aria-label="{name}"'
+                    f' data-index="{e["index"]}" style="{place};--w:{e["box"]}"></output>')
+            parts.append(f'<span class="unit" aria-hidden="true" style="{place}">{html.escape(e["right"])}</span>')
+        parts.append('</fieldset>')
+    return ''.join(parts)
+
+
+page = open(page_html, encoding='utf-8').read()
 parts = {
     '/*@STYLE@*/': open(css, encoding='utf-8').read(),
+    '<!--@SHEET@-->': sheet_markup(),
+    '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
 }
 for marker, text in parts.items():
     if page.count(marker) != 1:
-        sys.exit(f'inline.py: {marker} must appear once in {html}')
+        sys.exit(f'inline.py: {marker} must appear once in {page_html}')
     # A script may not contain its own end tag.
-    if marker != '/*@STYLE@*/' and '</script' in text.lower():
+    if marker.startswith('/*@') and marker != '/*@STYLE@*/' and '</script' in text.lower():
         sys.exit(f'inline.py: {marker} contains </script')
     page = page.replace(marker, text)
 open(out, 'w', encoding='utf-8').write(page)

@@ -4,7 +4,17 @@
 'use strict';
 
 (async () => {
-  const M = await DorvaneModel();
+  // The module's code is in the page; handing it over spares a fetch.
+  const base64 = document.getElementById('dorvane-wasm').textContent.trim();
+  const wasmBinary = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
+    : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const M = await DorvaneModel({
+    // Compiled at once rather than in a background task: the module is small.
+    instantiateWasm(imports, receive) {
+      receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
+      return {};
+    },
+  });
   const str = (ptr) => M.UTF8ToString(ptr);
   const Edit = { type: 0, backspace: 1, deleteForward: 2, cut: 3, paste: 4, replaceAll: 5 };
   const stars = '*********';
@@ -13,97 +23,29 @@
   const maxText = 4096;
 
   M._dv_reset();
-  const layout = JSON.parse(str(M._dv_layout()));
   const fields = []; // by sheet index: { id, input, exit }
   const labels = []; // by sheet index: { id, output, box }
 
-  // Rows and columns of each group from the window's places: entries whose
-  // tops lie within a few pixels share a row, lefts within 50 share a column.
-  function clusters(values, tolerance) {
-    const sorted = [...new Set(values)].sort((a, b) => a - b);
-    const starts = [];
-    for (const v of sorted)
-      if (!starts.length || v - starts[starts.length - 1] > tolerance) starts.push(v);
-    return (v) => starts.filter((s) => v >= s).length - 1;
-  }
-
-  function buildSheet() {
-    const sheet = document.getElementById('sheet');
-    const entries = [
-      ...layout.fields.map((f) => ({ ...f, kind: 'field' })),
-      ...layout.labels.map((l) => ({ ...l, kind: 'label' })),
-    ];
-    const groups = [...layout.groups].sort((a, b) => a.top - b.top || a.left - b.left);
-    for (const g of groups) {
-      const box = document.createElement('fieldset');
-      box.id = g.name;
-      if (g.name === 'GroupBox8') box.classList.add('wide');
-      const legend = document.createElement('legend');
-      legend.textContent = g.caption;
-      box.append(legend);
-      const own = entries.filter((e) => e.group === g.name);
-      const rowOf = clusters(own.map((e) => e.y), 6);
-      const colOf = clusters(own.map((e) => e.x), 50);
-      const cols = Math.max(...own.map((e) => colOf(e.x))) + 1;
-      box.style.setProperty('--cols', cols);
-      own.sort((a, b) => rowOf(a.y) - rowOf(b.y) || a.x - b.x);
-      own.forEach((e, line) => {
-        const row = rowOf(e.y) + 1, col = colOf(e.x);
-        const place = (el) => {
-          el.style.setProperty('--row', row);
-          el.style.setProperty('--line', line + 1);
-          el.style.setProperty('--cap', 3 * col + 1);
-          el.style.setProperty('--box', 3 * col + 2);
-          el.style.setProperty('--unit', 3 * col + 3);
-          return el;
-        };
-        const cap = place(document.createElement(e.kind === 'field' ? 'label' : 'span'));
-        cap.className = 'cap';
-        cap.textContent = e.left;
-        const unit = place(document.createElement('span'));
-        unit.className = 'unit';
-        unit.textContent = e.right;
-        unit.setAttribute('aria-hidden', 'true');
-        cap.setAttribute('aria-hidden', 'true');
-        let control;
-        if (e.kind === 'field') {
-          control = document.createElement('input');
-          control.type = 'text';
-          control.inputMode = 'decimal';
-          control.autocomplete = 'off';
-          control.spellcheck = false;
-          control.setAttribute('autocorrect', 'off');
-          control.setAttribute('autocapitalize', 'off');
-          cap.htmlFor = e.id;
-          fields[e.index] = { id: e.id, input: control, exit: e.exit };
-        } else {
-          control = document.createElement('output');
-          control.setAttribute('aria-live', 'off');
-          control.style.setProperty('--w', e.box);
-          labels[e.index] = { id: e.id, output: control, box: e.box };
-        }
-        control.id = e.id;
-        control.className = 'box';
-        control.setAttribute('aria-label', e.name);
-        place(control);
-        box.append(cap, control, unit);
-      });
-      sheet.append(box);
-    }
-  }
+  // The groups, fields and labels are in the page already, laid out from the
+  // model's layout when the page was built.
+  for (const input of document.querySelectorAll('input[data-index]'))
+    fields[+input.dataset.index] = { id: input.id, input, exit: 'exit' in input.dataset };
+  for (const output of document.querySelectorAll('output[data-index]'))
+    labels[+output.dataset.index] = { id: output.id, output };
 
   // A label shows its text unless it is wider than its box less 6 pixels.
+  // Boxes and font change only with the width class, so they are measured
+  // then, not per keystroke (which would lay the page out for every label).
   const measure = document.createElement('canvas').getContext('2d');
-  let labelFont = '';
   function showLabel(i) {
-    const { output } = labels[i];
+    const label = labels[i];
     const text = str(M._dv_label_text(i));
-    const limit = output.clientWidth - 6;
-    measure.font = labelFont;
-    output.textContent = measure.measureText(text).width > limit ? stars : text;
+    const shown = measure.measureText(text).width > label.limit ? stars : text;
+    if (label.output.textContent !== shown) label.output.textContent = shown;
   }
   function showAllLabels() {
-    labelFont = getComputedStyle(labels[0].output).font;
+    measure.font = getComputedStyle(labels[0].output).font;
+    for (const label of labels) label.limit = label.output.clientWidth - 6;
     labels.forEach((_, i) => showLabel(i));
   }
 
@@ -166,6 +108,12 @@
     }
   }
 
+  // Written once the key's task is done; a burst of keys writes it once.
+  let fragmentTimer = 0;
+  function fragmentDue() {
+    if (!fragmentTimer) fragmentTimer = setTimeout(() => { fragmentTimer = 0; writeFragment(); }, 0);
+  }
+
   // A fragment is outside input: each text must be one a field could hold.
   function readFragment() {
     const hash = location.hash.slice(1);
@@ -223,7 +171,8 @@
     const changed = M.ccall('dv_edit', 'number',
       ['number', 'number', 'string', 'number', 'number', 'number'],
       [i, kind, text, caret, start, end]);
-    showWritten();
+    // The edited field and its caret first: placing a caret lays the page
+    // out, which is cheap before the labels change and dear after.
     showField(i);
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
@@ -231,7 +180,8 @@
       input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
     else
       input.setSelectionRange(newCaret, newCaret);
-    if (changed) writeFragment();
+    showWritten();
+    if (changed) fragmentDue();
     takeNotices();
   }
 
@@ -305,7 +255,6 @@
     });
   }
 
-  buildSheet();
   fields.forEach((_, i) => wire(i));
   openDesign();
   window.addEventListener('hashchange', openDesign);

@@ -13,7 +13,9 @@ const modelJs = process.env.DORVANE_MODEL_JS ||
   new URL('../../build-web/web/dorvane-model.js', import.meta.url).pathname;
 const sheetTool = process.env.DORVANE_SHEET ||
   new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
-const M = await require(modelJs)();
+import { readFileSync } from 'node:fs';
+// The module's own loader would fetch() a file path under Node 20; hand it the code.
+const M = await require(modelJs)({ wasmBinary: readFileSync(modelJs.replace(/\.js$/, '.wasm')) });
 
 const fieldNames = ['nioFaktor', 'nioCylDia', 'nioCylDiaIn', 'nioFreq', 'nioTuneCoilDia',
   'nioTuneCoilDiaIn', 'nWireDia', 'nioWireDiaIn', 'nSpacing', 'nioSpacingIn', 'nioPhasingCoilDia',
