@@ -1,11 +1,12 @@
 // The window under the offscreen platform: one keystroke into the cylinder
 // diameter, from key to every handler done and every changed label repainted,
-// and the window's creation up to its first paint.
+// a megabyte pasted and refused, and the window's creation up to its first paint.
 #include "RecordingNotifier.h"
 #include "TNumIO2.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -46,6 +47,25 @@ void KeystrokeIntoCylinderDiameter(benchmark::State& state) {
         double(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(KeystrokeIntoCylinderDiameter)->Unit(benchmark::kMicrosecond);
+
+// A megabyte of letters pasted into the frequency: refused within a frame?
+void HostilePasteRefused(benchmark::State& state) {
+    dorvane::RecordingNotifier notes;
+    TForm1 form(notes);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        state.SkipWithError("window not exposed");
+    TNumIO2* freq = form.field(dorvane::Field::nioFreq);
+    QTest::mouseClick(freq, Qt::LeftButton, {}, freq->boxRect().center());
+    QApplication::clipboard()->setText(QString(1 << 20, 'x'));
+    for (auto _ : state) {
+        QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    if (freq->text() != QLatin1String("7.100"))
+        state.SkipWithError("the paste was taken");
+}
+BENCHMARK(HostilePasteRefused)->Unit(benchmark::kMillisecond);
 
 void WindowCreationToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {

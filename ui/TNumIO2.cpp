@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr int blinkMs = 500;
@@ -29,9 +31,9 @@ TNumIO2::TNumIO2(QWidget* parent) : NumericControl(parent) {
 void TNumIO2::setText(const QString& text) {
     if (!editor_.setText(text.toStdString()))
         return;
-    shown_ = text;
+    const QString old = std::exchange(shown_, text);
     update();
-    announceValueChange(this, shown_);
+    announceTextChange(this, old, shown_);
 }
 
 double TNumIO2::value() const {
@@ -134,9 +136,9 @@ void TNumIO2::paintEvent(QPaintEvent*) {
 
 void TNumIO2::edited(bool altered) {
     if (altered) {
-        shown_ = QString::fromStdString(editor_.text());
+        const QString old = std::exchange(shown_, QString::fromStdString(editor_.text()));
         restartBlink();
-        announceValueChange(this, shown_);
+        announceTextChange(this, old, shown_);
         emit changed();
     }
     update();
@@ -159,7 +161,12 @@ void TNumIO2::keyPressEvent(QKeyEvent* event) {
             edited(editor_.cut());
             break;
         case Qt::Key_V:
-            edited(editor_.paste(QApplication::clipboard()->text().toStdString()));
+            // Past the field's length it is refused anyway: convert no more
+            // than shows that, whatever the clipboard holds.
+            edited(editor_.paste(QApplication::clipboard()
+                                     ->text()
+                                     .left(qsizetype(dorvane::FieldEditor::maxLength) + 1)
+                                     .toStdString()));
             break;
         default:
             break;

@@ -55,10 +55,11 @@ void TNumLab::refreshText() {
     QString text = QString::fromStdString(dorvane::labelText(value_, decimals_));
     if (text == text_)
         return;
+    const QString old = isVisible() ? shownText() : QString();
     text_ = std::move(text);
     remeasure();
     if (isVisible())
-        announceValueChange(this, shownText());
+        announceTextChange(this, old, shownText());
 }
 
 void TNumLab::changeEvent(QEvent* event) {

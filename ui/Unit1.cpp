@@ -27,6 +27,7 @@ using dorvane::Label;
 namespace {
 
 const QColor clBtnFace(240, 240, 240);
+constexpr int outerWidth = 895, outerHeight = 526;
 
 struct Handlers {
     void (TForm1::*change)();
@@ -99,8 +100,9 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     buildControls();
     sheet_.setListener(this);
 
-    // The outer 895 x 526 of the design less a classic frame (4 px borders, 19 px caption).
-    resize(895 - 8, 526 - 27);
+    // The outer 895 x 526 of the design less a classic frame (4 px borders,
+    // 19 px caption); fitted to the window manager's own frame once mapped.
+    resize(outerWidth - 8, outerHeight - 27);
     move(490, 92);
 
     FormCreate();
@@ -235,6 +237,7 @@ void TForm1::showEvent(QShowEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
+        fitOuterSize();
         ensureLaidOut();
         // The window may have been activated while its controls were hidden.
         button1_->setFocus(Qt::OtherFocusReason);
@@ -243,6 +246,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &TForm1::createNotes);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A window manager that reports its frame (_NET_FRAME_EXTENTS) gets the
+// client size that makes the outer size the designed one.
+void TForm1::fitOuterSize() {
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    resize(outerWidth - frame.left() - frame.right(), outerHeight - frame.top() - frame.bottom());
 }
 
 void TForm1::createNotes() {

@@ -89,6 +89,7 @@ private:
     void placeControls();
     QWidget* group(const char* name) const;
     void createNotes();
+    void fitOuterSize();
     QRect scaled(int left, int top, int width, int height) const;
     void nameAndSides(NumericControl* w, std::string_view name, const char* left,
                       const char* right) const;

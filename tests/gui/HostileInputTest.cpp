@@ -10,7 +10,6 @@
 #include "WindowFixture.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using dorvane::Field;
@@ -23,8 +22,8 @@ class HostileInputTest : public WindowTestCase {
 
 private slots:
     void init();
-    void hostilePasteIsRefusedWithinAFrame_data();
-    void hostilePasteIsRefusedWithinAFrame();
+    void hostilePasteIsRefused_data();
+    void hostilePasteIsRefused();
     void fourHundredDigitFrequencyFollowsTheRules();
 };
 
@@ -33,7 +32,7 @@ void HostileInputTest::init() {
     show();
 }
 
-void HostileInputTest::hostilePasteIsRefusedWithinAFrame_data() {
+void HostileInputTest::hostilePasteIsRefused_data() {
     QTest::addColumn<QString>("clip");
     QTest::newRow("megabyte-of-letters") << QString(1 << 20, 'x');
     // digits alone would fit the pattern, but not the field's length
@@ -44,22 +43,18 @@ void HostileInputTest::hostilePasteIsRefusedWithinAFrame_data() {
     QTest::newRow("non-latin-digits") << QString::fromUtf8("\u0661\u0662");
 }
 
-void HostileInputTest::hostilePasteIsRefusedWithinAFrame() {
+void HostileInputTest::hostilePasteIsRefused() {
     QFETCH(QString, clip);
     TNumIO2* freq = form->field(Field::nioFreq);
     clickInto(freq);
     QApplication::clipboard()->setText(clip);
     QSignalSpy changes(freq, &TNumIO2::changed);
 
-    QElapsedTimer clock;
-    clock.start();
     QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    const qint64 ms = clock.elapsed();
 
     QCOMPARE(freq->text(), QString("7.100"));
     QCOMPARE(changes.count(), 0);
-    QVERIFY2(ms < 16, qPrintable(QString("took %1 ms").arg(ms)));
 }
 
 void HostileInputTest::fourHundredDigitFrequencyFollowsTheRules() {
