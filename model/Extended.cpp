@@ -53,17 +53,12 @@ Extended log10(Extended a) {
     return r;
 }
 
-double roundToDouble(Extended result) {
-    const unsigned faults = result.faults();
+void throwFault(unsigned faults) {
     if (faults & Extended::invalid)
         throw FloatingPointFault(FloatingPointFault::Kind::InvalidOperation);
     if (faults & Extended::divisionByZero)
         throw FloatingPointFault(FloatingPointFault::Kind::DivisionByZero);
-    const long double value = result.value();
-    const double stored = static_cast<double>(value);
-    if ((faults & Extended::overflow) || (std::isinf(stored) && std::isfinite(value)))
-        throw FloatingPointFault(FloatingPointFault::Kind::Overflow);
-    return stored;
+    throw FloatingPointFault(FloatingPointFault::Kind::Overflow);
 }
 
 } // namespace dorvane

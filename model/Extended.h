@@ -5,6 +5,7 @@
 // (x87) or not (WebAssembly); underflow and rounding loss stay silent.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 namespace dorvane {
@@ -24,6 +25,8 @@ public:
     friend Extended operator*(Extended a, Extended b) { return arith(a.value_ * b.value_, a, b); }
     friend Extended operator/(Extended a, Extended b) {
         Extended r(a.value_ / b.value_, a.faults_ | b.faults_);
+        if (finite(r.value_))
+            return r;
         if (std::isnan(r.value_)) {
             if (!std::isnan(a.value_) && !std::isnan(b.value_))
                 r.faults_ |= invalid; // 0/0, ∞/∞
@@ -41,6 +44,9 @@ public:
     }
     friend Extended log10(Extended a);
 
+    // One comparison, false for ∞ and NaN: the test every operation makes.
+    static bool finite(long double x) { return std::fabs(x) <= LDBL_MAX; }
+
 private:
     constexpr Extended(long double value, unsigned faults) : value_(value), faults_(faults) {}
 
@@ -48,7 +54,7 @@ private:
     // a NaN from non-NaN operands (∞ - ∞, 0·∞) an invalid operation.
     static Extended arith(long double r, Extended a, Extended b) {
         Extended out(r, a.faults_ | b.faults_);
-        if (!std::isfinite(r)) {
+        if (!finite(r)) {
             if (std::isnan(r) && !std::isnan(a.value_) && !std::isnan(b.value_))
                 out.faults_ |= invalid;
             else if (std::isinf(r) && std::isfinite(a.value_) && std::isfinite(b.value_))
@@ -61,10 +67,20 @@ private:
     unsigned faults_ = none;
 };
 
+// Throws the FloatingPointFault for a step's faults (or for an overflow of
+// the rounding itself); invalid outranks division by zero, which outranks
+// overflow.
+[[noreturn]] void throwFault(unsigned faults);
+
 // The step's result as the double a label or intermediate stores. Throws
 // FloatingPointFault for a fault of the step, or for a result too large for
-// a double (the rounding itself overflows); invalid outranks division by zero,
-// which outranks overflow.
-double roundToDouble(Extended result);
+// a double (the rounding itself overflows).
+inline double roundToDouble(Extended result) {
+    const double stored = static_cast<double>(result.value());
+    if (result.faults() == Extended::none &&
+        (std::fabs(stored) <= DBL_MAX || !Extended::finite(result.value())))
+        return stored;
+    throwFault(result.faults() | Extended::overflow);
+}
 
 } // namespace dorvane
