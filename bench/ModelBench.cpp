@@ -1,10 +1,10 @@
 // The model's hot paths: the design pass, the efficiency pass and the three
 // text algorithms on their own.
-#include "DesignCalculation.h"
-#include "DesignSheet.h"
-#include "Efficiency.h"
-#include "RecordingNotifier.h"
-#include "TextRules.h"
+#include "model/DesignCalculation.h"
+#include "model/DesignSheet.h"
+#include "model/Efficiency.h"
+#include "model/RecordingNotifier.h"
+#include "model/TextRules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The window under the offscreen platform: one keystroke into the cylinder
 // diameter, from key to every handler done and every changed label repainted,
 // a megabyte pasted and refused, and the window's creation up to its first paint.
-#include "RecordingNotifier.h"
-#include "TNumIO2.h"
-#include "Unit1.h"
+#include "model/RecordingNotifier.h"
+#include "ui/TNumIO2.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>

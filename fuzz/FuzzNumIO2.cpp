@@ -1,8 +1,8 @@
 // The numeric input field under arbitrary keys, clicks, drags and pastes: its
 // text always fits the pattern, caret and selection stay inside the text, and
 // each key that altered the text raised exactly one change signal.
-#include "TNumIO2.h"
-#include "TextRules.h"
+#include "model/TextRules.h"
+#include "ui/TNumIO2.h"
 
 #include <QApplication>
 #include <QClipboard>

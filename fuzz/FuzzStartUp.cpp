@@ -1,8 +1,8 @@
 // The start-up sequence on arbitrary field texts either completes or ends with
 // one fault of the three, and no label after the faulting step changes.
-#include "DesignSheet.h"
-#include "RecordingNotifier.h"
-#include "StartUp.h"
+#include "model/DesignSheet.h"
+#include "model/RecordingNotifier.h"
+#include "model/StartUp.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,23 +1,9 @@
-#include "DesignSheet.h"
+#include "model/DesignSheet.h"
 
-#include "SheetListener.h"
-#include "TextRules.h"
+#include "model/SheetListener.h"
+#include "model/TextRules.h"
 
 namespace dorvane {
-
-std::optional<Field> fieldByName(std::string_view name) {
-    for (const auto& e : fieldEntries)
-        if (e.name == name)
-            return e.field;
-    return std::nullopt;
-}
-
-std::optional<Label> labelByName(std::string_view name) {
-    for (const auto& e : labelEntries)
-        if (e.name == name)
-            return e.label;
-    return std::nullopt;
-}
 
 DesignSheet::DesignSheet() {
     for (const auto& e : fieldEntries)

@@ -2,7 +2,7 @@
 // stored double. A field's value is read from its text on every read.
 #pragma once
 
-#include "SheetEntries.h"
+#include "model/SheetEntries.h"
 
 #include <array>
 #include <string>

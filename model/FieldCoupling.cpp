@@ -1,11 +1,11 @@
-#include "FieldCoupling.h"
+#include "model/FieldCoupling.h"
 
-#include "DesignCalculation.h"
-#include "DesignSheet.h"
-#include "Efficiency.h"
-#include "Extended.h"
-#include "Notifier.h"
-#include "SheetEntries.h"
+#include "model/DesignCalculation.h"
+#include "model/DesignSheet.h"
+#include "model/Efficiency.h"
+#include "model/Extended.h"
+#include "model/Notifier.h"
+#include "model/SheetEntries.h"
 
 namespace dorvane {
 

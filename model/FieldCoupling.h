@@ -5,7 +5,7 @@
 // throwing FloatingPointFault.
 #pragma once
 
-#include "SheetEntries.h"
+#include "model/SheetEntries.h"
 
 namespace dorvane {
 

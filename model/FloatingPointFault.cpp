@@ -1,4 +1,4 @@
-#include "FloatingPointFault.h"
+#include "model/FloatingPointFault.h"
 
 namespace dorvane {
 

@@ -2,7 +2,7 @@
 // the report tool and for tests.
 #pragma once
 
-#include "Notifier.h"
+#include "model/Notifier.h"
 
 #include <string>
 #include <vector>

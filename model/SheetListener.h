@@ -2,7 +2,7 @@
 // entry at once. Typing into a field is not reported: the view did it.
 #pragma once
 
-#include "SheetEntries.h"
+#include "model/SheetEntries.h"
 
 namespace dorvane {
 

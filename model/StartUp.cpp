@@ -1,8 +1,8 @@
-#include "StartUp.h"
+#include "model/StartUp.h"
 
-#include "DesignCalculation.h"
-#include "Efficiency.h"
-#include "Notifier.h"
+#include "model/DesignCalculation.h"
+#include "model/Efficiency.h"
+#include "model/Notifier.h"
 
 namespace dorvane {
 

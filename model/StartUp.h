@@ -2,7 +2,7 @@
 // the efficiency evaluation, which is skipped when the design pass faulted.
 #pragma once
 
-#include "FloatingPointFault.h"
+#include "model/FloatingPointFault.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "SheetReport.h"
+#include "tools/SheetReport.h"
 
-#include "DesignSheet.h"
-#include "RecordingNotifier.h"
-#include "StartUp.h"
+#include "model/DesignSheet.h"
+#include "model/RecordingNotifier.h"
+#include "model/StartUp.h"
 
 #include <nlohmann/json.hpp>
 

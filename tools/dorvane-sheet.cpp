@@ -1,6 +1,6 @@
 // Prints the design sheet after the start-up calculation, for scripting the
 // model without a window. See --help.
-#include "SheetReport.h"
+#include "tools/SheetReport.h"
 
 #include <iostream>
 

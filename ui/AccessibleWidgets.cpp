@@ -1,8 +1,8 @@
-#include "AccessibleWidgets.h"
+#include "ui/AccessibleWidgets.h"
 
-#include "GroupBox.h"
-#include "TNumIO2.h"
-#include "TNumLab.h"
+#include "ui/GroupBox.h"
+#include "ui/TNumIO2.h"
+#include "ui/TNumLab.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

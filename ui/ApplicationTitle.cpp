@@ -1,4 +1,4 @@
-#include "ApplicationTitle.h"
+#include "ui/ApplicationTitle.h"
 
 QString applicationTitle(const QString& executablePath) {
     QString name = executablePath;

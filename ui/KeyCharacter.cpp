@@ -1,4 +1,4 @@
-#include "KeyCharacter.h"
+#include "ui/KeyCharacter.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,7 @@
 // on the screen, captioned with the application title.
 #pragma once
 
-#include "Notifier.h"
+#include "model/Notifier.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "NumericControl.h"
+#include "ui/NumericControl.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "TNumIO2.h"
+#include "ui/TNumIO2.h"
 
-#include "AccessibleWidgets.h"
-#include "KeyCharacter.h"
-#include "LoweredFrame.h"
-#include "TextRules.h"
+#include "model/TextRules.h"
+#include "ui/AccessibleWidgets.h"
+#include "ui/KeyCharacter.h"
+#include "ui/LoweredFrame.h"
 
 #include <QApplication>
 #include <QClipboard>

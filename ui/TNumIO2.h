@@ -3,8 +3,8 @@
 // that keep the text a plain signed decimal number.
 #pragma once
 
-#include "NumericControl.h"
 #include "model/FieldEditor.h"
+#include "ui/NumericControl.h"
 
 #include <QBasicTimer>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "TNumLab.h"
+#include "ui/TNumLab.h"
 
-#include "AccessibleWidgets.h"
-#include "LoweredFrame.h"
-#include "TextRules.h"
+#include "model/TextRules.h"
+#include "ui/AccessibleWidgets.h"
+#include "ui/LoweredFrame.h"
 
 #include <QEvent>
 #include <QPainter>

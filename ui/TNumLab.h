@@ -2,7 +2,7 @@
 // and a right text. It holds a double and redraws only when that changes.
 #pragma once
 
-#include "NumericControl.h"
+#include "ui/NumericControl.h"
 
 #include <QString>
 

@@ -1,15 +1,14 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
+#include "model/DesignCalculation.h"
+#include "model/FloatingPointFault.h"
+#include "model/Notifier.h"
+#include "model/StartUp.h"
 #include "model/WindowLayout.h"
-
-#include "AccessibleWidgets.h"
-#include "DesignCalculation.h"
-#include "FloatingPointFault.h"
-#include "GroupBox.h"
-#include "Notifier.h"
-#include "StartUp.h"
-#include "TNumIO2.h"
-#include "TNumLab.h"
+#include "ui/AccessibleWidgets.h"
+#include "ui/GroupBox.h"
+#include "ui/TNumIO2.h"
+#include "ui/TNumLab.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 // sheet at its designed place, and the handlers that tie the fields together.
 #pragma once
 
-#include "DesignSheet.h"
-#include "FieldCoupling.h"
-#include "SheetListener.h"
+#include "model/DesignSheet.h"
+#include "model/FieldCoupling.h"
+#include "model/SheetListener.h"
 
 #include <QWidget>
 

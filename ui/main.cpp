@@ -7,9 +7,9 @@
 // reaches its widget through the sheet's listener: a field's new text, a
 // label's new double (TNumLab), each redrawn only when it changed. Messages
 // and fault reports go through the Notifier, here modal message boxes.
-#include "ApplicationTitle.h"
-#include "MessageBoxNotifier.h"
-#include "Unit1.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/MessageBoxNotifier.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // What assistive technology learns about the window: every field and label
 // by its texts, role and value, every group box by its caption.
-#include "GroupBox.h"
-#include "RecordingNotifier.h"
-#include "TNumIO2.h"
-#include "TNumLab.h"
-#include "Unit1.h"
 #include "WindowFixture.h"
+#include "model/RecordingNotifier.h"
+#include "ui/GroupBox.h"
+#include "ui/TNumIO2.h"
+#include "ui/TNumLab.h"
+#include "ui/Unit1.h"
 
 #include <QAccessible>
 

@@ -1,13 +1,13 @@
 // Whatever is pasted or typed, the window refuses it quickly or computes what
 // the text and fault rules say, and stays usable.
-#include "DesignCalculation.h"
-#include "DesignSheet.h"
-#include "FloatingPointFault.h"
-#include "RecordingNotifier.h"
-#include "TNumIO2.h"
-#include "TNumLab.h"
-#include "Unit1.h"
 #include "WindowFixture.h"
+#include "model/DesignCalculation.h"
+#include "model/DesignSheet.h"
+#include "model/FloatingPointFault.h"
+#include "model/RecordingNotifier.h"
+#include "ui/TNumIO2.h"
+#include "ui/TNumLab.h"
+#include "ui/Unit1.h"
 
 #include <QClipboard>
 #include <QSignalSpy>

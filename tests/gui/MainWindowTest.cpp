@@ -1,14 +1,14 @@
 // The main window: its layout against the design, start-up, the Exit button,
 // and the field coupling driven by real key and mouse events.
-#include "ApplicationTitle.h"
-#include "DesignCalculation.h"
-#include "DesignSheet.h"
-#include "GroupBox.h"
-#include "RecordingNotifier.h"
-#include "TNumIO2.h"
-#include "TNumLab.h"
-#include "Unit1.h"
 #include "WindowFixture.h"
+#include "model/DesignCalculation.h"
+#include "model/DesignSheet.h"
+#include "model/RecordingNotifier.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/GroupBox.h"
+#include "ui/TNumIO2.h"
+#include "ui/TNumLab.h"
+#include "ui/Unit1.h"
 
 #include <QClipboard>
 #include <QPushButton>

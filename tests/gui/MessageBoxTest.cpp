@@ -1,7 +1,7 @@
 // The real message and fault boxes: caption, text, icon, one OK that Enter
 // and Esc press, centred on the screen.
 #include "GuiFixture.h"
-#include "MessageBoxNotifier.h"
+#include "ui/MessageBoxNotifier.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // The numeric input field and result label under real key and mouse events.
 #include "GuiFixture.h"
-#include "KeyCharacter.h"
-#include "TNumIO2.h"
-#include "TNumLab.h"
+#include "ui/KeyCharacter.h"
+#include "ui/TNumIO2.h"
+#include "ui/TNumLab.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "GuiFixture.h"
-#include "RecordingNotifier.h"
-#include "TNumIO2.h"
-#include "Unit1.h"
+#include "model/RecordingNotifier.h"
+#include "ui/TNumIO2.h"
+#include "ui/Unit1.h"
 
 #include <memory>
 

@@ -1,10 +1,12 @@
 // The design pass: default results, exact doubles, the wire-over-pitch
 // message, and where each fault ends the pass.
-#include "DesignCalculation.h"
-#include "DesignSheet.h"
-#include "FloatingPointFault.h"
-#include "RecordingNotifier.h"
-#include "StartUp.h"
+#include "model/DesignCalculation.h"
+#include "model/DesignSheet.h"
+#include "model/FloatingPointFault.h"
+#include "model/RecordingNotifier.h"
+#include "model/StartUp.h"
+
+#include "ExtendedPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ TEST(DesignCalculation, DefaultDesignShowsItsResults) {
 // The same formulas written out independently, each named intermediate
 // rounded to a double, the rest in long double.
 TEST(DesignCalculation, DefaultResultsAreTheExactDoubles) {
+    REQUIRE_EXTENDED_PRECISION();
     using LD = long double;
     const LD pi = 3.141592653589793238462643383279502884L;
     const double F = 12.85, DcMm = 50.8, wMm = 1, sMm = 2, f = 7.1, X = 100;
@@ -201,6 +204,7 @@ const GoldenDesign goldenDesigns[] = {
 };
 
 TEST(DesignCalculation, GoldenDesignsGiveTheExactDoublesAndTexts) {
+    REQUIRE_EXTENDED_PRECISION();
     for (const auto& design : goldenDesigns) {
         SCOPED_TRACE(design.name);
         DesignSheet sheet;
@@ -269,6 +273,7 @@ struct FaultRow {
 };
 
 TEST(DesignCalculation, FaultEndsThePassAtItsStep) {
+    REQUIRE_EXTENDED_PRECISION();
     const FaultRow rows[] = {
         {"zero-frequency", {{Field::nioFreq, "0"}}, Kind::DivisionByZero, Label::nlblXc, false},
         {"empty-frequency", {{Field::nioFreq, ""}}, Kind::DivisionByZero, Label::nlblXc, false},

@@ -1,7 +1,7 @@
 // The sheet's state rules: fields are their text, labels their double, and
 // only real changes reach the view.
-#include "DesignSheet.h"
-#include "SheetListener.h"
+#include "model/DesignSheet.h"
+#include "model/SheetListener.h"
 
 #include <gtest/gtest.h>
 

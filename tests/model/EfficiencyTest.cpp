@@ -1,11 +1,13 @@
 // Radiation resistance and efficiency: what starts them, what they read, and
 // where they fault.
-#include "Efficiency.h"
-#include "DesignCalculation.h"
-#include "DesignSheet.h"
-#include "FloatingPointFault.h"
-#include "RecordingNotifier.h"
-#include "StartUp.h"
+#include "model/Efficiency.h"
+#include "model/DesignCalculation.h"
+#include "model/DesignSheet.h"
+#include "model/FloatingPointFault.h"
+#include "model/RecordingNotifier.h"
+#include "model/StartUp.h"
+
+#include "ExtendedPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ TEST(Efficiency, FrequencyEditLeavesEfficiencyAsItWas) {
 }
 
 TEST(Efficiency, FaultStopsAtItsStep) {
+    REQUIRE_EXTENDED_PRECISION();
     const struct {
         const char* name;
         const char* bandwidth;
@@ -68,6 +71,7 @@ TEST(Efficiency, FaultStopsAtItsStep) {
 }
 
 TEST(Efficiency, StartUpFaultSkipsEfficiencyAndIsReported) {
+    REQUIRE_EXTENDED_PRECISION();
     DesignSheet sheet;
     sheet.setText(Field::nioFreq, "0");
     RecordingNotifier notes;

@@ -1,5 +1,5 @@
 // The three text rules and the typing pattern, as tables of exact strings.
-#include "TextRules.h"
+#include "model/TextRules.h"
 
 #include <gtest/gtest.h>
 

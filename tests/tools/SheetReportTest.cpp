@@ -1,9 +1,11 @@
 // The report tool's output in both forms and its answers to bad arguments.
-#include "SheetReport.h"
+#include "tools/SheetReport.h"
 
-#include "DesignSheet.h"
-#include "RecordingNotifier.h"
-#include "StartUp.h"
+#include "model/DesignSheet.h"
+#include "model/RecordingNotifier.h"
+#include "model/StartUp.h"
+
+#include "ExtendedPrecision.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -53,6 +55,7 @@ TEST(SheetReport, DefaultSheetListsEveryEntryInOrder) {
 }
 
 TEST(SheetReport, MessagesAndFaultComeFirstInOrder) {
+    REQUIRE_EXTENDED_PRECISION();
     const Result r = report({"nSpacing=0"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind("message: Wire diameter must be less or equal spacing!\n"
@@ -66,6 +69,7 @@ TEST(SheetReport, MessagesAndFaultComeFirstInOrder) {
 }
 
 TEST(SheetReport, ZeroFrequencyKeepsLaterLabelsAtZero) {
+    REQUIRE_EXTENDED_PRECISION();
     const Result r = report({"nioFreq=0"});
     EXPECT_EQ(r.out.rfind("fault: Floating point division by zero.\n", 0), 0u);
     EXPECT_TRUE(hasLine(r.out, "nioFreq 0"));
@@ -107,6 +111,7 @@ TEST(SheetReport, JsonCarriesStoredDoublesBitExact) {
 }
 
 TEST(SheetReport, JsonNamesTheFault) {
+    REQUIRE_EXTENDED_PRECISION();
     const auto doc = nlohmann::json::parse(report({"--json", "nioFreq=0"}).out);
     EXPECT_EQ(doc["fault"], "Floating point division by zero.");
     EXPECT_EQ(doc["labels"]["nlblXc"]["value"].get<double>(), 0.0);
