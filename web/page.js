@@ -171,14 +171,16 @@
     const changed = M.ccall('dv_edit', 'number',
       ['number', 'number', 'string', 'number', 'number', 'number'],
       [i, kind, text, caret, start, end]);
-    // The edited field and its caret first: placing a caret lays the page
-    // out, which is cheap before the labels change and dear after.
+    // The edited field and its caret first, before the labels change.
     showField(i);
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
+    // Placing a caret lays the page out at once; a caret already where the
+    // model puts it (after the last character, as a written value leaves it)
+    // is left alone.
     if (selEnd > selStart)
       input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
-    else
+    else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret)
       input.setSelectionRange(newCaret, newCaret);
     showWritten();
     if (changed) fragmentDue();
