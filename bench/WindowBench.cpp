@@ -24,14 +24,20 @@ struct PaintWatch : QObject {
     }
 };
 
-void KeystrokeIntoCylinderDiameter(benchmark::State& state) {
-    dorvane::RecordingNotifier notes;
-    TForm1 form(notes);
+// Shows the window and clicks into one of its fields.
+TNumIO2* shownWithFocusIn(TForm1& form, dorvane::Field field, benchmark::State& state) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         state.SkipWithError("window not exposed");
-    TNumIO2* cyl = form.field(dorvane::Field::nioCylDia);
-    QTest::mouseClick(cyl, Qt::LeftButton, {}, cyl->boxRect().center());
+    TNumIO2* w = form.field(field);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->boxRect().center());
+    return w;
+}
+
+void KeystrokeIntoCylinderDiameter(benchmark::State& state) {
+    dorvane::RecordingNotifier notes;
+    TForm1 form(notes);
+    TNumIO2* cyl = shownWithFocusIn(form, dorvane::Field::nioCylDia, state);
     cyl->setCaret(int(cyl->text().size()));
     QCoreApplication::processEvents();
     // Each pair of keys changes the diameter and changes it back: every
@@ -52,11 +58,7 @@ BENCHMARK(KeystrokeIntoCylinderDiameter)->Unit(benchmark::kMicrosecond);
 void HostilePasteRefused(benchmark::State& state) {
     dorvane::RecordingNotifier notes;
     TForm1 form(notes);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        state.SkipWithError("window not exposed");
-    TNumIO2* freq = form.field(dorvane::Field::nioFreq);
-    QTest::mouseClick(freq, Qt::LeftButton, {}, freq->boxRect().center());
+    TNumIO2* freq = shownWithFocusIn(form, dorvane::Field::nioFreq, state);
     QApplication::clipboard()->setText(QString(1 << 20, 'x'));
     for (auto _ : state) {
         QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);

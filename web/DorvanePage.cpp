@@ -100,6 +100,24 @@ void appendJsonString(std::string& json, const char* text) {
     json += '"';
 }
 
+// One field's or label's members, open for the caller's own to follow.
+void appendEntry(std::string& json, bool& first, int index, std::string_view id, const char* group,
+                 const char* leftText, const char* rightText, int x, int y) {
+    json += first ? "{" : ",{";
+    first = false;
+    json += "\"index\":" + std::to_string(index) + ",\"id\":";
+    appendJsonString(json, std::string(id).c_str());
+    json += ",\"group\":";
+    appendJsonString(json, group);
+    json += ",\"left\":";
+    appendJsonString(json, leftText);
+    json += ",\"right\":";
+    appendJsonString(json, rightText);
+    json += ",\"name\":";
+    appendJsonString(json, accessibleName(leftText, rightText).c_str());
+    json += ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y);
+}
+
 } // namespace
 
 extern "C" {
@@ -133,38 +151,16 @@ EMSCRIPTEN_KEEPALIVE const char* dv_layout() {
     out += "],\"fields\":[";
     first = true;
     for (const auto& f : fieldLayouts) {
-        out += first ? "" : ",";
-        first = false;
-        out += "{\"index\":" + std::to_string(static_cast<int>(f.field)) + ",\"id\":";
-        appendJsonString(out, std::string(entry(f.field).name).c_str());
-        out += ",\"group\":";
-        appendJsonString(out, f.group);
-        out += ",\"left\":";
-        appendJsonString(out, f.leftText);
-        out += ",\"right\":";
-        appendJsonString(out, f.rightText);
-        out += ",\"name\":";
-        appendJsonString(out, accessibleName(f.leftText, f.rightText).c_str());
-        out += ",\"x\":" + std::to_string(f.left) + ",\"y\":" + std::to_string(f.top) +
-               ",\"exit\":" + (f.hasExit ? "true" : "false") + "}";
+        appendEntry(out, first, static_cast<int>(f.field), entry(f.field).name, f.group, f.leftText,
+                    f.rightText, f.left, f.top);
+        out += std::string(",\"exit\":") + (f.hasExit ? "true" : "false") + "}";
     }
     out += "],\"labels\":[";
     first = true;
     for (const auto& l : labelLayouts) {
-        out += first ? "" : ",";
-        first = false;
-        out += "{\"index\":" + std::to_string(static_cast<int>(l.label)) + ",\"id\":";
-        appendJsonString(out, std::string(entry(l.label).name).c_str());
-        out += ",\"group\":";
-        appendJsonString(out, l.group);
-        out += ",\"left\":";
-        appendJsonString(out, l.leftText);
-        out += ",\"right\":";
-        appendJsonString(out, l.rightText);
-        out += ",\"name\":";
-        appendJsonString(out, accessibleName(l.leftText, l.rightText).c_str());
-        out += ",\"x\":" + std::to_string(l.left) + ",\"y\":" + std::to_string(l.top) +
-               ",\"box\":" + std::to_string(l.boxWidth) + "}";
+        appendEntry(out, first, static_cast<int>(l.label), entry(l.label).name, l.group, l.leftText,
+                    l.rightText, l.left, l.top);
+        out += ",\"box\":" + std::to_string(l.boxWidth) + "}";
     }
     out += "]}";
     return out.c_str();
