@@ -167,6 +167,9 @@ double readValue(std::string_view text) {
         }
         for (; i < n && isDigit(text[i]); ++i) {
             const long long next = exponent * 10 + (text[i] - '0');
+            // A digit that would take the exponent past 4200 is skipped (so
+            // "1e4201" reads as 1e420); so far past a double's range, only
+            // the clamping below still tells, and the sum cannot overflow.
             if (next <= 4200)
                 exponent = next;
         }
@@ -181,7 +184,7 @@ double readValue(std::string_view text) {
         // value = 0.significant * 10^scale
         const long long scale = point + exponent;
         const long long digits = static_cast<long long>(significant.size());
-        if (scale > 310) {
+        if (scale > 310) { // at least 1e309: past every double, clamped
             magnitude = readLimit;
         } else if (digits <= 15 && scale - digits >= -22 && scale - digits <= 22) {
             // Both the digits and the power of ten are exact doubles, so one
@@ -195,7 +198,7 @@ double readValue(std::string_view text) {
             const long long e = scale - digits;
             magnitude =
                 e >= 0 ? static_cast<double>(m) * powers[e] : static_cast<double>(m) / powers[-e];
-        } else if (scale >= -330) {
+        } else if (scale >= -330) { // below 1e-330 even the smallest denormal is gone: 0
             std::string normal = "0." + significant + "e" + std::to_string(scale);
             if (!parseDecimal(normal, magnitude))
                 magnitude = scale > 0 ? readLimit : 0.0;

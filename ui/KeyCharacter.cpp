@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 
+// X11 key codes of the US layout's physical keys (evdev code + 8): 10-19 the
+// main-row 1-9 and 0, 20 minus, 21 equals/plus, 59 comma, 60 period; 79-91
+// the keypad: 7 8 9 -, 4 5 6 +, 1 2 3, 0 and the decimal key.
 QChar physicalCharacter(quint32 scanCode) {
     if (scanCode >= 10 && scanCode <= 18)
         return QChar('1' + static_cast<int>(scanCode - 10));
