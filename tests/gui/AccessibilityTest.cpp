@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 using dorvane::Field;
 using dorvane::Label;
 
@@ -34,21 +36,24 @@ void AccessibilityTest::controlsTellNameRoleAndValue_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("number"); // a field's text read, a label's stored double
     const int edit = QAccessible::EditableText, label = QAccessible::StaticText;
     QTest::newRow("cylinder-diameter") << "nioCylDia"
-                                       << "Cylinder diameter, mm" << edit << "50.80";
+                                       << "Cylinder diameter, mm" << edit << "50.80" << 50.8;
     QTest::newRow("ratio-without-unit") << "nioFaktor"
-                                        << "Length/Diameter" << edit << "12.85";
+                                        << "Length/Diameter" << edit << "12.85" << 12.85;
     QTest::newRow("inch-field") << "nioWireDiaIn"
-                                << "Wire diameter, inch" << edit << "0.0394";
+                                << "Wire diameter, inch" << edit << "0.0394" << 0.0394;
     QTest::newRow("bandwidth") << "nioMeasBW"
-                               << "Measured Band Width, kHz" << edit << "50.000";
-    QTest::newRow("cylinder-length") << "nlblCylLen"
-                                     << "Cylinder length, mm" << label << "652.8";
+                               << "Measured Band Width, kHz" << edit << "50.000" << 50.0;
+    QTest::newRow("cylinder-length")
+        << "nlblCylLen"
+        << "Cylinder length, mm" << label << "652.8" << 652.7799999999999;
     QTest::newRow("turns-without-unit") << "nTurns"
-                                        << "Number of turns" << label << "18";
-    QTest::newRow("efficiency-db") << "nCalcEffdB"
-                                   << "Calculated antenna efficiency, dB" << label << "-0.3";
+                                        << "Number of turns" << label << "18" << 17.807983571180383;
+    QTest::newRow("efficiency-db")
+        << "nCalcEffdB"
+        << "Calculated antenna efficiency, dB" << label << "-0.3" << -0.30284173565259337;
 }
 
 void AccessibilityTest::controlsTellNameRoleAndValue() {
@@ -60,17 +65,29 @@ void AccessibilityTest::controlsTellNameRoleAndValue() {
     QTEST(iface->text(QAccessible::Name), "name");
     QTEST(int(iface->role()), "role");
     QTEST(iface->text(QAccessible::Value), "value");
+    // the interfaces a platform bridge reads the value through
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QTEST(text->text(0, text->characterCount()), "value");
+    QAccessibleValueInterface* value = iface->valueInterface();
+    QVERIFY(value);
+    QTEST(value->currentValue().toDouble(), "number");
 }
 
 void AccessibilityTest::groupBoxesTellTheirCaptions() {
-    for (const char* name : {"GroupBox2", "GroupBox8"}) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"GroupBox2", " Tuning coil "},
+        {"GroupBox8", "Antenna characteristica -  approximate values!"},
+    };
+    for (const auto& [name, caption] : boxes) {
         auto* box = form->findChild<GroupBox*>(name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Grouping);
-        QCOMPARE(iface->text(QAccessible::Name), box->title());
+        QCOMPARE(iface->text(QAccessible::Name), QString(caption));
     }
-    QCOMPARE(form->findChild<GroupBox*>("GroupBox2")->title(), QString(" Tuning coil "));
+    // a frame to a screen reader
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 }
 
 } // namespace
