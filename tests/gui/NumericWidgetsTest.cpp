@@ -10,18 +10,22 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// A key with its modifiers, stored as one int for the data tables.
-int key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    return int(k) | int(mods);
+using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+
+Key key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    return {k, mods};
 }
 
-void press(QWidget* w, int combined) {
-    const auto k = Qt::Key(combined & ~int(Qt::KeyboardModifierMask));
-    const auto mods = Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask));
-    QTest::keyClick(w, k, mods);
+// A key sequence for the data tables, replayed with simulate().
+QTestEventList keys(std::initializer_list<Key> presses) {
+    QTestEventList events;
+    for (const auto& [k, mods] : presses)
+        events.addKeyClick(k, mods);
+    return events;
 }
 
 // One field in a shown window, as the form would set it up.
@@ -72,107 +76,108 @@ void NumericWidgetsTest::keysEditTheField_data() {
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caretAfter");
     QTest::addColumn<int>("selLengthAfter");
     QTest::addColumn<int>("changes");
 
-    const QList<int> noKeys;
+    const QTestEventList noKeys;
     QTest::newRow("digit-at-caret")
-        << "50.80" << 2 << 2 << 0 << 0 << "" << QList{key(Qt::Key_1)} << "501.80" << 3 << 0 << 1;
+        << "50.80" << 2 << 2 << 0 << 0 << "" << keys({key(Qt::Key_1)}) << "501.80" << 3 << 0 << 1;
     QTest::newRow("typing-replaces-selection")
-        << "50.80" << 2 << 5 << 0 << 5 << "" << QList{key(Qt::Key_6), key(Qt::Key_0)} << "60" << 2
+        << "50.80" << 2 << 5 << 0 << 5 << "" << keys({key(Qt::Key_6), key(Qt::Key_0)}) << "60" << 2
         << 0 << 2;
     QTest::newRow("comma-decimal")
-        << "7" << 3 << 1 << 0 << 0 << "" << QList{key(Qt::Key_Comma), key(Qt::Key_2)} << "7,2" << 3
+        << "7" << 3 << 1 << 0 << 0 << "" << keys({key(Qt::Key_Comma), key(Qt::Key_2)}) << "7,2" << 3
         << 0 << 2;
     // the keypad's decimal key types the comma
     QTest::newRow("keypad-decimal")
-        << "7" << 3 << 1 << 0 << 0 << "" << QList{key(Qt::Key_Period, Qt::KeypadModifier)} << "7,"
+        << "7" << 3 << 1 << 0 << 0 << "" << keys({key(Qt::Key_Period, Qt::KeypadModifier)}) << "7,"
         << 2 << 0 << 1;
     QTest::newRow("keypad-digit") << "7" << 3 << 1 << 0 << 0 << ""
-                                  << QList{key(Qt::Key_4, Qt::KeypadModifier)} << "74" << 2 << 0
+                                  << keys({key(Qt::Key_4, Qt::KeypadModifier)}) << "74" << 2 << 0
                                   << 1;
     QTest::newRow("second-mark-refused")
-        << "7.1" << 3 << 3 << 0 << 0 << "" << QList{key(Qt::Key_Comma)} << "7.1" << 3 << 0 << 0;
+        << "7.1" << 3 << 3 << 0 << 0 << "" << keys({key(Qt::Key_Comma)}) << "7.1" << 3 << 0 << 0;
     // a refused key reverts the text and caret and drops the selection
     QTest::newRow("refused-key-clears-selection")
-        << "7.1" << 3 << 1 << 0 << 3 << "" << QList{key(Qt::Key_A)} << "7.1" << 1 << 0 << 0;
+        << "7.1" << 3 << 1 << 0 << 3 << "" << keys({key(Qt::Key_A)}) << "7.1" << 1 << 0 << 0;
     QTest::newRow("exponent-refused")
-        << "5" << 3 << 1 << 0 << 0 << "" << QList{key(Qt::Key_E)} << "5" << 1 << 0 << 0;
+        << "5" << 3 << 1 << 0 << 0 << "" << keys({key(Qt::Key_E)}) << "5" << 1 << 0 << 0;
     QTest::newRow("sign-at-start")
-        << "5" << 3 << 0 << 0 << 0 << "" << QList{key(Qt::Key_Minus)} << "-5" << 1 << 0 << 1;
+        << "5" << 3 << 0 << 0 << 0 << "" << keys({key(Qt::Key_Minus)}) << "-5" << 1 << 0 << 1;
     QTest::newRow("sign-inside-refused")
-        << "5" << 3 << 1 << 0 << 0 << "" << QList{key(Qt::Key_Minus)} << "5" << 1 << 0 << 0;
-    QTest::newRow("lone-sign") << "" << 3 << 0 << 0 << 0 << "" << QList{key(Qt::Key_Plus)} << "+"
+        << "5" << 3 << 1 << 0 << 0 << "" << keys({key(Qt::Key_Minus)}) << "5" << 1 << 0 << 0;
+    QTest::newRow("lone-sign") << "" << 3 << 0 << 0 << 0 << "" << keys({key(Qt::Key_Plus)}) << "+"
                                << 1 << 0 << 1;
-    QTest::newRow("lone-mark") << "" << 3 << 0 << 0 << 0 << "" << QList{key(Qt::Key_Period)} << "."
+    QTest::newRow("lone-mark") << "" << 3 << 0 << 0 << 0 << "" << keys({key(Qt::Key_Period)}) << "."
                                << 1 << 0 << 1;
-    QTest::newRow("backspace") << "50.80" << 2 << 5 << 0 << 0 << "" << QList{key(Qt::Key_Backspace)}
-                               << "50.8" << 4 << 0 << 1;
+    QTest::newRow("backspace") << "50.80" << 2 << 5 << 0 << 0 << ""
+                               << keys({key(Qt::Key_Backspace)}) << "50.8" << 4 << 0 << 1;
     QTest::newRow("backspace-at-start")
-        << "5" << 3 << 0 << 0 << 0 << "" << QList{key(Qt::Key_Backspace)} << "5" << 0 << 0 << 0;
-    QTest::newRow("delete") << "50.80" << 2 << 0 << 0 << 0 << "" << QList{key(Qt::Key_Delete)}
+        << "5" << 3 << 0 << 0 << 0 << "" << keys({key(Qt::Key_Backspace)}) << "5" << 0 << 0 << 0;
+    QTest::newRow("delete") << "50.80" << 2 << 0 << 0 << 0 << "" << keys({key(Qt::Key_Delete)})
                             << "0.80" << 0 << 0 << 1;
     QTest::newRow("delete-at-end")
-        << "5" << 3 << 1 << 0 << 0 << "" << QList{key(Qt::Key_Delete)} << "5" << 1 << 0 << 0;
+        << "5" << 3 << 1 << 0 << 0 << "" << keys({key(Qt::Key_Delete)}) << "5" << 1 << 0 << 0;
     QTest::newRow("delete-part-of-selection")
-        << "50.80" << 2 << 3 << 1 << 2 << "" << QList{key(Qt::Key_Delete)} << "580" << 1 << 0 << 1;
+        << "50.80" << 2 << 3 << 1 << 2 << "" << keys({key(Qt::Key_Delete)}) << "580" << 1 << 0 << 1;
     // emptying by deleting a selection writes the field's zero
     QTest::newRow("delete-selection-to-zero")
-        << "7.100" << 3 << 5 << 0 << 5 << "" << QList{key(Qt::Key_Delete)} << "0.000" << 5 << 5
+        << "7.100" << 3 << 5 << 0 << 5 << "" << keys({key(Qt::Key_Delete)}) << "0.000" << 5 << 5
         << 1;
     QTest::newRow("backspace-selection-to-zero")
-        << "1.0" << 1 << 3 << 0 << 3 << "" << QList{key(Qt::Key_Backspace)} << "0.0" << 3 << 3 << 1;
+        << "1.0" << 1 << 3 << 0 << 3 << "" << keys({key(Qt::Key_Backspace)}) << "0.0" << 3 << 3
+        << 1;
     // one character at a time leaves the field really empty
     QTest::newRow("clear-one-by-one")
         << "1.0" << 1 << 3 << 0 << 0 << ""
-        << QList{key(Qt::Key_Backspace), key(Qt::Key_Backspace), key(Qt::Key_Backspace)} << "" << 0
+        << keys({key(Qt::Key_Backspace), key(Qt::Key_Backspace), key(Qt::Key_Backspace)}) << "" << 0
         << 0 << 3;
     QTest::newRow("arrows-keep-selection")
-        << "50.80" << 2 << 2 << 0 << 2 << "" << QList{key(Qt::Key_Left), key(Qt::Key_Up)} << "50.80"
-        << 0 << 2 << 0;
+        << "50.80" << 2 << 2 << 0 << 2 << "" << keys({key(Qt::Key_Left), key(Qt::Key_Up)})
+        << "50.80" << 0 << 2 << 0;
     QTest::newRow("right-and-down")
-        << "50.80" << 2 << 0 << 0 << 0 << "" << QList{key(Qt::Key_Right), key(Qt::Key_Down)}
+        << "50.80" << 2 << 0 << 0 << 0 << "" << keys({key(Qt::Key_Right), key(Qt::Key_Down)})
         << "50.80" << 2 << 0 << 0;
     QTest::newRow("caret-stops-at-ends")
-        << "5" << 2 << 1 << 0 << 0 << "" << QList{key(Qt::Key_Right), key(Qt::Key_Right)} << "5"
+        << "5" << 2 << 1 << 0 << 0 << "" << keys({key(Qt::Key_Right), key(Qt::Key_Right)}) << "5"
         << 1 << 0 << 0;
-    QTest::newRow("home") << "50.80" << 2 << 3 << 0 << 0 << "" << QList{key(Qt::Key_Home)}
+    QTest::newRow("home") << "50.80" << 2 << 3 << 0 << 0 << "" << keys({key(Qt::Key_Home)})
                           << "50.80" << 0 << 0 << 0;
-    QTest::newRow("end") << "50.80" << 2 << 1 << 0 << 0 << "" << QList{key(Qt::Key_End)} << "50.80"
+    QTest::newRow("end") << "50.80" << 2 << 1 << 0 << 0 << "" << keys({key(Qt::Key_End)}) << "50.80"
                          << 5 << 0 << 0;
     QTest::newRow("enter-escape-space-tab-change-nothing")
         << "5.0" << 1 << 1 << 0 << 1 << ""
-        << QList{key(Qt::Key_Return), key(Qt::Key_Escape), key(Qt::Key_Space), key(Qt::Key_Tab)}
+        << keys({key(Qt::Key_Return), key(Qt::Key_Escape), key(Qt::Key_Space), key(Qt::Key_Tab)})
         << "5.0" << 1 << 1 << 0;
     // paste goes in at the caret and the selection stays on the same characters
     QTest::newRow("paste-at-caret-keeps-selection")
-        << "5.0" << 1 << 3 << 0 << 1 << "12" << QList{key(Qt::Key_V, Qt::ControlModifier)}
+        << "5.0" << 1 << 3 << 0 << 1 << "12" << keys({key(Qt::Key_V, Qt::ControlModifier)})
         << "5.012" << 5 << 1 << 1;
     QTest::newRow("paste-before-selection")
-        << "5.0" << 1 << 0 << 2 << 1 << "1" << QList{key(Qt::Key_V, Qt::ControlModifier)} << "15.0"
+        << "5.0" << 1 << 0 << 2 << 1 << "1" << keys({key(Qt::Key_V, Qt::ControlModifier)}) << "15.0"
         << 1 << 1 << 1;
     QTest::newRow("paste-second-mark-refused")
-        << "5.0" << 1 << 3 << 0 << 1 << "1.2" << QList{key(Qt::Key_V, Qt::ControlModifier)} << "5.0"
-        << 3 << 0 << 0;
+        << "5.0" << 1 << 3 << 0 << 1 << "1.2" << keys({key(Qt::Key_V, Qt::ControlModifier)})
+        << "5.0" << 3 << 0 << 0;
     QTest::newRow("paste-control-characters-refused")
-        << "5" << 1 << 1 << 0 << 0 << "1\n\t2" << QList{key(Qt::Key_V, Qt::ControlModifier)} << "5"
+        << "5" << 1 << 1 << 0 << 0 << "1\n\t2" << keys({key(Qt::Key_V, Qt::ControlModifier)}) << "5"
         << 1 << 0 << 0;
     QTest::newRow("cut-selection")
-        << "50.80" << 2 << 2 << 0 << 2 << "" << QList{key(Qt::Key_X, Qt::ControlModifier)} << ".80"
+        << "50.80" << 2 << 2 << 0 << 2 << "" << keys({key(Qt::Key_X, Qt::ControlModifier)}) << ".80"
         << 0 << 0 << 1;
     QTest::newRow("cut-nothing-selected")
-        << "50.80" << 2 << 2 << 0 << 0 << "" << QList{key(Qt::Key_X, Qt::ControlModifier)}
+        << "50.80" << 2 << 2 << 0 << 0 << "" << keys({key(Qt::Key_X, Qt::ControlModifier)})
         << "50.80" << 2 << 0 << 0;
     QTest::newRow("copy-changes-nothing")
-        << "50.80" << 2 << 2 << 0 << 2 << "" << QList{key(Qt::Key_C, Qt::ControlModifier)}
+        << "50.80" << 2 << 2 << 0 << 2 << "" << keys({key(Qt::Key_C, Qt::ControlModifier)})
         << "50.80" << 2 << 2 << 0;
     // Ctrl+A is no select-all here
     QTest::newRow("other-control-keys-do-nothing")
         << "50.80" << 2 << 2 << 0 << 0 << ""
-        << QList{key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_Z, Qt::ControlModifier)}
+        << keys({key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_Z, Qt::ControlModifier)})
         << "50.80" << 2 << 0 << 0;
 }
 
@@ -183,7 +188,7 @@ void NumericWidgetsTest::keysEditTheField() {
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(QString, clipboard);
-    QFETCH(QList<int>, keys);
+    QFETCH(QTestEventList, keys);
 
     FieldWindow w;
     w.field->setDecimals(decimals);
@@ -196,8 +201,7 @@ void NumericWidgetsTest::keysEditTheField() {
     QStringList seen;
     connect(w.field, &TNumIO2::changed, w.field, [&] { seen << w.field->text(); });
 
-    for (int k : keys)
-        press(w.field, k);
+    keys.simulate(w.field);
 
     QTEST(w.field->text(), "text");
     QTEST(w.field->caretPosition(), "caretAfter");
