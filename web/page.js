@@ -163,7 +163,10 @@
   }
 
   // One edit through the model's field rules, at the caret the page shows.
-  function edit(i, kind, text = '') {
+  // `native` is the text the browser's own insertion would leave; when the
+  // model's rules give exactly that, the browser makes the edit (writing the
+  // value from script would lay the page out at once) and edit returns true.
+  function edit(i, kind, text = '', native = null) {
     const input = fields[i].input;
     if (text.length > maxText) text = text.slice(0, maxText + 1);
     const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
@@ -171,20 +174,23 @@
     const changed = M.ccall('dv_edit', 'number',
       ['number', 'number', 'string', 'number', 'number', 'number'],
       [i, kind, text, caret, start, end]);
-    // The edited field and its caret first, before the labels change.
-    showField(i);
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
-    // Placing a caret lays the page out at once; a caret already where the
-    // model puts it (after the last character, as a written value leaves it)
-    // is left alone.
-    if (selEnd > selStart)
-      input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
-    else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret)
-      input.setSelectionRange(newCaret, newCaret);
+    const byBrowser = changed && native !== null && M._dv_notice_count() === 0 &&
+      selEnd === selStart && newCaret === start + text.length &&
+      str(M._dv_field_text(i)) === native;
+    if (!byBrowser) {
+      // The edited field and its caret first, before the labels change.
+      showField(i);
+      if (selEnd > selStart)
+        input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
+      else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret)
+        input.setSelectionRange(newCaret, newCaret);
+    }
     showWritten();
     if (changed) fragmentDue();
     takeNotices();
+    return byBrowser;
   }
 
   // The focus stays with a field until another control takes it; only then
@@ -207,9 +213,18 @@
   function wire(i) {
     const input = fields[i].input;
     input.addEventListener('beforeinput', (e) => {
-      e.preventDefault();
       switch (e.inputType) {
-        case 'insertText':
+        case 'insertText': {
+          const data = e.data ?? '';
+          const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
+          const native = input.value.slice(0, start) + data + input.value.slice(end);
+          if (!edit(i, Edit.type, data, native)) e.preventDefault();
+          return;
+        }
+        default:
+          e.preventDefault();
+      }
+      switch (e.inputType) {
         case 'insertReplacementText':
           edit(i, Edit.type, e.data ?? e.dataTransfer?.getData('text/plain') ?? '');
           break;
