@@ -5,7 +5,7 @@ Node), so the browser parses them with the page instead of building them in
 script. The module's WebAssembly goes in as base64 data, its glue and the
 page script as inline scripts.
 
-usage: inline.py page.html page.css page.js dorvane-model.js out.html
+usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
 """
 import base64
 import html
@@ -14,7 +14,7 @@ import os
 import subprocess
 import sys
 
-page_html, css, js, model, out = sys.argv[1:6]
+page_html, css, boot, js, model, out = sys.argv[1:7]
 wasm = os.path.splitext(model)[0] + '.wasm'
 
 layout = json.loads(subprocess.run(
@@ -75,6 +75,7 @@ parts = {
     '<!--@SHEET@-->': sheet_markup(),
     '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
+    '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
 }
 for marker, text in parts.items():

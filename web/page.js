@@ -4,17 +4,8 @@
 'use strict';
 
 (async () => {
-  // The module's code is in the page; handing it over spares a fetch.
-  const base64 = document.getElementById('dorvane-wasm').textContent.trim();
-  const wasmBinary = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
-    : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  const M = await DorvaneModel({
-    // Compiled at once rather than in a background task: the module is small.
-    instantiateWasm(imports, receive) {
-      receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
-      return {};
-    },
-  });
+  // Started in the page's head (boot.js), before the sheet was parsed.
+  const M = await window.dorvaneModel;
   const str = (ptr) => M.UTF8ToString(ptr);
   const Edit = { type: 0, backspace: 1, deleteForward: 2, cut: 3, paste: 4, replaceAll: 5 };
   const stars = '*********';
