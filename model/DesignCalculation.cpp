@@ -9,7 +9,6 @@ namespace {
 
 using X = Extended;
 
-constexpr long double mmPerInch = 25.4L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
 // The tuning-coil inductance takes 2π shortened to six figures and the source
 // coil takes it to a double's precision; results show both roundings.

@@ -13,12 +13,12 @@ using F = Field;
 
 void FieldCoupling::toInch(Field from, Field to) {
     const double v = sheet_.value(from);
-    sheet_.write(to, roundToDouble(Extended(v) / 25.4L));
+    sheet_.write(to, roundToDouble(Extended(v) / mmPerInch));
 }
 
 void FieldCoupling::toMm(Field from, Field to) {
     const double v = sheet_.value(from);
-    sheet_.write(to, roundToDouble(Extended(v) * 25.4L));
+    sheet_.write(to, roundToDouble(Extended(v) * mmPerInch));
 }
 
 void FieldCoupling::calc() {
@@ -132,6 +132,37 @@ void FieldCoupling::nioSourceCoilDiaInChange() {
 
 void FieldCoupling::nioMeasBWChange() {
     dorvane::nioMeasBWChange(sheet_);
+}
+
+void FieldCoupling::changed(Field field) {
+    using Handler = void (FieldCoupling::*)();
+    // In the order of the Field enumeration.
+    static constexpr Handler handlers[fieldCount] = {
+        &FieldCoupling::nioFaktorChange,          &FieldCoupling::nioCylDiaChange,
+        &FieldCoupling::nioCylDiaInChange,        &FieldCoupling::nioFreqChange,
+        &FieldCoupling::nioTuneCoilDiaChange,     &FieldCoupling::nioTuneCoilDiaInChange,
+        &FieldCoupling::nWireDiaChange,           &FieldCoupling::nioWireDiaInChange,
+        &FieldCoupling::nSpacingChange,           &FieldCoupling::nioSpacingInChange,
+        &FieldCoupling::nioPhasingCoilDiaChange,  &FieldCoupling::nioPhasingCoilDiaInChange,
+        &FieldCoupling::nioSourceCoilCChange,     &FieldCoupling::nioSourceCoilDiaChange,
+        &FieldCoupling::nioSourceCoilDiaInChange, &FieldCoupling::nioMeasBWChange,
+    };
+    (this->*handlers[static_cast<std::size_t>(field)])();
+}
+
+void FieldCoupling::exited(Field field) {
+    switch (field) {
+    case F::nWireDia:
+        return nWireDiaExit();
+    case F::nSpacing:
+        return nSpacingExit();
+    case F::nioWireDiaIn:
+        return nioWireDiaInExit();
+    case F::nioSpacingIn:
+        return nioSpacingInExit();
+    default:
+        return;
+    }
 }
 
 } // namespace dorvane

@@ -42,6 +42,11 @@ public:
     void nioSourceCoilDiaInChange();
     void nioMeasBWChange();
 
+    // The handler of a field's change event, and of its exit event where it
+    // has one (the wire and pitch fields); others ignore an exit.
+    void changed(Field field);
+    void exited(Field field);
+
 private:
     void toInch(Field from, Field to);
     void toMm(Field from, Field to);

@@ -2,6 +2,8 @@
 // calculation at the step where it happened.
 #pragma once
 
+#include "model/Notifier.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -26,5 +28,15 @@ private:
 };
 
 std::string withFullStop(const std::string& text);
+
+// Runs an event handler as the application runs it: a fault ends the handler
+// and is reported through the notifier; the program goes on.
+template <class Handler> void reportingFaults(Notifier& notifier, Handler&& handler) {
+    try {
+        handler();
+    } catch (const FloatingPointFault& fault) {
+        notifier.showFault(fault.boxText());
+    }
+}
 
 } // namespace dorvane

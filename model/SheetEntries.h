@@ -58,6 +58,9 @@ enum class Label {
     nCalcEffdB,
 };
 
+// Every unit pair shows one length in millimetres and in inches.
+inline constexpr long double mmPerInch = 25.4L;
+
 inline constexpr int fieldCount = 16;
 inline constexpr int labelCount = 28;
 

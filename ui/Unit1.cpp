@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 using dorvane::Field;
 using dorvane::Label;
 
@@ -266,11 +268,7 @@ void TForm1::createNotes() {
 }
 
 template <class Handler> void TForm1::guarded(Handler&& handler) {
-    try {
-        handler();
-    } catch (const dorvane::FloatingPointFault& fault) {
-        notifier_.showFault(fault.boxText());
-    }
+    dorvane::reportingFaults(notifier_, std::forward<Handler>(handler));
 }
 
 void TForm1::onFieldChanged(Field field) {

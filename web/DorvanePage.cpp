@@ -37,35 +37,13 @@ public:
     }
     void labelChanged(Label label) override { dirtyLabels |= 1u << index(label); }
 
-    // Runs a handler as the window does: a fault ends it and is reported.
-    template <class Run> void guarded(const Run& run) {
-        try {
-            run();
-        } catch (const FloatingPointFault& fault) {
-            notes.showFault(fault.boxText());
-        }
-    }
-
     void changed(Field field) {
         sheet.setText(field, editors[index(field)].text());
-        guarded([&] { (coupling.*changeHandlers[index(field)])(); });
+        reportingFaults(notes, [&] { coupling.changed(field); });
     }
 
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
     static std::size_t index(Label l) { return static_cast<std::size_t>(l); }
-
-    using Handler = void (FieldCoupling::*)();
-    // In the order of the Field enumeration.
-    static constexpr Handler changeHandlers[fieldCount] = {
-        &FieldCoupling::nioFaktorChange,          &FieldCoupling::nioCylDiaChange,
-        &FieldCoupling::nioCylDiaInChange,        &FieldCoupling::nioFreqChange,
-        &FieldCoupling::nioTuneCoilDiaChange,     &FieldCoupling::nioTuneCoilDiaInChange,
-        &FieldCoupling::nWireDiaChange,           &FieldCoupling::nioWireDiaInChange,
-        &FieldCoupling::nSpacingChange,           &FieldCoupling::nioSpacingInChange,
-        &FieldCoupling::nioPhasingCoilDiaChange,  &FieldCoupling::nioPhasingCoilDiaInChange,
-        &FieldCoupling::nioSourceCoilCChange,     &FieldCoupling::nioSourceCoilDiaChange,
-        &FieldCoupling::nioSourceCoilDiaInChange, &FieldCoupling::nioMeasBWChange,
-    };
 
     DesignSheet sheet;
     RecordingNotifier notes;
@@ -251,23 +229,8 @@ EMSCRIPTEN_KEEPALIVE int dv_selection_end(int i) {
 
 // The focus left a field for another control: its exit check, if it has one.
 EMSCRIPTEN_KEEPALIVE void dv_exit(int i) {
-    FieldCoupling& c = page->coupling;
-    switch (i) {
-    case static_cast<int>(Field::nWireDia):
-        page->guarded([&] { c.nWireDiaExit(); });
-        break;
-    case static_cast<int>(Field::nSpacing):
-        page->guarded([&] { c.nSpacingExit(); });
-        break;
-    case static_cast<int>(Field::nioWireDiaIn):
-        page->guarded([&] { c.nioWireDiaInExit(); });
-        break;
-    case static_cast<int>(Field::nioSpacingIn):
-        page->guarded([&] { c.nioSpacingInExit(); });
-        break;
-    default:
-        break;
-    }
+    if (validField(i))
+        reportingFaults(page->notes, [&] { page->coupling.exited(fieldAt(i)); });
 }
 
 // Fields and labels written since the last call, as bit masks in sheet order.

@@ -5,12 +5,14 @@
 
 #include "model/DesignCalculation.h"
 #include "model/DesignSheet.h"
+#include "model/FloatingPointFault.h"
 #include "model/RecordingNotifier.h"
 #include "model/StartUp.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,64 @@ TEST(FieldCoupling, EachHandlerWritesItsPartnersAndRunsItsCalculation) {
             << "last result";
         EXPECT_EQ(sheet.value(Label::nRR) != sentinel, row.efficiency);
         EXPECT_EQ(notes.messages(), row.messages);
+    }
+}
+
+// What the web page calls: each field's events reach that field's own
+// handlers, and a field without an exit check ignores an exit.
+TEST(FieldCoupling, EventsByFieldReachTheNamedHandlers) {
+    const struct {
+        Field field;
+        Handler change, exit;
+        const char* text = "3"; // a wire thicker than the pitch fails its check
+    } handlers[] = {
+        {Field::nioFaktor, &FieldCoupling::nioFaktorChange, nullptr},
+        {Field::nioCylDia, &FieldCoupling::nioCylDiaChange, nullptr},
+        {Field::nioCylDiaIn, &FieldCoupling::nioCylDiaInChange, nullptr},
+        {Field::nioFreq, &FieldCoupling::nioFreqChange, nullptr},
+        {Field::nioTuneCoilDia, &FieldCoupling::nioTuneCoilDiaChange, nullptr},
+        {Field::nioTuneCoilDiaIn, &FieldCoupling::nioTuneCoilDiaInChange, nullptr},
+        {Field::nWireDia, &FieldCoupling::nWireDiaChange, &FieldCoupling::nWireDiaExit},
+        {Field::nioWireDiaIn, &FieldCoupling::nioWireDiaInChange, &FieldCoupling::nioWireDiaInExit},
+        // a pitch thinner than the wire fails its check
+        {Field::nSpacing, &FieldCoupling::nSpacingChange, &FieldCoupling::nSpacingExit, "0.01"},
+        {Field::nioSpacingIn, &FieldCoupling::nioSpacingInChange, &FieldCoupling::nioSpacingInExit,
+         "0.001"},
+        {Field::nioPhasingCoilDia, &FieldCoupling::nioPhasingCoilDiaChange, nullptr},
+        {Field::nioPhasingCoilDiaIn, &FieldCoupling::nioPhasingCoilDiaInChange, nullptr},
+        {Field::nioSourceCoilC, &FieldCoupling::nioSourceCoilCChange, nullptr},
+        {Field::nioSourceCoilDia, &FieldCoupling::nioSourceCoilDiaChange, nullptr},
+        {Field::nioSourceCoilDiaIn, &FieldCoupling::nioSourceCoilDiaInChange, nullptr},
+        {Field::nioMeasBW, &FieldCoupling::nioMeasBWChange, nullptr},
+    };
+    // Runs one event, as the front ends do, on a started sheet with the
+    // field's text typed.
+    auto run = [](Field field, const char* text, auto&& event) {
+        auto sheet = std::make_unique<DesignSheet>();
+        RecordingNotifier notes;
+        runStartUp(*sheet, notes);
+        sheet->setText(field, text);
+        notes.events.clear();
+        FieldCoupling coupling(*sheet, notes);
+        reportingFaults(notes, [&] { event(coupling); });
+        std::vector<std::string> state;
+        for (const auto& e : notes.events)
+            state.push_back(e.text);
+        for (const auto& e : fieldEntries)
+            state.push_back(sheet->text(e.field));
+        for (const auto& e : labelEntries)
+            state.push_back(std::to_string(sheet->value(e.label)));
+        return state;
+    };
+    for (const auto& h : handlers) {
+        SCOPED_TRACE(std::string(entry(h.field).name));
+        EXPECT_EQ(run(h.field, h.text, [&](FieldCoupling& c) { c.changed(h.field); }),
+                  run(h.field, h.text, [&](FieldCoupling& c) { (c.*h.change)(); }));
+        EXPECT_EQ(run(h.field, h.text, [&](FieldCoupling& c) { c.exited(h.field); }),
+                  run(h.field, h.text, [&](FieldCoupling& c) {
+                      if (h.exit)
+                          (c.*h.exit)();
+                  }));
     }
 }
 
