@@ -29,8 +29,8 @@ public:
             return r;
         if (std::isnan(r.value_)) {
             if (!std::isnan(a.value_) && !std::isnan(b.value_))
-                r.faults_ |= invalid; // 0/0, ∞/∞
-        } else if (std::isinf(r.value_) && std::isfinite(a.value_)) {
+                r.faults_ |= invalid;         // 0/0, ∞/∞
+        } else if (std::isfinite(a.value_)) { // ∞ from a finite dividend
             r.faults_ |= b.value_ == 0 ? divisionByZero : overflow;
         }
         return r;

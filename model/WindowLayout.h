@@ -7,6 +7,7 @@
 #include "model/SheetEntries.h"
 
 #include <string>
+#include <string_view>
 
 namespace dorvane {
 
@@ -102,10 +103,10 @@ inline constexpr int clientWidth = 873, clientHeight = 478;
 inline constexpr int fieldHeight = 21, labelHeight = 20, fieldBoxWidth = 47;
 
 // What a screen reader calls an entry: its left text, and its unit after a comma.
-inline std::string accessibleName(const char* leftText, const char* rightText) {
-    std::string name = leftText;
-    if (*rightText)
-        name += std::string(", ") + rightText;
+inline std::string accessibleName(std::string_view leftText, std::string_view rightText) {
+    std::string name(leftText);
+    if (!rightText.empty())
+        (name += ", ") += rightText;
     return name;
 }
 

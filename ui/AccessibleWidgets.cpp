@@ -1,5 +1,7 @@
 #include "ui/AccessibleWidgets.h"
 
+#include "model/WindowLayout.h"
+
 #include "ui/GroupBox.h"
 #include "ui/TNumIO2.h"
 #include "ui/TNumLab.h"
@@ -13,7 +15,7 @@
 namespace {
 
 QString nameOf(const QString& left, const QString& right) {
-    return right.isEmpty() ? left : left + QStringLiteral(", ") + right;
+    return QString::fromStdString(dorvane::accessibleName(left.toStdString(), right.toStdString()));
 }
 
 // A numeric control as a screen reader reads it: its name, its text through

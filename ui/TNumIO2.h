@@ -15,7 +15,7 @@ class TNumIO2 : public NumericControl {
 public:
     explicit TNumIO2(QWidget* parent = nullptr);
 
-    QString text() const { return QString::fromStdString(editor_.text()); }
+    QString text() const { return shown_; }
     // A write from code: no change signal, selection cleared, caret kept in range.
     void setText(const QString& text);
 

@@ -1,6 +1,7 @@
-// The page mirrors the model: it builds the groups, fields and labels from the
-// model's layout, hands every edit to the model's field rules and handlers,
-// and shows what the model wrote and reported. It computes nothing itself.
+// The page mirrors the model: it hands every edit to the model's field rules
+// and handlers and shows what the model wrote and reported. It computes
+// nothing itself; the sheet's markup was laid out from the model's layout
+// when the page was built.
 'use strict';
 
 (async () => {
@@ -13,16 +14,13 @@
   // of the module's stack.
   const maxText = 4096;
 
-  M._dv_reset();
   const fields = []; // by sheet index: { id, input, exit }
-  const labels = []; // by sheet index: { id, output, box }
+  const labels = []; // by sheet index: { output, limit }
 
-  // The groups, fields and labels are in the page already, laid out from the
-  // model's layout when the page was built.
   for (const input of document.querySelectorAll('input[data-index]'))
     fields[+input.dataset.index] = { id: input.id, input, exit: 'exit' in input.dataset };
   for (const output of document.querySelectorAll('output[data-index]'))
-    labels[+output.dataset.index] = { id: output.id, output };
+    labels[+output.dataset.index] = { output };
 
   // A label shows its text unless it is wider than its box less 6 pixels.
   // Boxes and font change only with the width class, so they are measured
@@ -188,9 +186,8 @@
   // does the field's exit check run, never for the message box.
   let focused = -1;
   function focusMovedTo(target) {
-    if (box.contains(target)) return;
+    if (target === null || target === document.body || box.contains(target)) return;
     const next = fields.findIndex((f) => f.input === target);
-    if (target === document.body || target === null) return;
     const left = focused;
     focused = next;
     if (left >= 0 && left !== next && fields[left].exit) {
