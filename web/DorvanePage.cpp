@@ -233,16 +233,26 @@ EMSCRIPTEN_KEEPALIVE void dv_exit(int i) {
         reportingFaults(page->notes, [&] { page->coupling.exited(fieldAt(i)); });
 }
 
-// Fields and labels written since the last call, as bit masks in sheet order.
-EMSCRIPTEN_KEEPALIVE unsigned dv_take_dirty_fields() {
-    const unsigned d = page->dirtyFields;
-    page->dirtyFields = 0;
-    return d;
-}
-EMSCRIPTEN_KEEPALIVE unsigned dv_take_dirty_labels() {
-    const unsigned d = page->dirtyLabels;
-    page->dirtyLabels = 0;
-    return d;
+// Every field and label written since the last call, in one string for one
+// call from the page: a line "f<index> <text>" or "l<index> <text>" each, in
+// sheet order. No field or label text holds a line break.
+EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
+    out.clear();
+    const auto append = [](char kind, int i, const std::string& text) {
+        out += kind;
+        out += std::to_string(i);
+        out += ' ';
+        out += text;
+        out += '\n';
+    };
+    for (int i = 0; i < fieldCount; ++i)
+        if (page->dirtyFields & (1u << i))
+            append('f', i, page->sheet.text(fieldAt(i)));
+    for (int i = 0; i < labelCount; ++i)
+        if (page->dirtyLabels & (1u << i))
+            append('l', i, page->sheet.text(labelAt(i)));
+    page->dirtyFields = page->dirtyLabels = 0;
+    return out.c_str();
 }
 
 // Messages and faults in the order they were reported; the page shows them.

@@ -15,39 +15,61 @@
   const maxText = 4096;
 
   const fields = []; // by sheet index: { id, input, exit }
-  const labels = []; // by sheet index: { output, limit }
+  const labels = []; // by sheet index: { output, node, shown, limit }
 
   for (const input of document.querySelectorAll('input[data-index]'))
     fields[+input.dataset.index] = { id: input.id, input, exit: 'exit' in input.dataset };
   for (const output of document.querySelectorAll('output[data-index]'))
-    labels[+output.dataset.index] = { output };
+    labels[+output.dataset.index] = { output, node: output.appendChild(document.createTextNode('')), shown: '' };
 
   // A label shows its text unless it is wider than its box less 6 pixels.
-  // Boxes and font change only with the width class, so they are measured
-  // then, not per keystroke (which would lay the page out for every label).
+  // Labels are set without kerning, so a text's width is the sum of its
+  // characters' advances; those are measured once per font, and the boxes
+  // once per width class, never per keystroke.
   const measure = document.createElement('canvas').getContext('2d');
-  function showLabel(i) {
-    const label = labels[i];
-    const text = str(M._dv_label_text(i));
-    const shown = measure.measureText(text).width > label.limit ? stars : text;
-    if (label.output.textContent !== shown) label.output.textContent = shown;
+  measure.fontKerning = 'none';
+  let advances = new Map();
+  function widthOf(text) {
+    let width = 0;
+    for (const c of text) {
+      let advance = advances.get(c);
+      if (advance === undefined) advances.set(c, advance = measure.measureText(c).width);
+      width += advance;
+    }
+    return width;
   }
+  function showLabelText(i, text) {
+    const label = labels[i];
+    const shown = widthOf(text) > label.limit ? stars : text;
+    if (label.shown !== shown) label.node.data = label.shown = shown;
+  }
+  const showLabel = (i) => showLabelText(i, str(M._dv_label_text(i)));
   function showAllLabels() {
-    measure.font = getComputedStyle(labels[0].output).font;
+    // From the longhands: with kerning off the shorthand reads as empty.
+    const style = getComputedStyle(labels[0].output);
+    measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    advances = new Map();
     for (const label of labels) label.limit = label.output.clientWidth - 6;
     labels.forEach((_, i) => showLabel(i));
   }
 
-  function showField(i) {
+  function showFieldText(i, text) {
     const input = fields[i].input;
-    const text = str(M._dv_field_text(i));
     if (input.value !== text) input.value = text;
   }
+  const showField = (i) => showFieldText(i, str(M._dv_field_text(i)));
 
-  function showWritten() {
-    const f = M._dv_take_dirty_fields() >>> 0, l = M._dv_take_dirty_labels() >>> 0;
-    for (let i = 0; i < fields.length; ++i) if (f & (1 << i)) showField(i);
-    for (let i = 0; i < labels.length; ++i) if (l & (1 << i)) showLabel(i);
+  // Everything the model wrote since it was last asked, in one call; a field
+  // the browser is about to edit itself keeps its text until then.
+  function showWritten(editedByBrowser = -1) {
+    const written = str(M._dv_take_written());
+    for (let at = 0; at < written.length;) {
+      const space = written.indexOf(' ', at), end = written.indexOf('\n', space);
+      const i = +written.slice(at + 1, space), text = written.slice(space + 1, end);
+      if (written[at] === 'f') { if (i !== editedByBrowser) showFieldText(i, text); }
+      else showLabelText(i, text);
+      at = end + 1;
+    }
   }
 
   // Messages and faults, one modal box at a time, in the order reported.
@@ -142,8 +164,7 @@
     M._dv_reset();
     const ignored = readFragment();
     M._dv_start_up();
-    M._dv_take_dirty_fields();
-    M._dv_take_dirty_labels();
+    M._dv_take_written();
     fields.forEach((_, i) => showField(i));
     showAllLabels();
     showLinkNotice(ignored);
@@ -152,10 +173,11 @@
   }
 
   // One edit through the model's field rules, at the caret the page shows.
-  // `native` is the text the browser's own insertion would leave; when the
-  // model's rules give exactly that, the browser makes the edit (writing the
-  // value from script would lay the page out at once) and edit returns true.
-  function edit(i, kind, text = '', native = null) {
+  // `native` is the text the browser's own edit would leave; when the model's
+  // rules give exactly that, with the caret where the browser leaves it, the
+  // browser makes the edit (writing the value from script would lay the page
+  // out at once) and edit returns true.
+  function edit(i, kind, text = '', native = null, nativeCaret = -1) {
     const input = fields[i].input;
     if (text.length > maxText) text = text.slice(0, maxText + 1);
     const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
@@ -166,7 +188,7 @@
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
     const byBrowser = changed && native !== null && M._dv_notice_count() === 0 &&
-      selEnd === selStart && newCaret === start + text.length &&
+      selEnd === selStart && newCaret === nativeCaret &&
       str(M._dv_field_text(i)) === native;
     if (!byBrowser) {
       // The edited field and its caret first, before the labels change.
@@ -176,7 +198,7 @@
       else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret)
         input.setSelectionRange(newCaret, newCaret);
     }
-    showWritten();
+    showWritten(byBrowser ? i : -1);
     if (changed) fragmentDue();
     takeNotices();
     return byBrowser;
@@ -206,7 +228,18 @@
           const data = e.data ?? '';
           const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
           const native = input.value.slice(0, start) + data + input.value.slice(end);
-          if (!edit(i, Edit.type, data, native)) e.preventDefault();
+          if (!edit(i, Edit.type, data, native, start + data.length)) e.preventDefault();
+          return;
+        }
+        case 'deleteContentBackward':
+        case 'deleteContentForward': {
+          // One character, or the selection; the rules of the field decide.
+          const v = input.value, start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
+          const back = e.inputType === 'deleteContentBackward';
+          const from = start < end ? start : back ? Math.max(start - 1, 0) : start;
+          const to = start < end ? end : back ? start : Math.min(start + 1, v.length);
+          const native = from < to ? v.slice(0, from) + v.slice(to) : null;
+          if (!edit(i, back ? Edit.backspace : Edit.deleteForward, '', native, from)) e.preventDefault();
           return;
         }
         default:
@@ -215,12 +248,6 @@
       switch (e.inputType) {
         case 'insertReplacementText':
           edit(i, Edit.type, e.data ?? e.dataTransfer?.getData('text/plain') ?? '');
-          break;
-        case 'deleteContentBackward':
-          edit(i, Edit.backspace);
-          break;
-        case 'deleteContentForward':
-          edit(i, Edit.deleteForward);
           break;
         default:
           // Paste and cut come through their own events; drops, undo, word
@@ -265,11 +292,16 @@
   window.addEventListener('hashchange', openDesign);
   // The overflow rule measures in the font the current width uses.
   matchMedia('(max-width: 640px)').addEventListener('change', showAllLabels);
+  // Written out by hand: the browser's date formatting loads its locale data
+  // on first use, which takes longer than filling the whole sheet.
+  const months = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
+    'August', 'September', 'October', 'November', 'December'];
   const setDate = () => {
     const d = new Date();
     const t = document.getElementById('printDate');
-    t.dateTime = d.toISOString().slice(0, 10);
-    t.textContent = d.toLocaleDateString(undefined, { year: 'numeric', month: 'long', day: 'numeric' });
+    const pad = (n) => String(n).padStart(2, '0');
+    t.dateTime = `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}`;
+    t.textContent = `${d.getDate()} ${months[d.getMonth()]} ${d.getFullYear()}`;
   };
   setDate();
   window.addEventListener('beforeprint', setDate);

@@ -112,6 +112,66 @@ test('edits in inches set only their millimetre partner; refused keys change not
   await page.close();
 });
 
+test('deletions at the caret and over a selection follow the field rules', async () => {
+  // [row, field, selection before, key, text after, selection after, text after then typing 9]
+  const rows = [
+    ['backspace-at-end', 'nioFreq', [5, 5], 'Backspace', '7.10', [4, 4], '7.109'],
+    ['delete-in-middle', 'nioFreq', [2, 2], 'Delete', '7.00', [2, 2], '7.900'],
+    ['backspace-over-selection', 'nioFreq', [1, 3], 'Backspace', '700', [1, 1], '7900'],
+    // an emptied field shows its zero, selected: the browser's own edit would leave it empty
+    ['delete-emptying-field', 'nioSourceCoilC', [0, 5], 'Delete', '0.0', [0, 3], '9'],
+    // nothing before the caret: no change, and nothing recalculated twice
+    ['backspace-at-start', 'nioFreq', [0, 0], 'Backspace', '7.100', [0, 0], '97.100'],
+  ];
+  // the efficiency labels follow only the measured bandwidth
+  const atStart = desktopLabels();
+  const afterEdit = (inputs) => ({ ...desktopLabels(inputs),
+    nRR: atStart.nRR, nCalcEffPerCent: atStart.nCalcEffPerCent, nCalcEffdB: atStart.nCalcEffdB });
+  const page = await open();
+  for (const [row, id, [from, to], key, after, selection, typed] of rows) {
+    await page.goto(pageUrl());
+    await page.waitForSelector('#sheet[aria-busy=false]');
+    await page.click(`#${id}`);
+    await page.$eval(`#${id}`, (i, [a, b]) => i.setSelectionRange(a, b), [from, to]);
+    await page.keyboard.press(key);
+    assert.equal(await fieldText(page, id), after, row);
+    assert.deepEqual(await page.$eval(`#${id}`, (i) => [i.selectionStart, i.selectionEnd]), selection, row);
+    assert.deepEqual(await labelTexts(page), afterEdit({ [id]: after }), row);
+    await page.keyboard.type('9');
+    assert.equal(await fieldText(page, id), typed, row);
+    assert.deepEqual(await labelTexts(page), afterEdit({ [id]: typed }), row);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a label wider than its box less 6 pixels shows stars, judged on the laid-out text', async () => {
+  const page = await open('#nioFreq=0,001');
+  const texts = desktopLabels({ nioFreq: '0,001' });
+  // Each model text set in a span styled as its label, measured by layout.
+  const expected = await page.$$eval('output', (os, texts) => Object.fromEntries(os.map((o) => {
+    const span = document.createElement('span');
+    span.style.cssText = 'position:absolute;white-space:pre';
+    const style = getComputedStyle(o);
+    for (const p of ['fontFamily', 'fontSize', 'fontStyle', 'fontWeight', 'fontStretch', 'fontKerning'])
+      span.style[p] = style[p];
+    span.textContent = texts[o.id];
+    document.body.appendChild(span);
+    const wide = span.getBoundingClientRect().width > o.clientWidth - 6;
+    span.remove();
+    return [o.id, wide ? '*********' : texts[o.id]];
+  })), texts);
+  assert.deepEqual(await labelTexts(page), expected);
+  const starred = Object.values(expected).filter((t) => t === '*********').length;
+  assert.ok(starred > 0 && starred < 28, `${starred} labels starred`);
+  // typed back to a usual frequency, the stars give way to the texts; the
+  // efficiency labels follow only the measured bandwidth
+  await retype(page, 'nioFreq', '7,1');
+  assert.deepEqual(await labelTexts(page), { ...desktopLabels({ nioFreq: '7,1' }),
+    ...Object.fromEntries(['nRR', 'nCalcEffPerCent', 'nCalcEffdB'].map((id) => [id, expected[id]])) });
+  await page.close();
+});
+
 test('a pitch edit waits for the field to be left, and the exit check speaks', async () => {
   const page = await open();
   const before = await labelTexts(page);
@@ -205,7 +265,11 @@ test('printing gives one A4 page with every input, every result and the date', a
   await page.emulateMedia({ media: 'print' });
   const hidden = await page.$$eval('input, output, #printDate', (els) => els.filter((e) => !e.getClientRects().length).length);
   assert.equal(hidden, 0);
-  assert.match(await page.$eval('#printDate', (t) => t.dateTime), /^\d{4}-\d{2}-\d{2}$/);
+  // Today in the machine's time zone, by a formatter the page does not use.
+  const today = new Date();
+  const [printedOn, printedText] = await page.$eval('#printDate', (t) => [t.dateTime, t.textContent]);
+  assert.equal(printedOn, today.toLocaleDateString('sv-SE'));
+  assert.equal(printedText, today.toLocaleDateString('en-GB', { day: 'numeric', month: 'long', year: 'numeric' }));
   const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
   writeFileSync(`${shots}printed.pdf`, pdf);
   const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || [];
