@@ -119,11 +119,24 @@
     }
   }
 
-  // Written once the key's task is done; a burst of keys writes it once.
+  // Rewriting the address costs the browser a few milliseconds, more than a
+  // keystroke's own work: it is written when typing pauses, and at once when
+  // the page loses the focus or is hidden (to copy the link, bookmark, leave).
+  const fragmentPause = 300;
   let fragmentTimer = 0;
   function fragmentDue() {
-    if (!fragmentTimer) fragmentTimer = setTimeout(() => { fragmentTimer = 0; writeFragment(); }, 0);
+    clearTimeout(fragmentTimer);
+    fragmentTimer = setTimeout(fragmentNow, fragmentPause);
   }
+  function fragmentNow() {
+    if (!fragmentTimer) return;
+    clearTimeout(fragmentTimer);
+    fragmentTimer = 0;
+    writeFragment();
+  }
+  window.addEventListener('blur', fragmentNow);
+  window.addEventListener('pagehide', fragmentNow);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) fragmentNow(); });
 
   // A fragment is outside input: each text must be one a field could hold.
   function readFragment() {

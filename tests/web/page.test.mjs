@@ -88,7 +88,8 @@ test('typing 60 into the cylinder diameter sets every coil and the results of an
   // the efficiency labels follow only the measured bandwidth
   for (const id of ['nRR', 'nCalcEffPerCent', 'nCalcEffdB']) expected[id] = desktopLabels()[id];
   assert.deepEqual(shown, expected);
-  assert.match(await page.evaluate(() => location.hash), /nioCylDia=60&/);
+  // the address follows once typing pauses
+  await page.waitForFunction(() => /nioCylDia=60&/.test(location.hash), null, { timeout: 2000 });
   await page.close();
 });
 
@@ -233,6 +234,11 @@ test('a shared link opens its design; what a field could not hold is named and i
   assert.equal(hash.split('&').length, 16);
   const again = await open(hash);
   assert.deepEqual(await labelTexts(again), await labelTexts(page));
+  // an edit reaches the address at once when the page loses the focus, as
+  // it does when the address bar is used to copy or bookmark the link
+  await retype(again, 'nioFaktor', '9');
+  const left = await again.evaluate(() => { window.dispatchEvent(new Event('blur')); return location.hash; });
+  assert.match(left, /nioFaktor=9&/);
   await again.close();
   await page.close();
 });
