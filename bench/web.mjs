@@ -3,7 +3,7 @@
 // from disk, median of 20 fresh loads) and one keystroke in the cylinder
 // diameter to every changed label updated (median of 200 real key events).
 // usage: node bench/web.mjs [build-web/dorvane.html]
-import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
@@ -68,53 +68,57 @@ for (let round = 0; round < 2; ++round) {
 
 // A keystroke: from the key event's time stamp (when the browser took the
 // key) to the end of the task that handled it, where every changed label has
-// its new text. The digit alternates so that every key changes the results.
+// its new text. The keys are those of a person correcting the last digit,
+// Backspace and a digit in turn, so that every key changes the results; each
+// waits for the frame of the one before, as a person's next key does. The
+// page is served from a local address that allows fine timers (the browser
+// gives pages opened from disk only tenths of a millisecond); it is the same
+// file.
 async function keyTimes(target) {
-  const page = await browser.newPage();
-  await page.goto(target);
+  const context = await browser.newContext();
+  await context.route('http://localhost:9/**', (route) => route.fulfill({
+    body: readFileSync(target), contentType: 'text/html',
+    headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
+  }));
+  const page = await context.newPage();
+  await page.goto('http://localhost:9/page.html');
   await page.waitForSelector('#sheet[aria-busy=false]');
+  if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('no fine timers for the keystrokes');
   await page.click('#nioCylDia');
+  await page.$eval('#nioCylDia', (i) => i.setSelectionRange(i.value.length, i.value.length));
   await page.evaluate(() => {
     window.__keys = [];
-    const input = document.getElementById('nioCylDia');
+    window.__handler = [];
     const label = document.getElementById('nlblCylLen');
-    let start = null;
-    input.addEventListener('keydown', (e) => { start = e.timeStamp; }, { capture: true });
+    let start = null, handling = null;
+    window.addEventListener('keydown', (e) => { start = e.timeStamp; }, { capture: true });
+    // the first listener the edit reaches: from here on it is the page's work
+    window.addEventListener('beforeinput', () => { handling = performance.now(); }, { capture: true });
     // Delivered right after the task that changed the label: the page's own
     // handlers for the key have written every label they change by then.
     new MutationObserver(() => {
-      if (start !== null) window.__keys.push(performance.now() - start);
-      start = null;
+      const now = performance.now();
+      if (start !== null) window.__keys.push(now - start);
+      if (handling !== null) window.__handler.push(now - handling);
+      start = handling = null;
     }).observe(label, { subtree: true, childList: true, characterData: true });
   });
   for (let k = 0; k < 200; ++k) {
-    await page.$eval('#nioCylDia', (i) => i.setSelectionRange(i.value.length - 1, i.value.length));
-    await page.keyboard.press(k % 2 ? '4' : '7');
-    // A person types slower than the page paints: let the frame finish.
+    await page.keyboard.press(k % 2 ? (k % 4 === 1 ? '4' : '7') : 'Backspace');
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
   }
-  const times = await page.evaluate(() => window.__keys);
-  return { page, times };
-}
-const { page, times: keys } = await keyTimes(url);
-const { times: floorKeys } = await keyTimes(floorUrl);
-// The labels' own update, inside the page: the handler's synchronous part.
-const handler = await page.evaluate(() => {
-  const input = document.getElementById('nioCylDia');
-  const times = [];
-  for (let k = 0; k < 200; ++k) {
-    input.setSelectionRange(input.value.length - 1, input.value.length);
-    const t0 = performance.now();
-    input.dispatchEvent(new InputEvent('beforeinput', { inputType: 'insertText', data: k % 2 ? '4' : '7', cancelable: true }));
-    times.push(performance.now() - t0);
-  }
+  const times = await page.evaluate(() => ({ keys: window.__keys, handler: window.__handler }));
+  await context.close();
   return times;
-});
+}
+const keys = await keyTimes(file);
+const floorKeys = await keyTimes(floorFile);
 await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
 console.log(`navigation start to every label filled, median of ${loads.length}: ${median(loads).toFixed(1)} ms` +
   ` (floor page ${median(floorLoads).toFixed(1)} ms)`);
-console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.length}: ${median(keys).toFixed(3)} ms` +
-  ` (floor page ${median(floorKeys).toFixed(3)} ms)`);
-console.log(`  of which the page's handler (model and label updates), median of 200: ${median(handler).toFixed(3)} ms`);
+console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +
+  ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
+console.log(`  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
+  ` (floor page ${median(floorKeys.handler).toFixed(3)} ms)`);
