@@ -46,15 +46,23 @@ document.getElementById('nioCylDia').addEventListener('beforeinput', (e) => { e.
 document.getElementById('sheet').setAttribute('aria-busy', 'false');</script>`);
 const floorUrl = pathToFileURL(floorFile).href;
 
+// Each load gives the labels' time and the first paint's: what a person
+// sees first is the first paint, and whether the labels are in it.
 async function loadTimes(target) {
   const times = [];
-  for (let k = 0; k < 21; ++k) {
+  for (let k = 0; k < 11; ++k) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(watchLabels);
     await page.goto(target);
-    const t = await page.evaluate(() => window.__labelsFilled);
-    if (k > 0) times.push(t); // the first load also starts the browser's caches
+    const labels = await page.evaluate(() => window.__labelsFilled);
+    const paint = await page.evaluate(() => new Promise((resolve) => {
+      new PerformanceObserver((list, obs) => {
+        const first = list.getEntriesByName('first-contentful-paint')[0];
+        if (first) { obs.disconnect(); resolve(first.startTime); }
+      }).observe({ type: 'paint', buffered: true });
+    }));
+    if (k > 0) times.push({ labels, paint }); // the first load also starts the browser's caches
     await context.close();
   }
   return times;
@@ -62,8 +70,8 @@ async function loadTimes(target) {
 // Alternating, so a busy moment of the machine falls on both.
 const loads = [], floorLoads = [];
 for (let round = 0; round < 2; ++round) {
-  loads.push(...(await loadTimes(url)).slice(0, 10));
-  floorLoads.push(...(await loadTimes(floorUrl)).slice(0, 10));
+  loads.push(...(await loadTimes(url)));
+  floorLoads.push(...(await loadTimes(floorUrl)));
 }
 
 // A keystroke: from the key event's time stamp (when the browser took the
@@ -116,8 +124,11 @@ const floorKeys = await keyTimes(floorFile);
 await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
-console.log(`navigation start to every label filled, median of ${loads.length}: ${median(loads).toFixed(1)} ms` +
-  ` (floor page ${median(floorLoads).toFixed(1)} ms)`);
+const of = (xs, key) => xs.map((x) => x[key]);
+console.log(`navigation start to every label filled, median of ${loads.length}: ${median(of(loads, 'labels')).toFixed(1)} ms` +
+  ` (floor page ${median(of(floorLoads, 'labels')).toFixed(1)} ms)`);
+console.log(`  first paint: ${median(of(loads, 'paint')).toFixed(1)} ms (floor page ${median(of(floorLoads, 'paint')).toFixed(1)} ms);` +
+  ` every label filled before it in ${loads.filter((l) => l.labels <= l.paint).length} of ${loads.length} loads`);
 console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +
   ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
 console.log(`  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
