@@ -27,6 +27,16 @@ function desktopLabels(inputs = {}) {
   return Object.fromEntries(Object.entries(labels).map(([n, l]) => [n, l.text]));
 }
 
+// Labels after an edit of any field but the measured bandwidth: the desktop's
+// for the new texts, except the efficiency labels, which follow only the
+// measured bandwidth and so keep what they showed before.
+const efficiencyLabels = ['nRR', 'nCalcEffPerCent', 'nCalcEffdB'];
+function labelsAfterEdit(inputs, before) {
+  const expected = desktopLabels(inputs);
+  for (const id of efficiencyLabels) expected[id] = before[id];
+  return expected;
+}
+
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
@@ -81,13 +91,10 @@ test('typing 60 into the cylinder diameter sets every coil and the results of an
     assert.equal(await fieldText(page, id), '60.00', id);
   for (const id of ['nioCylDiaIn', 'nioTuneCoilDiaIn', 'nioPhasingCoilDiaIn', 'nioSourceCoilDiaIn'])
     assert.equal(await fieldText(page, id), '2.362', id);
-  const expected = desktopLabels({ nioCylDia: '60', nioCylDiaIn: '2.362', nioTuneCoilDia: '60.00',
+  const expected = labelsAfterEdit({ nioCylDia: '60', nioCylDiaIn: '2.362', nioTuneCoilDia: '60.00',
     nioTuneCoilDiaIn: '2.362', nioPhasingCoilDia: '60.00', nioPhasingCoilDiaIn: '2.362',
-    nioSourceCoilDia: '60.00', nioSourceCoilDiaIn: '2.362' });
-  const shown = await labelTexts(page);
-  // the efficiency labels follow only the measured bandwidth
-  for (const id of ['nRR', 'nCalcEffPerCent', 'nCalcEffdB']) expected[id] = desktopLabels()[id];
-  assert.deepEqual(shown, expected);
+    nioSourceCoilDia: '60.00', nioSourceCoilDiaIn: '2.362' }, desktopLabels());
+  assert.deepEqual(await labelTexts(page), expected);
   // the address follows once typing pauses
   await page.waitForFunction(() => /nioCylDia=60&/.test(location.hash), null, { timeout: 2000 });
   await page.close();
@@ -124,10 +131,7 @@ test('deletions at the caret and over a selection follow the field rules', async
     // nothing before the caret: no change, and nothing recalculated twice
     ['backspace-at-start', 'nioFreq', [0, 0], 'Backspace', '7.100', [0, 0], '97.100'],
   ];
-  // the efficiency labels follow only the measured bandwidth
   const atStart = desktopLabels();
-  const afterEdit = (inputs) => ({ ...desktopLabels(inputs),
-    nRR: atStart.nRR, nCalcEffPerCent: atStart.nCalcEffPerCent, nCalcEffdB: atStart.nCalcEffdB });
   const page = await open();
   for (const [row, id, [from, to], key, after, selection, typed] of rows) {
     await page.goto(pageUrl());
@@ -137,10 +141,10 @@ test('deletions at the caret and over a selection follow the field rules', async
     await page.keyboard.press(key);
     assert.equal(await fieldText(page, id), after, row);
     assert.deepEqual(await page.$eval(`#${id}`, (i) => [i.selectionStart, i.selectionEnd]), selection, row);
-    assert.deepEqual(await labelTexts(page), afterEdit({ [id]: after }), row);
+    assert.deepEqual(await labelTexts(page), labelsAfterEdit({ [id]: after }, atStart), row);
     await page.keyboard.type('9');
     assert.equal(await fieldText(page, id), typed, row);
-    assert.deepEqual(await labelTexts(page), afterEdit({ [id]: typed }), row);
+    assert.deepEqual(await labelTexts(page), labelsAfterEdit({ [id]: typed }, atStart), row);
   }
   assert.deepEqual(page.errors, []);
   await page.close();
@@ -165,11 +169,9 @@ test('a label wider than its box less 6 pixels shows stars, judged on the laid-o
   assert.deepEqual(await labelTexts(page), expected);
   const starred = Object.values(expected).filter((t) => t === '*********').length;
   assert.ok(starred > 0 && starred < 28, `${starred} labels starred`);
-  // typed back to a usual frequency, the stars give way to the texts; the
-  // efficiency labels follow only the measured bandwidth
+  // typed back to a usual frequency, the stars give way to the texts
   await retype(page, 'nioFreq', '7,1');
-  assert.deepEqual(await labelTexts(page), { ...desktopLabels({ nioFreq: '7,1' }),
-    ...Object.fromEntries(['nRR', 'nCalcEffPerCent', 'nCalcEffdB'].map((id) => [id, expected[id]])) });
+  assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '7,1' }, expected));
   await page.close();
 });
 
