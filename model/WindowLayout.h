@@ -102,6 +102,11 @@ inline constexpr LabelLayout labelLayouts[] = {
 inline constexpr int clientWidth = 873, clientHeight = 478;
 inline constexpr int fieldHeight = 21, labelHeight = 20, fieldBoxWidth = 47;
 
+// A label's text must fit this many pixels inside its box width, clear of the
+// lowered frame; a text that does not is shown as overflowText instead.
+inline constexpr int labelTextInset = 6;
+inline constexpr const char* overflowText = "*********";
+
 // What a screen reader calls an entry: its left text, and its unit after a comma.
 inline std::string accessibleName(std::string_view leftText, std::string_view rightText) {
     std::string name(leftText);

@@ -1,6 +1,7 @@
 #include "ui/TNumLab.h"
 
 #include "model/TextRules.h"
+#include "model/WindowLayout.h"
 #include "ui/AccessibleWidgets.h"
 #include "ui/LoweredFrame.h"
 
@@ -34,8 +35,9 @@ void TNumLab::setLabelWidth(int pixels) {
 // for before it is on screen.
 QString TNumLab::shownText() const {
     if (!shownValid_) {
-        shown_ =
-            QFontMetrics(font()).horizontalAdvance(text_) > labelWidth_ - 6 ? overflowText : text_;
+        const bool fits =
+            QFontMetrics(font()).horizontalAdvance(text_) <= labelWidth_ - dorvane::labelTextInset;
+        shown_ = fits ? text_ : QString::fromLatin1(dorvane::overflowText);
         shownValid_ = true;
     }
     return shown_;

@@ -24,8 +24,6 @@ public:
     QString shownText() const;
     QRect boxRect() const override;
 
-    static inline const QString overflowText = QStringLiteral("*********");
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

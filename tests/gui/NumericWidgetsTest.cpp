@@ -376,10 +376,10 @@ void NumericWidgetsTest::labelShowsStarsWhenTextIsWiderThanItsBox() {
     label->setValue(1234.5);
     QCOMPARE(label->shownText(), text);
     label->setLabelWidth(exact - 1);
-    QCOMPARE(label->shownText(), TNumLab::overflowText);
+    QCOMPARE(label->shownText(), QString("*********"));
     label->setLabelWidth(60);
     label->setValue(1e17);
-    QCOMPARE(label->shownText(), TNumLab::overflowText);
+    QCOMPARE(label->shownText(), QString("*********"));
     label->setValue(-0.04);
     QCOMPARE(label->shownText(), QString("0.0"));
 }
