@@ -1,0 +1,52 @@
+// Frequencies spaced evenly on a log scale between two bounds, both included,
+// each written as the frequency field holds it, and the design at each.
+#pragma once
+
+#include "model/DesignRow.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dorvane {
+
+class FrequencySweep {
+public:
+    static constexpr double defaultFromMHz = 1.8;
+    static constexpr double defaultToMHz = 54;
+    static constexpr long long minPoints = 2;
+    // Bounds the work and the output of one request (a million rows of CSV
+    // is about half a gigabyte).
+    static constexpr long long maxPoints = 1'000'000;
+
+    // Why the bounds or the count make no sweep, in one line; nullopt if fine.
+    static std::optional<std::string> check(double fromMHz, double toMHz, long long points);
+
+    // Requires check() to have passed.
+    FrequencySweep(double fromMHz, double toMHz, int points);
+
+    int size() const { return points_; }
+    double frequencyMHz(int i) const;
+    std::string frequencyText(int i) const;
+
+    // Calls visit(i, row) for each point in order. Neighbouring points whose
+    // texts agree share one computation: the row is the same.
+    template <class Visit> void run(const DesignSheet& sheet, Visit&& visit) const {
+        const DesignRowCalculator calculator(sheet);
+        DesignRow row;
+        for (int i = 0; i < points_; ++i) {
+            std::string text = frequencyText(i);
+            if (i == 0 || text != row.frequencyText)
+                row = calculator.at(std::move(text));
+            visit(i, static_cast<const DesignRow&>(row));
+        }
+    }
+
+    std::vector<DesignRow> rows(const DesignSheet& sheet) const;
+
+private:
+    double fromMHz_, toMHz_;
+    int points_;
+};
+
+} // namespace dorvane

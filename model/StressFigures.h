@@ -1,0 +1,51 @@
+// Rough figures at the transmitter's power, from the sheet's results: the
+// current through the tuning coil (taken as the antenna current), the voltage
+// across it, the voltage on the cylinders and the power lost in the coil.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dorvane {
+
+class DesignSheet;
+
+struct StressFigures {
+    static constexpr double minPowerW = 1;
+    static constexpr double maxPowerW = 10000;
+    static constexpr double defaultPowerW = 100;
+    static constexpr const char* caption = "rough figures";
+
+    struct Figure {
+        std::string_view key;     // the report tool's name: "current_A"
+        std::string_view caption; // "Coil current"
+        std::string_view unit;    // "A"
+        int decimals;             // as shown
+        double value = 0;
+        std::optional<std::string> fault; // set when the value is not finite
+
+        // The value as a label shows it, or the fault's text.
+        std::string text() const;
+    };
+
+    // Why a power is refused, in one line; nullopt for 1 to 10000 W.
+    static std::optional<std::string> checkPower(double watts);
+
+    double powerW = defaultPowerW;
+    Figure current{"current_A", "Coil current", "A", 2};
+    Figure coilVoltage{"coil_voltage_V", "Tuning coil voltage", "V", 0};
+    Figure cylinderVoltage{"cylinder_voltage_V", "Cylinder voltage", "V", 0};
+    Figure coilLoss{"coil_loss_W", "Coil loss", "W", 1};
+
+    std::array<const Figure*, 4> figures() const {
+        return {&current, &coilVoltage, &cylinderVoltage, &coilLoss};
+    }
+};
+
+// I = √(P / (Rr + Rl)), V = I·2π·f·L, Vc = I·Xc, Pc = I²·Rl from nRR, nRFRes,
+// nioFreq, nlblCoilL and nlblXc as the sheet holds them.
+StressFigures stressAt(const DesignSheet& sheet, double powerW);
+
+} // namespace dorvane
