@@ -10,6 +10,7 @@
 #include "model/SheetListener.h"
 #include "model/StartUp.h"
 #include "model/WindowLayout.h"
+#include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 
@@ -97,6 +98,10 @@ void appendEntry(std::string& json, bool& first, int index, std::string_view id,
 }
 
 } // namespace
+
+const DesignSheet& pageSheet() {
+    return page->sheet;
+}
 
 extern "C" {
 
