@@ -34,10 +34,10 @@ struct StressFigures {
     static std::optional<std::string> checkPower(double watts);
 
     double powerW = defaultPowerW;
-    Figure current{"current_A", "Coil current", "A", 2};
-    Figure coilVoltage{"coil_voltage_V", "Tuning coil voltage", "V", 0};
-    Figure cylinderVoltage{"cylinder_voltage_V", "Cylinder voltage", "V", 0};
-    Figure coilLoss{"coil_loss_W", "Coil loss", "W", 1};
+    Figure current{"current_A", "Coil current", "A", 2, 0, std::nullopt};
+    Figure coilVoltage{"coil_voltage_V", "Tuning coil voltage", "V", 0, 0, std::nullopt};
+    Figure cylinderVoltage{"cylinder_voltage_V", "Cylinder voltage", "V", 0, 0, std::nullopt};
+    Figure coilLoss{"coil_loss_W", "Coil loss", "W", 1, 0, std::nullopt};
 
     std::array<const Figure*, 4> figures() const {
         return {&current, &coilVoltage, &cylinderVoltage, &coilLoss};

@@ -1,8 +1,14 @@
 #include "tools/SheetReport.h"
 
+#include "model/BandTable.h"
 #include "model/DesignSheet.h"
+#include "model/FrequencySweep.h"
 #include "model/RecordingNotifier.h"
+#include "model/ScaleDrawing.h"
 #include "model/StartUp.h"
+#include "model/StressFigures.h"
+#include "tools/CsvWriter.h"
+#include "tools/ReportRequest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,85 +19,242 @@
 namespace dorvane {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 constexpr const char* usage =
-    "usage: dorvane-sheet [--json] [NAME=TEXT ...]\n"
+    "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
+    "                     [NAME=TEXT ...]\n"
     "Sets each named input field's text exactly as typed, runs the design\n"
     "calculation and the efficiency evaluation, and prints every field and label.\n"
-    "  --json   print one JSON object instead of lines\n"
-    "  --help   print this text\n"
-    "Exit status: 0 for a clean sheet, 1 when a message or a fault was reported\n"
-    "(the sheet is still printed in full), 2 for a bad argument.\n";
+    "  --json    print JSON instead of lines or CSV\n"
+    "  --bands   the design at the centre of each band from 160 m to 6 m, as CSV\n"
+    "  --sweep FROM:TO:POINTS\n"
+    "            the design at POINTS frequencies (2 to 1000000) spaced evenly on\n"
+    "            a log scale from FROM to TO MHz, both included, as CSV\n"
+    "  --svg     the parts drawn to scale, as an SVG document\n"
+    "  --power W the sheet and the current and voltages at W watts (1 to 10000)\n"
+    "  --help    print this text\n"
+    "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
+    "reported a message or a fault (the output is still complete), 2 for a bad\n"
+    "argument.\n";
 
-void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes, std::ostream& out) {
+// Field texts come from the command line and need not be UTF-8; JSON must
+// be, so bytes that are no character print as U+FFFD.
+std::string dumped(const Json& doc, int indent) {
+    return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+Json faultJson(const std::optional<std::string>& fault) {
+    return fault ? Json(*fault) : Json();
+}
+
+void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes,
+                const std::optional<StressFigures>& stress, std::ostream& out) {
     for (const auto& event : notes.events)
         out << (event.isFault ? "fault: " : "message: ") << event.text << '\n';
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
     for (const auto& e : labelEntries)
         out << e.name << ' ' << sheet.text(e.label) << '\n';
+    if (stress)
+        for (const auto* figure : stress->figures())
+            out << "stress_" << figure->key << ' ' << figure->text() << '\n';
 }
 
 void printJson(const DesignSheet& sheet, const RecordingNotifier& notes,
-               const std::optional<FloatingPointFault>& fault, std::ostream& out) {
-    nlohmann::ordered_json doc;
+               const std::optional<FloatingPointFault>& fault,
+               const std::optional<StressFigures>& stress, std::ostream& out) {
+    Json doc;
     doc["messages"] = notes.messages();
-    doc["fault"] = fault ? nlohmann::ordered_json(fault->boxText()) : nlohmann::ordered_json();
-    auto& fields = doc["fields"] = nlohmann::ordered_json::object();
+    doc["fault"] = fault ? Json(fault->boxText()) : Json();
+    auto& fields = doc["fields"] = Json::object();
     for (const auto& e : fieldEntries)
         fields[std::string(e.name)] = sheet.text(e.field);
-    auto& labels = doc["labels"] = nlohmann::ordered_json::object();
+    auto& labels = doc["labels"] = Json::object();
     for (const auto& e : labelEntries)
         labels[std::string(e.name)] = {{"text", sheet.text(e.label)},
                                        {"value", sheet.value(e.label)}};
-    // Field texts come from the command line and need not be UTF-8; JSON must
-    // be, so bytes that are no character print as U+FFFD.
-    out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (stress) {
+        auto& figures = doc["stress"] = Json::object();
+        figures["power_W"] = stress->powerW;
+        // A figure that could not be formed shows its fault's text.
+        for (const auto* figure : stress->figures())
+            figures[std::string(figure->key)] =
+                figure->fault ? Json(*figure->fault) : Json(figure->value);
+    }
+    out << dumped(doc, 2) << '\n';
+}
+
+std::string joinedMessages(const std::vector<std::string>& messages) {
+    std::string joined;
+    for (const auto& m : messages)
+        joined += (joined.empty() ? "" : "; ") + m;
+    return joined;
+}
+
+void labelHeaders(CsvWriter& csv) {
+    for (const auto& e : labelEntries)
+        csv.field(e.name);
+}
+
+void labelCells(CsvWriter& csv, const DesignRow& row) {
+    for (const auto& e : labelEntries)
+        csv.field(row.value(e.label));
+}
+
+Json rowJson(const DesignRow& row) {
+    Json labels = Json::object();
+    for (const auto& e : labelEntries)
+        labels[std::string(e.name)] = row.value(e.label);
+    return Json{{"nioFreq", row.frequencyText}, {"labels", std::move(labels)}};
+}
+
+void addNotes(Json& json, const DesignRow& row) {
+    json["messages"] = row.messages;
+    json["fault"] = faultJson(row.fault);
+}
+
+// One row a line, so a long sweep is written as it is computed.
+class JsonRows {
+public:
+    JsonRows(std::ostream& out, const char* name) : out_(out) {
+        out_ << "{\n  \"" << name << "\": [";
+    }
+    ~JsonRows() { out_ << (first_ ? "]\n}\n" : "\n  ]\n}\n"); }
+    void add(const Json& row) {
+        out_ << (first_ ? "\n    " : ",\n    ") << dumped(row, -1);
+        first_ = false;
+    }
+
+private:
+    std::ostream& out_;
+    bool first_ = true;
+};
+
+int printBands(const DesignSheet& sheet, bool json, std::ostream& out) {
+    const std::vector<BandRow> rows = bandTable(sheet);
+    if (json) {
+        JsonRows doc(out, "bands");
+        for (const BandRow& r : rows) {
+            Json row{
+                {"band", r.band.name}, {"low_MHz", r.band.lowMHz}, {"high_MHz", r.band.highMHz}};
+            row.update(rowJson(r.design));
+            row["coverage_percent"] = r.coveragePercent;
+            addNotes(row, r.design);
+            doc.add(row);
+        }
+    } else {
+        CsvWriter csv(out);
+        for (const char* name : {"band", "low_MHz", "high_MHz", "nioFreq"})
+            csv.field(name);
+        labelHeaders(csv);
+        for (const char* name : {"coverage_percent", "messages", "fault"})
+            csv.field(name);
+        csv.endRecord();
+        for (const BandRow& r : rows) {
+            csv.field(r.band.name);
+            csv.field(r.band.lowMHz);
+            csv.field(r.band.highMHz);
+            csv.field(r.design.frequencyText);
+            labelCells(csv, r.design);
+            csv.field(r.coveragePercent);
+            csv.field(joinedMessages(r.design.messages));
+            csv.field(r.design.fault.value_or(""));
+            csv.endRecord();
+        }
+    }
+    for (const BandRow& r : rows)
+        if (!r.design.clean())
+            return 1;
+    return 0;
+}
+
+int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostream& out) {
+    const FrequencySweep sweep(request.sweepFromMHz, request.sweepToMHz, request.sweepPoints);
+    bool clean = true;
+    if (request.json) {
+        JsonRows doc(out, "sweep");
+        sweep.run(sheet, [&](int, const DesignRow& row) {
+            Json json = rowJson(row);
+            addNotes(json, row);
+            doc.add(json);
+            clean = clean && row.clean();
+        });
+    } else {
+        CsvWriter csv(out);
+        csv.field("nioFreq");
+        labelHeaders(csv);
+        csv.field("messages");
+        csv.field("fault");
+        csv.endRecord();
+        std::string previousText;
+        sweep.run(sheet, [&](int i, const DesignRow& row) {
+            // A point whose text the previous point had is the same row: its
+            // record is too.
+            if (i > 0 && row.frequencyText == previousText) {
+                csv.repeat(csv.lastRecord());
+                return;
+            }
+            previousText = row.frequencyText;
+            csv.field(row.frequencyText);
+            labelCells(csv, row);
+            csv.field(joinedMessages(row.messages));
+            csv.field(row.fault.value_or(""));
+            csv.endRecord();
+            clean = clean && row.clean();
+        });
+    }
+    return clean ? 0 : 1;
 }
 
 } // namespace
 
 int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool json = false;
-    std::vector<std::pair<Field, std::string>> texts;
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << usage;
-            return 0;
-        }
-        if (arg == "--json") {
-            json = true;
-            continue;
-        }
-        if (!arg.empty() && arg[0] == '-') {
-            err << "dorvane-sheet: unknown option '" << arg << "' (try --help)\n";
-            return 2;
-        }
-        const auto eq = arg.find('=');
-        if (eq == std::string::npos) {
-            err << "dorvane-sheet: expected NAME=TEXT, got '" << arg << "'\n";
-            return 2;
-        }
-        const std::string name = arg.substr(0, eq);
-        if (const auto field = fieldByName(name)) {
-            texts.emplace_back(*field, arg.substr(eq + 1));
-        } else if (labelByName(name)) {
-            err << "dorvane-sheet: '" << name << "' is a result label, not an input field\n";
-            return 2;
-        } else {
-            err << "dorvane-sheet: unknown field '" << name << "'\n";
-            return 2;
-        }
+    auto parsed = ReportRequest::parse(args);
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+        err << "dorvane-sheet: " << *why << '\n';
+        return 2;
+    }
+    ReportRequest& request = std::get<ReportRequest>(parsed);
+    if (request.help) {
+        out << usage;
+        return 0;
     }
 
     DesignSheet sheet;
-    for (auto& [field, text] : texts)
+    for (auto& [field, text] : request.texts)
         sheet.setText(field, std::move(text));
+    switch (request.form) {
+    case ReportRequest::Form::bands:
+        return printBands(sheet, request.json, out);
+    case ReportRequest::Form::sweep:
+        return printSweep(sheet, request, out);
+    case ReportRequest::Form::svg:
+    case ReportRequest::Form::sheet:
+        break;
+    }
+
     RecordingNotifier notes;
     const auto fault = runStartUp(sheet, notes);
-    if (json)
-        printJson(sheet, notes, fault, out);
+    if (request.form == ReportRequest::Form::svg) {
+        const std::string svg = scaleDrawingSvg(sheet);
+        if (request.json)
+            out << dumped(Json{{"messages", notes.messages()},
+                               {"fault", fault ? Json(fault->boxText()) : Json()},
+                               {"svg", svg}},
+                          2)
+                << '\n';
+        else
+            out << svg;
+        return notes.events.empty() ? 0 : 1;
+    }
+    std::optional<StressFigures> stress;
+    if (request.powerW)
+        stress = stressAt(sheet, *request.powerW);
+    if (request.json)
+        printJson(sheet, notes, fault, stress, out);
     else
-        printPlain(sheet, notes, out);
+        printPlain(sheet, notes, stress, out);
     return notes.events.empty() ? 0 : 1;
 }
 

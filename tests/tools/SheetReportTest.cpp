@@ -175,7 +175,11 @@ TEST(SheetReport, BadArgumentsExitWithTwoAndOneLine) {
 TEST(SheetReport, HelpPrintsUsage) {
     const Result r = report({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("usage: dorvane-sheet [--json] [NAME=TEXT ...]\n", 0), 0u);
+    EXPECT_EQ(
+        r.out.rfind("usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | "
+                    "--power W]\n",
+                    0),
+        0u);
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "tools/ReportRequest.h"
+
+#include "model/FrequencySweep.h"
+#include "model/StressFigures.h"
+#include "model/StrictNumber.h"
+
+#include <string_view>
+
+namespace dorvane {
+namespace {
+
+using Parsed = std::variant<ReportRequest, std::string>;
+
+const char* formOption(ReportRequest::Form form) {
+    switch (form) {
+    case ReportRequest::Form::bands:
+        return "--bands";
+    case ReportRequest::Form::sweep:
+        return "--sweep";
+    case ReportRequest::Form::svg:
+        return "--svg";
+    case ReportRequest::Form::sheet:
+        break;
+    }
+    return "";
+}
+
+// Digits only, without a sign; a count too long to hold reads as too many.
+std::optional<long long> readCount(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    long long n = 0;
+    for (char c : text) {
+        n = n * 10 + (c - '0');
+        if (n > FrequencySweep::maxPoints)
+            return FrequencySweep::maxPoints + 1;
+    }
+    return n;
+}
+
+// An argument shown inside an error line: control characters would break
+// the one line, so they show as '?'.
+std::string quoted(std::string_view text) {
+    std::string out = "'";
+    for (char c : text)
+        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    return out + "'";
+}
+
+std::optional<std::string> readSweep(std::string_view spec, ReportRequest& request) {
+    const auto first = spec.find(':');
+    const auto second = first == std::string_view::npos ? first : spec.find(':', first + 1);
+    if (second == std::string_view::npos || spec.find(':', second + 1) != std::string_view::npos)
+        return "--sweep takes FROM:TO:POINTS, got " + quoted(spec);
+    const auto from = readStrictNumber(spec.substr(0, first));
+    const auto to = readStrictNumber(spec.substr(first + 1, second - first - 1));
+    const auto points = readCount(spec.substr(second + 1));
+    if (!from)
+        return "--sweep: FROM is not a number";
+    if (!to)
+        return "--sweep: TO is not a number";
+    if (!points)
+        return "--sweep: POINTS is not a whole number";
+    if (auto why = FrequencySweep::check(*from, *to, *points))
+        return "--sweep: " + *why;
+    request.sweepFromMHz = *from;
+    request.sweepToMHz = *to;
+    request.sweepPoints = static_cast<int>(*points);
+    return std::nullopt;
+}
+
+std::optional<std::string> readPower(std::string_view text, ReportRequest& request) {
+    const auto watts = readStrictNumber(text);
+    if (!watts)
+        return "--power: " + quoted(text) + " is not a number";
+    if (auto why = StressFigures::checkPower(*watts))
+        return "--power: " + *why;
+    request.powerW = *watts;
+    return std::nullopt;
+}
+
+} // namespace
+
+Parsed ReportRequest::parse(const std::vector<std::string>& args) {
+    ReportRequest request;
+    const auto chooseForm = [&](Form form) -> std::optional<std::string> {
+        if (request.form != Form::sheet)
+            return std::string(formOption(request.form)) + " and " + formOption(form) +
+                   " cannot be given together";
+        request.form = form;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string> refused;
+        if (arg == "--help" || arg == "-h") {
+            request.help = true;
+            return request;
+        } else if (arg == "--json") {
+            request.json = true;
+        } else if (arg == "--bands") {
+            refused = chooseForm(Form::bands);
+        } else if (arg == "--svg") {
+            refused = chooseForm(Form::svg);
+        } else if (arg == "--sweep" || arg == "--power") {
+            if (i + 1 == args.size())
+                return arg + (arg == "--sweep" ? " needs FROM:TO:POINTS" : " needs a power in W");
+            const std::string& value = args[++i];
+            if (arg == "--sweep") {
+                refused = chooseForm(Form::sweep);
+                if (!refused)
+                    refused = readSweep(value, request);
+            } else if (request.powerW) {
+                refused = "--power given twice";
+            } else {
+                refused = readPower(value, request);
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return "unknown option " + quoted(arg) + " (try --help)";
+        } else if (const auto eq = arg.find('='); eq == std::string::npos) {
+            return "expected NAME=TEXT, got " + quoted(arg);
+        } else if (const auto field = fieldByName(arg.substr(0, eq))) {
+            request.texts.emplace_back(*field, arg.substr(eq + 1));
+        } else if (labelByName(arg.substr(0, eq))) {
+            return quoted(arg.substr(0, eq)) + " is a result label, not an input field";
+        } else {
+            return "unknown field " + quoted(arg.substr(0, eq));
+        }
+        if (refused)
+            return *refused;
+    }
+    if (request.powerW && request.form != Form::sheet)
+        return std::string("--power goes with the sheet, not with ") + formOption(request.form);
+    return request;
+}
+
+} // namespace dorvane

@@ -1,0 +1,32 @@
+// What the report tool was asked for, read from its arguments: the field
+// texts, the form (sheet, band table, sweep or drawing), JSON or not, and a
+// power for the stress figures.
+#pragma once
+
+#include "model/SheetEntries.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace dorvane {
+
+struct ReportRequest {
+    enum class Form { sheet, bands, sweep, svg };
+
+    Form form = Form::sheet;
+    bool json = false;
+    bool help = false;
+    std::optional<double> powerW; // --power, only with the sheet
+    double sweepFromMHz = 0, sweepToMHz = 0;
+    int sweepPoints = 0;
+    std::vector<std::pair<Field, std::string>> texts; // NAME=TEXT in order
+
+    // The request, or why the arguments make none, in one line without the
+    // program's name.
+    static std::variant<ReportRequest, std::string> parse(const std::vector<std::string>& args);
+};
+
+} // namespace dorvane
