@@ -6,6 +6,7 @@ script. The module's WebAssembly goes in as base64 data, its glue and the
 page script as inline scripts.
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
+           builder.js builder.css uPlot.iife.min.js uPlot.min.css
 """
 import base64
 import html
@@ -15,6 +16,8 @@ import subprocess
 import sys
 
 page_html, css, boot, js, model, out = sys.argv[1:7]
+# The section under the sheet and the chart library it draws with.
+builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
 wasm = os.path.splitext(model)[0] + '.wasm'
 
 layout = json.loads(subprocess.run(
@@ -77,6 +80,10 @@ parts = {
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
+    '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
+    '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
+    '/*@UPLOT@*/': open(uplot_js, encoding='utf-8').read(),
+    '/*@BUILDER@*/': open(builder_js, encoding='utf-8').read(),
 }
 for marker, text in parts.items():
     if page.count(marker) != 1:

@@ -1,0 +1,335 @@
+// What the page shows beyond the sheet, exported for its builder section's
+// script: the band table, the frequency sweep, the scale drawing and the
+// rough figures at the transmitter's power. Everything is computed by the
+// model from the sheet the page shows, which is read and never written.
+#include "model/AmateurBand.h"
+#include "model/BandTable.h"
+#include "model/DesignRow.h"
+#include "model/FrequencySweep.h"
+#include "model/ScaleDrawing.h"
+#include "model/StressFigures.h"
+#include "model/StrictNumber.h"
+#include "model/TextRules.h"
+#include "model/WindowLayout.h"
+#include "web/PageSheet.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace dorvane;
+
+namespace {
+
+std::string out; // the last string handed to the script
+
+void appendJsonString(std::string& json, std::string_view text) {
+    json += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+// Shortest text that reads back as the same double; JSON has no NaN or
+// infinity, so those become null.
+void appendJsonNumber(std::string& json, double value) {
+    if (!std::isfinite(value)) {
+        json += "null";
+        return;
+    }
+    char text[32];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value)
+            break;
+    }
+    json += text;
+}
+
+const char* unitOf(Label label) {
+    for (const auto& l : labelLayouts)
+        if (l.label == label)
+            return l.rightText;
+    return "";
+}
+
+// The band table's result columns: the winding data to build from, then how
+// wide the antenna is against the band.
+struct BandColumn {
+    Label label;
+    const char* part;
+    const char* caption;
+};
+
+constexpr BandColumn bandColumns[] = {
+    {Label::nlblCoilL, "Tuning coil", "inductance"},
+    {Label::nTurns, "Tuning coil", "turns"},
+    {Label::nCoilLength, "Tuning coil", "coil length"},
+    {Label::nCoilLengthIn, "Tuning coil", "coil length"},
+    {Label::nWireLength, "Tuning coil", "wire length"},
+    {Label::nWireLengthIn, "Tuning coil", "wire length"},
+    {Label::nWireLenPhasingCoil, "Phasing coil", "wire length"},
+    {Label::nWireLenPhasingCoilIn, "Phasing coil", "wire length"},
+    {Label::nPhasingCoilTurns, "Phasing coil", "turns"},
+    {Label::nSourceCoilL, "Source coil", "inductance"},
+    {Label::nSourceCoilTurns, "Source coil", "turns"},
+    {Label::nEstBW, "Estimated", "band width"},
+    {Label::nEstQ, "Estimated", "Q"},
+};
+constexpr const char* coveragePart = "Coverage";
+constexpr const char* coverageCaption = "of the band";
+constexpr const char* coverageUnit = "%";
+constexpr int coverageDecimals = 0;
+
+// A row's messages and fault, one after the other, as the page shows them in
+// the row.
+std::string noteOf(const DesignRow& row) {
+    std::string note;
+    for (const auto& m : row.messages)
+        (note += note.empty() ? "" : " ") += m;
+    if (row.fault)
+        (note += note.empty() ? "" : " ") += *row.fault;
+    return note;
+}
+
+// A band edge as the table shows it: the frequency field's three decimals,
+// or four where a band's edge needs them (60 m).
+std::string edgeText(double MHz) {
+    const int decimals = entry(Field::nioFreq).decimals;
+    std::string text = fieldText(MHz, decimals);
+    return readValue(text) == MHz ? text : fieldText(MHz, decimals + 1);
+}
+
+// A sweep of the page's fields, computed a few points per call so that no
+// task of the page's runs long. The chart shows the last complete one while
+// the next is computed.
+struct PageSweep {
+    FrequencySweep sweep;
+    DesignRowCalculator calculator;
+    std::vector<DesignRow> rows;
+};
+std::unique_ptr<PageSweep> computing, shown;
+
+const DesignRow* shownRow(int i) {
+    return shown && i >= 0 && i < static_cast<int>(shown->rows.size())
+               ? &shown->rows[static_cast<std::size_t>(i)]
+               : nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+// The table's columns and a row per band at its centre:
+// {"columns":[{part,caption,unit}],
+//  "rows":[{band,low,high,edges,nioFreq,centre,cells:[text],fault,note}]}.
+// A row's cells are the label texts and the coverage; a faulted row has
+// none, its note says why.
+EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
+    const DesignSheet& sheet = pageSheet();
+    out = "{\"columns\":[";
+    bool first = true;
+    const auto column = [&](const char* part, const char* caption, const char* unit) {
+        out += first ? "{\"part\":" : ",{\"part\":";
+        first = false;
+        appendJsonString(out, part);
+        out += ",\"caption\":";
+        appendJsonString(out, caption);
+        out += ",\"unit\":";
+        appendJsonString(out, unit);
+        out += '}';
+    };
+    for (const auto& c : bandColumns)
+        column(c.part, c.caption, unitOf(c.label));
+    column(coveragePart, coverageCaption, coverageUnit);
+
+    out += "],\"rows\":[";
+    first = true;
+    for (const BandRow& row : bandTable(sheet)) {
+        out += first ? "{\"band\":" : ",{\"band\":";
+        first = false;
+        appendJsonString(out, row.band.name);
+        out += ",\"low\":";
+        appendJsonNumber(out, row.band.lowMHz);
+        out += ",\"high\":";
+        appendJsonNumber(out, row.band.highMHz);
+        out += ",\"edges\":";
+        appendJsonString(out, edgeText(row.band.lowMHz) + "–" + edgeText(row.band.highMHz));
+        out += ",\"nioFreq\":";
+        appendJsonString(out, row.design.frequencyText);
+        out += ",\"centre\":";
+        appendJsonNumber(out, readValue(row.design.frequencyText));
+        out += ",\"cells\":[";
+        if (!row.design.fault) {
+            for (const auto& c : bandColumns) {
+                appendJsonString(out, row.design.text(c.label));
+                out += ',';
+            }
+            appendJsonString(out, labelText(row.coveragePercent, coverageDecimals));
+        }
+        out += "],\"fault\":";
+        out += row.design.fault ? "true" : "false";
+        out += ",\"note\":";
+        appendJsonString(out, noteOf(row.design));
+        out += '}';
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+// The row of the band the sheet's frequency lies in, or -1.
+EMSCRIPTEN_KEEPALIVE int dv_band_current() {
+    const auto band = bandContaining(pageSheet().value(Field::nioFreq));
+    return band ? static_cast<int>(*band) : -1;
+}
+
+// The sheet's frequency as its field reads, for the sweep's mark.
+EMSCRIPTEN_KEEPALIVE double dv_sheet_frequency() {
+    return pageSheet().value(Field::nioFreq);
+}
+
+EMSCRIPTEN_KEEPALIVE double dv_sweep_default_from() {
+    return FrequencySweep::defaultFromMHz;
+}
+EMSCRIPTEN_KEEPALIVE double dv_sweep_default_to() {
+    return FrequencySweep::defaultToMHz;
+}
+
+// Starts a sweep of the sheet's fields as they stand now; dv_sweep_compute
+// computes its points. Returns the number of points, or 0 when the bounds
+// make no sweep.
+EMSCRIPTEN_KEEPALIVE int dv_sweep_begin(double fromMHz, double toMHz, int points) {
+    computing.reset();
+    if (FrequencySweep::check(fromMHz, toMHz, points))
+        return 0;
+    computing.reset(new PageSweep{
+        FrequencySweep(fromMHz, toMHz, points), DesignRowCalculator(pageSheet()), {}});
+    computing->rows.reserve(static_cast<std::size_t>(points));
+    return points;
+}
+
+// Computes up to `count` further points of the sweep begun last; returns
+// whether it is complete, and from then on it is the one shown. Neighbouring
+// points with the same frequency text share one computation.
+EMSCRIPTEN_KEEPALIVE int dv_sweep_compute(int count) {
+    if (!computing)
+        return 0;
+    auto& rows = computing->rows;
+    const int size = computing->sweep.size();
+    for (; count > 0 && static_cast<int>(rows.size()) < size; --count) {
+        const int i = static_cast<int>(rows.size());
+        std::string text = computing->sweep.frequencyText(i);
+        if (i > 0 && rows.back().frequencyText == text)
+            rows.push_back(rows.back());
+        else
+            rows.push_back(computing->calculator.at(std::move(text)));
+    }
+    if (static_cast<int>(rows.size()) < size)
+        return 0;
+    shown = std::move(computing);
+    return 1;
+}
+
+// The points of the sweep shown.
+EMSCRIPTEN_KEEPALIVE int dv_sweep_size() {
+    return shown ? static_cast<int>(shown->rows.size()) : 0;
+}
+
+// A point's frequency as its text reads, where the chart places it.
+EMSCRIPTEN_KEEPALIVE double dv_sweep_frequency(int i) {
+    const DesignRow* row = shownRow(i);
+    return row ? readValue(row->frequencyText) : std::numeric_limits<double>::quiet_NaN();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_sweep_frequency_text(int i) {
+    const DesignRow* row = shownRow(i);
+    out = row ? row->frequencyText : std::string();
+    return out.c_str();
+}
+
+// A label's value at a point; NaN where the point faulted, so no curve is
+// drawn through figures the calculation never reached.
+EMSCRIPTEN_KEEPALIVE double dv_sweep_value(int i, int label) {
+    const DesignRow* row = shownRow(i);
+    if (!row || row->fault || label < 0 || label >= labelCount)
+        return std::numeric_limits<double>::quiet_NaN();
+    return row->value(static_cast<Label>(label));
+}
+
+// A label's text at a point as the sheet would show it, or the point's note
+// where it faulted.
+EMSCRIPTEN_KEEPALIVE const char* dv_sweep_text(int i, int label) {
+    const DesignRow* row = shownRow(i);
+    if (!row || label < 0 || label >= labelCount)
+        out.clear();
+    else
+        out = row->fault ? noteOf(*row) : row->text(static_cast<Label>(label));
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_scale_drawing() {
+    out = scaleDrawingSvg(pageSheet());
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_power_caption() {
+    return StressFigures::caption;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_power_default_text() {
+    out = labelText(StressFigures::defaultPowerW, 0);
+    return out.c_str();
+}
+
+// The rough figures at the power typed:
+// {"error":text} when the power is refused, else
+// {"figures":[{key,caption,unit,text,fault}]}.
+EMSCRIPTEN_KEEPALIVE const char* dv_stress(const char* powerText) {
+    const std::optional<double> power = readStrictNumber(powerText);
+    const auto refused =
+        StressFigures::checkPower(power.value_or(std::numeric_limits<double>::quiet_NaN()));
+    if (refused) {
+        out = "{\"error\":";
+        appendJsonString(out, *refused);
+        out += '}';
+        return out.c_str();
+    }
+    const StressFigures stress = stressAt(pageSheet(), *power);
+    out = "{\"figures\":[";
+    bool first = true;
+    for (const StressFigures::Figure* f : stress.figures()) {
+        out += first ? "{\"key\":" : ",{\"key\":";
+        first = false;
+        appendJsonString(out, f->key);
+        out += ",\"caption\":";
+        appendJsonString(out, f->caption);
+        out += ",\"unit\":";
+        appendJsonString(out, f->unit);
+        out += ",\"text\":";
+        appendJsonString(out, f->text());
+        out += ",\"fault\":";
+        out += f->fault ? "true" : "false";
+        out += '}';
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+} // extern "C"
