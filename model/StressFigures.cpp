@@ -32,10 +32,11 @@ std::optional<std::string> StressFigures::checkPower(double watts) {
     return "the power must be 1 to 10000 W";
 }
 
-// The figures after the current carry its faults, so a current that could
-// not be formed shows its fault in all four.
+// A current that could not be formed shows its fault in all four figures,
+// not whatever its infinity or NaN would make of the others.
 StressFigures stressAt(const DesignSheet& sheet, double powerW) {
     using X = Extended;
+    using Figure = StressFigures::Figure;
     const double Rr = sheet.value(Label::nRR);
     const double Rl = sheet.value(Label::nRFRes);
     const double f = sheet.value(Field::nioFreq);   // MHz
@@ -46,6 +47,13 @@ StressFigures stressAt(const DesignSheet& sheet, double powerW) {
     s.powerW = powerW;
     const X I = sqrt(X(powerW) / (X(Rr) + Rl));
     settle(s.current, I);
+    if (s.current.fault) {
+        for (Figure* later : {&s.coilVoltage, &s.cylinderVoltage, &s.coilLoss}) {
+            later->value = s.current.value;
+            later->fault = s.current.fault;
+        }
+        return s;
+    }
     settle(s.coilVoltage, I * twoPi * f * mega * L * micro);
     settle(s.cylinderVoltage, I * Xc);
     settle(s.coilLoss, I * I * Rl);

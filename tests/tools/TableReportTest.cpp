@@ -1,0 +1,335 @@
+// The report tool's band table, sweep, stress figures and drawing: each band
+// row and sweep point against the sheet report at its frequency, bit for bit,
+// the CSV's form, and the exit statuses.
+#include "tools/CsvWriter.h"
+#include "tools/SheetReport.h"
+
+#include "model/DesignSheet.h"
+#include "model/RecordingNotifier.h"
+#include "model/StartUp.h"
+#include "model/StressFigures.h"
+
+#include "ExtendedPrecision.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace dorvane;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result report(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = runSheetReport(args, out, err);
+    return Result{status, out.str(), err.str()};
+}
+
+// RFC 4180 records: quoted fields may hold commas, quotes and line breaks.
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record.push_back(std::move(field));
+            field.clear();
+            records.push_back(std::move(record));
+            record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.empty() && record.empty()) << "the last record ends in CRLF";
+    return records;
+}
+
+std::uint64_t bits(double x) {
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+std::vector<std::string> labelNames() {
+    std::vector<std::string> names;
+    for (const auto& e : labelEntries)
+        names.emplace_back(e.name);
+    return names;
+}
+
+// What `dorvane-sheet --json FIELDS nioFreq=TEXT` says about that design.
+Json sheetAt(const std::vector<std::string>& fields, const std::string& frequencyText) {
+    std::vector<std::string> args{"--json"};
+    args.insert(args.end(), fields.begin(), fields.end());
+    args.push_back("nioFreq=" + frequencyText);
+    return Json::parse(report(args).out);
+}
+
+// One CSV record (labels from `first` on) against the sheet report.
+void expectRecordIsTheSheet(const std::vector<std::string>& header,
+                            const std::vector<std::string>& record, std::size_t first,
+                            const Json& sheet) {
+    ASSERT_EQ(record.size(), header.size());
+    for (std::size_t i = 0; i < labelNames().size(); ++i) {
+        const std::string& name = header[first + i];
+        SCOPED_TRACE(name);
+        const double expected = sheet["labels"][name]["value"].get<double>();
+        EXPECT_EQ(bits(std::strtod(record[first + i].c_str(), nullptr)), bits(expected))
+            << record[first + i];
+    }
+    std::string messages;
+    for (const auto& m : sheet["messages"])
+        messages += (messages.empty() ? "" : "; ") + m.get<std::string>();
+    EXPECT_EQ(record[header.size() - 2], messages);
+    EXPECT_EQ(record.back(), sheet["fault"].is_null() ? "" : sheet["fault"].get<std::string>());
+}
+
+const struct Design {
+    const char* name;
+    std::vector<std::string> fields;
+} designs[] = {
+    {"default", {}},
+    {"four-diameters",
+     {"nioCylDia=60", "nioTuneCoilDia=40", "nioPhasingCoilDia=70", "nioSourceCoilDia=30"}},
+    {"wire-over-pitch", {"nWireDia=3"}},
+    // the source coil's root turns negative at 6 m only
+    {"six-metres-faults", {"nioSourceCoilC=-15000", "nWireDia=2"}},
+};
+
+TEST(TableReport, EveryBandRowIsTheSheetAtTheBandsCentre) {
+    REQUIRE_EXTENDED_PRECISION();
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.name);
+        std::vector<std::string> args{"--bands"};
+        args.insert(args.end(), design.fields.begin(), design.fields.end());
+        const Result csv = report(args);
+        args.push_back("--json");
+        const Json json = Json::parse(report(args).out);
+
+        const auto records = parseCsv(csv.out);
+        ASSERT_EQ(records.size(), 1 + 11u);
+        const auto& header = records[0];
+        std::vector<std::string> expectedHeader{"band", "low_MHz", "high_MHz", "nioFreq"};
+        for (const auto& name : labelNames())
+            expectedHeader.push_back(name);
+        for (const char* name : {"coverage_percent", "messages", "fault"})
+            expectedHeader.emplace_back(name);
+        EXPECT_EQ(header, expectedHeader);
+        ASSERT_EQ(json["bands"].size(), 11u);
+
+        bool anyFault = false;
+        for (std::size_t r = 1; r < records.size(); ++r) {
+            const auto& record = records[r];
+            SCOPED_TRACE(record[0]);
+            const Json sheet = sheetAt(design.fields, record[3]);
+            expectRecordIsTheSheet(header, record, 4, sheet);
+            anyFault = anyFault || !sheet["fault"].is_null();
+
+            const Json& row = json["bands"][r - 1];
+            std::vector<std::string> keys;
+            for (const auto& item : row.items())
+                keys.push_back(item.key());
+            EXPECT_EQ(keys,
+                      (std::vector<std::string>{"band", "low_MHz", "high_MHz", "nioFreq", "labels",
+                                                "coverage_percent", "messages", "fault"}));
+            EXPECT_EQ(row["band"], record[0]);
+            EXPECT_EQ(row["nioFreq"], record[3]);
+            for (const auto& name : labelNames())
+                EXPECT_EQ(bits(row["labels"][name].get<double>()),
+                          bits(sheet["labels"][name]["value"].get<double>()))
+                    << name;
+            EXPECT_EQ(row["messages"], sheet["messages"]);
+            EXPECT_EQ(row["fault"], sheet["fault"]);
+            const double bandwidth = sheet["labels"]["nEstBW"]["value"].get<double>();
+            const double width = (row["high_MHz"].get<double>() - row["low_MHz"].get<double>());
+            EXPECT_EQ(row["coverage_percent"].get<double>(), bandwidth / (width * 1000) * 100);
+            EXPECT_EQ(bits(std::strtod(record[4 + 28].c_str(), nullptr)),
+                      bits(row["coverage_percent"].get<double>()));
+        }
+        EXPECT_EQ(anyFault, std::string(design.name) == "six-metres-faults");
+        EXPECT_EQ(csv.status, std::string(design.name) == "default" ||
+                                      std::string(design.name) == "four-diameters"
+                                  ? 0
+                                  : 1);
+    }
+}
+
+TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
+    REQUIRE_EXTENDED_PRECISION();
+    const struct {
+        const char* name;
+        std::string spec;
+        std::vector<std::string> texts;
+    } rows[] = {
+        {"default-range", "1.8:54:5", {"1.800", "4.213", "9.859", "23.073", "54.000"}},
+        // comma decimals as in the fields; neighbours sharing a text
+        {"narrow-comma", "1,0:1,002:5", {"1.000", "1.000", "1.001", "1.001", "1.002"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result csv = report({"--sweep", row.spec, "nWireDia=3"});
+        EXPECT_EQ(csv.status, 1) << "every point shows the wire message";
+        const auto records = parseCsv(csv.out);
+        ASSERT_EQ(records.size(), 1 + row.texts.size());
+        std::vector<std::string> header{"nioFreq"};
+        for (const auto& name : labelNames())
+            header.push_back(name);
+        header.emplace_back("messages");
+        header.emplace_back("fault");
+        EXPECT_EQ(records[0], header);
+        for (std::size_t i = 0; i < row.texts.size(); ++i) {
+            SCOPED_TRACE(row.texts[i]);
+            EXPECT_EQ(records[i + 1][0], row.texts[i]);
+            expectRecordIsTheSheet(header, records[i + 1], 1,
+                                   sheetAt({"nWireDia=3"}, row.texts[i]));
+        }
+
+        const Json json = Json::parse(report({"--json", "--sweep", row.spec}).out);
+        ASSERT_EQ(json["sweep"].size(), row.texts.size());
+        for (std::size_t i = 0; i < row.texts.size(); ++i) {
+            const Json& point = json["sweep"][i];
+            EXPECT_EQ(point["nioFreq"], row.texts[i]);
+            EXPECT_EQ(point["labels"].size(), 28u);
+            EXPECT_EQ(point["messages"], Json::array());
+            EXPECT_TRUE(point["fault"].is_null());
+        }
+    }
+}
+
+TEST(TableReport, PowerAddsTheFourFiguresToTheSheet) {
+    const Result plain = report({"--power", "100"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_NE(plain.out.find("nCalcEffdB -0.3\n"
+                             "stress_current_A 3.27\n"
+                             "stress_coil_voltage_V 2012\n"
+                             "stress_cylinder_voltage_V 4044\n"
+                             "stress_coil_loss_W 6.7\n"),
+              std::string::npos)
+        << plain.out;
+
+    const Json json = Json::parse(report({"--json", "--power", "1500", "nioCylDia=60"}).out);
+    DesignSheet sheet;
+    sheet.setText(Field::nioCylDia, "60");
+    RecordingNotifier notes;
+    runStartUp(sheet, notes);
+    const StressFigures s = stressAt(sheet, 1500);
+    EXPECT_EQ(json["stress"], (Json{{"power_W", 1500.0},
+                                    {"current_A", s.current.value},
+                                    {"coil_voltage_V", s.coilVoltage.value},
+                                    {"cylinder_voltage_V", s.cylinderVoltage.value},
+                                    {"coil_loss_W", s.coilLoss.value}}));
+}
+
+TEST(TableReport, PowerOnAFaultedSheetShowsTheFaultText) {
+    REQUIRE_EXTENDED_PRECISION();
+    const Result r = report({"--json", "--power", "100", "nioFreq=0"});
+    EXPECT_EQ(r.status, 1);
+    const Json stress = Json::parse(r.out)["stress"];
+    for (const char* key : {"current_A", "coil_voltage_V", "cylinder_voltage_V", "coil_loss_W"})
+        EXPECT_EQ(stress[key], "Floating point division by zero.") << key;
+    EXPECT_NE(report({"--power", "100", "nioFreq=0"})
+                  .out.find("stress_current_A Floating point division by zero.\n"),
+              std::string::npos);
+}
+
+TEST(TableReport, SvgIsTheDrawingWithTheSheetsNotesUnderJson) {
+    const Result svg = report({"--svg"});
+    EXPECT_EQ(svg.status, 0);
+    EXPECT_EQ(svg.out.rfind("<svg ", 0), 0u);
+    EXPECT_EQ(svg.out.substr(svg.out.size() - 7), "</svg>\n");
+    const Json json = Json::parse(report({"--svg", "--json", "nWireDia=3"}).out);
+    EXPECT_EQ(json["messages"], Json::array({"Wire diameter must be less or equal spacing!"}));
+    EXPECT_TRUE(json["fault"].is_null());
+    EXPECT_EQ(json["svg"].get<std::string>().rfind("<svg ", 0), 0u);
+}
+
+TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* says;
+    } rows[] = {
+        {"from-equals-to", {"--sweep", "7:7:10"}, "--sweep: the lower frequency must be below"},
+        {"from-above-to", {"--sweep", "54:1.8:10"}, "must be below the upper one"},
+        {"zero-bound", {"--sweep", "0:54:10"}, "the lower frequency must be above 0 MHz"},
+        {"negative-to", {"--sweep", "1:-54:10"}, "the upper frequency must be above 0 MHz"},
+        {"bound-not-a-number", {"--sweep", "abc:54:10"}, "--sweep: FROM is not a number"},
+        {"empty-to", {"--sweep", "1::10"}, "--sweep: TO is not a number"},
+        {"exponent-is-no-field-text", {"--sweep", "1e1:54:10"}, "FROM is not a number"},
+        {"one-point", {"--sweep", "1:2:1"}, "the number of points must be 2 to 1000000"},
+        {"too-many-points", {"--sweep", "1:2:1000001"}, "the number of points must be 2"},
+        // would wrap a 64-bit count
+        {"huge-count", {"--sweep", "1:2:99999999999999999999999"}, "the number of points must"},
+        {"signed-count", {"--sweep", "1:2:+5"}, "POINTS is not a whole number"},
+        {"two-parts", {"--sweep", "1:2"}, "--sweep takes FROM:TO:POINTS, got '1:2'"},
+        {"four-parts", {"--sweep", "1:2:3:4"}, "--sweep takes FROM:TO:POINTS"},
+        {"sweep-without-spec", {"--sweep"}, "--sweep needs FROM:TO:POINTS"},
+        {"power-too-low", {"--power", "0.5"}, "--power: the power must be 1 to 10000 W"},
+        {"power-too-high", {"--power", "10001"}, "the power must be 1 to 10000 W"},
+        {"power-not-a-number", {"--power", "lots"}, "--power: 'lots' is not a number"},
+        {"power-without-value", {"--power"}, "--power needs a power in W"},
+        {"power-twice", {"--power", "10", "--power", "20"}, "--power given twice"},
+        {"bands-and-sweep", {"--bands", "--sweep", "1:2:3"}, "--bands and --sweep cannot be"},
+        {"svg-and-bands", {"--svg", "--bands"}, "--svg and --bands cannot be given together"},
+        {"bands-twice", {"--bands", "--bands"}, "--bands and --bands cannot be"},
+        {"power-with-bands", {"--bands", "--power", "100"}, "--power goes with the sheet"},
+        // a line break in an argument must not make a second line
+        {"line-break-in-spec", {"--sweep", "1:2\n"}, "got '1:2?'"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = report(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("dorvane-sheet: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
+    }
+}
+
+TEST(CsvWriter, QuotesOnlyWhatNeedsItAndDoublesReadBack) {
+    std::ostringstream out;
+    {
+        CsvWriter csv(out);
+        csv.field("160 m");
+        csv.field("a,b");
+        csv.field("say \"hi\"");
+        csv.field("two\nlines");
+        csv.field(0.1);
+        csv.field(652.7799999999999);
+        csv.field(-0.0);
+        csv.field(1e300 * 1e300); // no number to read back
+        csv.endRecord();
+        csv.repeat(csv.lastRecord());
+    }
+    const std::string record = "160 m,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",0.1,"
+                               "652.7799999999999,-0,\r\n";
+    EXPECT_EQ(out.str(), record + record);
+}
+
+} // namespace
