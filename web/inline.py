@@ -39,43 +39,57 @@ def clusters(values, tolerance):
 
 def sheet_markup():
     """Each group a fieldset; inside, entries on the window's rows and columns:
-    tops within a few pixels share a row, lefts within 50 a column."""
+    tops within a few pixels share a row, lefts within 50 a column. Where each
+    entry sits in every width class goes into the stylesheet (sheet_style), as
+    one class per entry, so the markup carries no style attributes."""
     entries = [dict(e, kind='field') for e in layout['fields']] + \
               [dict(e, kind='label') for e in layout['labels']]
-    parts = []
+    parts, rules = [], []
     for g in sorted(layout['groups'], key=lambda g: (g['top'], g['left'])):
         own = [e for e in entries if e['group'] == g['name']]
         row_of = clusters([e['y'] for e in own], 6)
         col_of = clusters([e['x'] for e in own], 50)
         cols = max(col_of(e['x']) for e in own) + 1
+        rows = max(row_of(e['y']) for e in own) + 1
+        half_cols = min(cols, 2)
         wide = ' class="wide"' if g['name'] == 'GroupBox8' else ''
-        parts.append(f'<fieldset id="{g["name"]}"{wide} style="--cols:{cols}">'
+        rules.append(f'#{g["name"]}{{--cols:{cols};--half-cols:{half_cols}}}')
+        parts.append(f'<fieldset id="{g["name"]}"{wide}>'
                      f'<legend>{html.escape(g["caption"])}</legend>')
         own.sort(key=lambda e: (row_of(e['y']), e['x']))
         for line, e in enumerate(own, 1):
             row, col = row_of(e['y']) + 1, col_of(e['x'])
-            place = f'--row:{row};--line:{line};--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3}'
+            # Two entries a row: the window's third and fourth columns go
+            # under its first two.
+            half_row, half_col = row + (col // 2) * rows, col % 2
+            place = f'at-{e["id"]}'
+            rules.append(
+                f'.{place}{{--row:{row};--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3};'
+                f'--half-row:{half_row};--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
+                f'--half-unit:{3 * half_col + 3};--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
+                + (f';--w:{e["box"]}' if e['kind'] == 'label' else '') + '}')
             ident, name = html.escape(e['id']), html.escape(e['name'])
             if e['kind'] == 'field':
                 parts.append(
-                    f'<label class="cap" for="{ident}" aria-hidden="true" style="{place}">{html.escape(e["left"])}</label>'
-                    f'<input class="box" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
+                    f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
+                    f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
                     f' spellcheck="false" autocorrect="off" autocapitalize="off" aria-label="{name}"'
-                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""} style="{place}">')
+                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>')
             else:
                 parts.append(
-                    f'<span class="cap" aria-hidden="true" style="{place}">{html.escape(e["left"])}</span>'
-                    f'<output class="box" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-index="{e["index"]}" style="{place};--w:{e["box"]}"></output>')
-            parts.append(f'<span class="unit" aria-hidden="true" style="{place}">{html.escape(e["right"])}</span>')
+                    f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
+                    f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
+                    f' data-index="{e["index"]}"></output>')
+            parts.append(f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>')
         parts.append('</fieldset>')
-    return ''.join(parts)
+    return ''.join(parts), '\n'.join(rules)
 
 
 page = open(page_html, encoding='utf-8').read()
+sheet, sheet_style = sheet_markup()
 parts = {
-    '/*@STYLE@*/': open(css, encoding='utf-8').read(),
-    '<!--@SHEET@-->': sheet_markup(),
+    '/*@STYLE@*/': open(css, encoding='utf-8').read() + '\n/* Where each entry sits. */\n' + sheet_style + '\n',
+    '<!--@SHEET@-->': sheet,
     '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
