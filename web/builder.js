@@ -296,10 +296,11 @@
       };
       for (const chart of charts) fillChart(chart);
       sweep.dataset.points = n;
+      sweep.dataset.shown = ++sweepsShown; // which sweep is drawn, for whoever waits on one
     }
 
     // A sweep runs in short tasks; an edit meanwhile starts it again.
-    let sweepRun = 0;
+    let sweepRun = 0, sweepsShown = 0;
     function runSweep() {
       const run = ++sweepRun;
       if (!M._dv_sweep_begin(sweepFrom, sweepTo, sweepPoints)) return;

@@ -1,0 +1,316 @@
+// The section under the sheet in a real browser: the band table against
+// dorvane-sheet, choosing a band by click, key and tap, the sweep chart's
+// readout before and after an edit, the scale drawing, the rough figures at a
+// linked power, the fit at narrow widths and large text, and the printed
+// pages. Screenshots go to the screenshots folder to be looked at.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { launch, pageUrl } from './browser.mjs';
+
+const sheetTool = process.env.DORVANE_SHEET ||
+  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS ||
+  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+mkdirSync(shots, { recursive: true });
+
+// The report tool's JSON for field texts (it exits 1 when a row faults).
+function tool(args) {
+  try {
+    return JSON.parse(execFileSync(sheetTool, ['--json', ...args], { encoding: 'utf8' }));
+  } catch (e) {
+    if (e.status === 1) return JSON.parse(e.stdout);
+    throw e;
+  }
+}
+const assignments = (fields) => Object.entries(fields).map(([n, t]) => `${n}=${t}`);
+const toolLabelTexts = (fields) =>
+  Object.fromEntries(Object.entries(tool(assignments(fields)).labels).map(([n, l]) => [n, l.text]));
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function open(fragment = '', options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(pageUrl(fragment));
+  await page.waitForSelector('#sweep[data-shown]');
+  page.errors = errors;
+  return page;
+}
+
+const fieldTexts = (page) => page.$$eval('#sheet input', (is) => Object.fromEntries(is.map((i) => [i.id, i.value])));
+const labelTexts = (page) => page.$$eval('#sheet output', (os) => Object.fromEntries(os.map((o) => [o.id, o.textContent])));
+const linkOf = (page) => page.evaluate(() => new URLSearchParams(location.hash.slice(1)));
+// The link is written once typing pauses or the page loses the focus.
+const waitForLink = (page, name, text) => page.waitForFunction(([n, t]) =>
+  new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);
+const sweepShown = (page) => page.$eval('#sweep', (s) => +s.dataset.shown);
+const waitForSweepAfter = (page, shown) =>
+  page.waitForFunction((k) => +document.getElementById('sweep').dataset.shown > k, shown);
+
+async function bandRows(page) {
+  return page.$$eval('#bandTable tbody tr[data-band]', (trs) => trs.map((tr) => ({
+    band: tr.querySelector('button').textContent,
+    cells: [...tr.querySelectorAll('td')].map((td) => td.textContent),
+    fault: tr.querySelector('td.fault')?.textContent ?? null,
+    current: tr.getAttribute('aria-current') === 'true',
+  })));
+}
+
+// The table's columns, as the page heads them, by the label each shows.
+const bandColumns = ['nlblCoilL', 'nTurns', 'nCoilLength', 'nCoilLengthIn', 'nWireLength', 'nWireLengthIn',
+  'nWireLenPhasingCoil', 'nWireLenPhasingCoilIn', 'nPhasingCoilTurns', 'nSourceCoilL', 'nSourceCoilTurns',
+  'nEstBW', 'nEstQ'];
+
+test('band rows equal dorvane-sheet --bands and the sheet at each centre, faulted rows included', async (t) => {
+  const designs = [
+    ['defaults', ''],
+    // the source coil's square root turns negative above about 12 MHz: the
+    // upper rows fault, the lower ones must still show their figures
+    ['faults-above-30m', '#nioSourceCoilC=-20000'],
+  ];
+  for (const [name, fragment] of designs) {
+    await t.test(name, async () => {
+      const page = await open(fragment);
+      const fields = await fieldTexts(page);
+      const expected = tool(['--bands', ...assignments(fields)]).bands;
+      const rows = await bandRows(page);
+      assert.equal(rows.length, expected.length);
+      rows.forEach((row, k) => {
+        const want = expected[k];
+        assert.equal(row.band, want.band);
+        assert.equal(row.cells[0], want.nioFreq, want.band);
+        assert.equal(row.fault, want.fault, want.band);
+        if (want.fault) return;
+        const labels = toolLabelTexts({ ...fields, nioFreq: want.nioFreq });
+        assert.deepEqual(row.cells.slice(1, -1), bandColumns.map((id) => labels[id]), want.band);
+        assert.equal(row.cells.at(-1), want.coverage_percent.toFixed(0), `${want.band} coverage`);
+      });
+      if (name === 'faults-above-30m') assert.ok(rows.some((r) => r.fault) && rows.some((r) => !r.fault));
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+test('choosing 20 m sets 14.175 MHz through the field rules: labels, highlight, link and undo follow', async () => {
+  const page = await open();
+  const before = await labelTexts(page);
+  assert.deepEqual((await bandRows(page)).filter((r) => r.current).map((r) => r.band), ['40 m']);
+  await page.click('#bandTable tr[data-band="5"] td:nth-of-type(3)'); // a cell, not the button
+  assert.equal(await page.inputValue('#nioFreq'), '14.175');
+  const expected = toolLabelTexts({ ...(await fieldTexts(page)) });
+  // the efficiency figures follow only the measured band width
+  for (const id of ['nRR', 'nCalcEffPerCent', 'nCalcEffdB']) expected[id] = before[id];
+  assert.deepEqual(await labelTexts(page), expected);
+  await page.waitForFunction(() => document.querySelector('#bandTable tr[data-band="5"]')?.getAttribute('aria-current') === 'true');
+  assert.deepEqual((await bandRows(page)).filter((r) => r.current).map((r) => r.band), ['20 m']);
+  await page.click('#nioFaktor'); // leaving the page's controls writes the link at once too
+  await waitForLink(page, 'nioFreq', '14.175');
+  // the rough figures use the radiation resistance, now of the 7.1 MHz design
+  await page.waitForSelector('#roughFigures.stale');
+  assert.equal(await page.isVisible('#roughStale'), true);
+
+  await page.click('#undo');
+  assert.equal(await page.inputValue('#nioFreq'), '7.100');
+  assert.deepEqual(await labelTexts(page), before);
+
+  // by the keyboard: Enter on a band's button
+  await page.focus('#bandTable tr[data-band="7"] button');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.inputValue('#nioFreq'), '21.225');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a tap on a band row on a touch screen sets its frequency', async () => {
+  const page = await open('', { viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
+  await page.tap('#bandTable tr[data-band="9"] button');
+  assert.equal(await page.inputValue('#nioFreq'), '28.850');
+  await page.context().close();
+});
+
+// Where a frequency lies across the chart's plotting area (log scale).
+const sweepFrom = 1.8, sweepTo = 54;
+const across = (MHz) => Math.log(MHz / sweepFrom) / Math.log(sweepTo / sweepFrom);
+
+async function readSweepAt(page, MHz) {
+  const over = page.locator('#sweep .panel').first().locator('.u-over');
+  await over.scrollIntoViewIfNeeded();
+  const box = await over.boundingBox();
+  await page.mouse.move(box.x + across(MHz) * box.width, box.y + box.height / 2);
+  return page.$$eval('#sweep .panel', (panels) => panels.map((p) => {
+    const values = p.querySelectorAll('.u-legend .u-value');
+    return { result: p.querySelector('select').selectedOptions[0].value, freq: values[0].textContent, text: values[1].textContent };
+  }));
+}
+
+test('the sweep is drawn, reads out as the model computes and moves with an edit', async () => {
+  const page = await open();
+  assert.equal(await page.$eval('#sweep', (s) => s.dataset.points), '200');
+  const labelIds = await page.$$eval('#sheet output', (os) => Object.fromEntries(os.map((o) => [o.dataset.index, o.id])));
+  const chart = page.locator('#sweep .panel').first().locator('canvas');
+  const firstImage = await chart.screenshot();
+
+  // every panel reads the same point, each its own result, as dorvane-sheet gives it there
+  async function checkReadout(MHz) {
+    const readout = await readSweepAt(page, MHz);
+    const fields = await fieldTexts(page);
+    const labels = toolLabelTexts({ ...fields, nioFreq: readout[0].freq });
+    assert.ok(Math.abs(+readout[0].freq - MHz) / MHz < 0.02, `${readout[0].freq} near ${MHz}`);
+    for (const r of readout) {
+      assert.equal(r.freq, readout[0].freq);
+      assert.equal(r.text, labels[labelIds[r.result]], labelIds[r.result]);
+    }
+    return readout;
+  }
+  const before = await checkReadout(14.175);
+
+  // another result chosen for the first panel
+  await page.selectOption('#sweepResult0', await page.$eval('#nEstQ', (o) => o.dataset.index));
+  const q = await readSweepAt(page, 14.175);
+  assert.equal(labelIds[q[0].result], 'nEstQ');
+  await checkReadout(14.175);
+
+  // an edit of the design: the sweep is computed again and redrawn
+  const shown = await sweepShown(page);
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type('9');
+  await waitForSweepAfter(page, shown);
+  const afterEdit = await checkReadout(14.175);
+  assert.notEqual(afterEdit[1].text, before[1].text);
+  assert.notDeepEqual(await chart.screenshot(), firstImage);
+
+  // the frequency alone moves the mark, not the curve
+  await page.mouse.move(0, 0);
+  const unmarked = await chart.screenshot();
+  await page.click('#bandTable tr[data-band="0"] button');
+  await page.waitForFunction(() => document.querySelector('#bandTable tr[data-band="0"]')?.getAttribute('aria-current'));
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.notDeepEqual(await chart.screenshot(), unmarked);
+  assert.equal(await sweepShown(page), shown + 1);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('the scale drawing is the model\'s SVG with the sheet\'s texts and follows an edit', async () => {
+  const page = await open();
+  const svg = page.locator('#drawing svg');
+  assert.equal(await svg.count(), 1);
+  assert.ok((await svg.locator('title').textContent()).length > 0);
+  assert.equal(await page.$$eval('#drawing [style]', (es) => es.length), 0);
+  const texts = async () => (await svg.locator('text').allTextContents()).join('\n');
+  const labels = await labelTexts(page);
+  for (const id of ['nlblCylLen', 'nlblCylLenIn', 'nCoilLength', 'nWireLength'])
+    assert.ok((await texts()).includes(labels[id]), `${id} ${labels[id]}`);
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type('10');
+  await page.waitForFunction(() => [...document.querySelectorAll('#drawing svg text')].some((t) => t.textContent.includes('508.0')));
+  assert.equal(await page.$eval('#nlblCylLen', (o) => o.textContent), '508.0');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('rough figures follow the power, keep it in the link, refuse a power out of range and show faults', async () => {
+  const page = await open();
+  const figures = () => page.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent));
+  const expect = (fields, watts) => {
+    const s = tool(['--power', String(watts), ...assignments(fields)]).stress;
+    return [s.current_A.toFixed(2), s.coil_voltage_V.toFixed(0), s.cylinder_voltage_V.toFixed(0), s.coil_loss_W.toFixed(1)];
+  };
+  assert.equal(await page.inputValue('#power'), '100');
+  assert.deepEqual(await figures(), expect({}, 100));
+  assert.deepEqual(await figures(), ['3.27', '2012', '4044', '6.7']);
+
+  await page.fill('#power', '400');
+  assert.deepEqual(await figures(), expect({}, 400));
+  await page.click('#nioFaktor');
+  await waitForLink(page, 'power', '400');
+  const fragment = await page.evaluate(() => location.hash);
+
+  const rows = [
+    // the power's bounds are the model's; the figures are blanked, not left over
+    ['zero', '0', 'the power must be 1 to 10000 W'],
+    ['above-the-top', '10001', 'the power must be 1 to 10000 W'],
+    ['not-a-number', 'lots', 'the power must be 1 to 10000 W'],
+    ['comma-decimal', '1,5', ''],
+  ];
+  for (const [name, text, error] of rows) {
+    await page.fill('#power', text);
+    assert.equal(await page.textContent('#powerError'), error, name);
+    assert.equal(await page.getAttribute('#power', 'aria-invalid'), error ? 'true' : null, name);
+    if (error) assert.deepEqual(await figures(), ['', '', '', ''], name);
+    else assert.deepEqual(await figures(), expect({}, 1.5), name);
+  }
+  await page.context().close();
+
+  const linked = await open(fragment);
+  assert.equal(await linked.inputValue('#power'), '400');
+  assert.deepEqual(await linked.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent)), expect({}, 400));
+  await linked.context().close();
+
+  // a negative measured band width makes Rr + Rl negative: no current
+  const faulted = await open('#nioMeasBW=-50');
+  assert.deepEqual(await faulted.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent)),
+    Array(4).fill('Invalid floating point operation.'));
+  await faulted.context().close();
+});
+
+test('the section fits narrow screens and large text without the page scrolling sideways', async (t) => {
+  const rows = [
+    ['phone-320', { width: 320, height: 700 }, 1, 16],
+    ['phone-360-text-24px', { width: 360, height: 700 }, 1, 24],
+    ['1280-at-zoom-200', { width: 640, height: 450 }, 2, 16],
+  ];
+  for (const [name, viewport, deviceScaleFactor, fontSize] of rows) {
+    await t.test(name, async () => {
+      const page = await open('', { viewport, deviceScaleFactor });
+      if (fontSize !== 16) {
+        // the browser's default text size, as a reader sets it
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Page.setFontSizes', { fontSizes: { standard: fontSize, fixed: fontSize } });
+        await page.reload();
+        await page.waitForSelector('#sweep[data-shown]');
+      }
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const widths = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        view: innerWidth,
+        section: document.getElementById('builder').getBoundingClientRect().right,
+      }));
+      assert.ok(widths.page <= widths.view, `${name}: page ${widths.page} > ${widths.view}`);
+      assert.ok(widths.section <= widths.view + 0.5, `${name}: section ends at ${widths.section}`);
+      await page.context().close();
+    });
+  }
+});
+
+test('print: the sheet with the rough figures on one A4 page, the band table and drawing on a second', async () => {
+  const page = await open();
+  const pages = async () => {
+    const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+    return (pdf.match(/\/Type\s*\/Page[^s]/g) || []).length;
+  };
+  assert.equal(await pages(), 2);
+  // without the band table and the drawing it is one page: they are the second
+  await page.evaluate(() => { for (const id of ['bands', 'drawing']) document.getElementById(id).style.display = 'none'; });
+  assert.equal(await pages(), 1);
+  await page.context().close();
+});
+
+test('screenshots of the section at 360 and 1280 pixels', async () => {
+  for (const width of [360, 1280]) {
+    const page = await open('', { viewport: { width, height: 900 } });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    writeFileSync(`${shots}builder-${width}.png`, await page.locator('#builder').screenshot());
+    await page.context().close();
+  }
+});
