@@ -75,10 +75,45 @@ TEST(FieldEditor, EditsFollowTheFieldRules) {
     }
 }
 
+// A paste goes in at the caret and the selection stays on the characters it
+// held; only a caret inside the selection widens it over the pasted text.
+struct PasteRow {
+    const char* name;
+    int caret;
+    const char* text;
+    int caretAfter, selStartAfter, selEndAfter;
+};
+
+const PasteRow pasteRows[] = {
+    // "1234" with "23" selected, "90" pasted
+    {"caret-before-selection", 0, "901234", 2, 3, 5},
+    // the selected characters move right, so the selection does too
+    {"caret-at-selection-start", 1, "190234", 3, 3, 5},
+    {"caret-inside-selection", 2, "129034", 4, 1, 5},
+    // the pasted text follows the selection and stays out of it
+    {"caret-at-selection-end", 3, "123904", 5, 1, 3},
+    {"caret-after-selection", 4, "123490", 6, 1, 3},
+};
+
+TEST(FieldEditor, PasteKeepsTheSelectionOnItsCharacters) {
+    for (const PasteRow& row : pasteRows) {
+        SCOPED_TRACE(row.name);
+        FieldEditor e(0);
+        e.setText("1234");
+        e.setCaret(row.caret);
+        e.setSelection(1, 3);
+        EXPECT_TRUE(e.paste("90"));
+        EXPECT_EQ(e.text(), row.text);
+        EXPECT_EQ(e.caret(), row.caretAfter);
+        EXPECT_EQ(e.selectionStart(), row.selStartAfter);
+        EXPECT_EQ(e.selectionEnd(), row.selEndAfter);
+    }
+}
+
 TEST(FieldEditor, TextNeverGrowsPastItsLimit) {
     FieldEditor e(2);
     e.setText(std::string(FieldEditor::maxLength, '1'));
-    e.moveEnd();
+    e.setCaret(static_cast<int>(FieldEditor::maxLength));
     EXPECT_FALSE(e.type("1"));
     EXPECT_FALSE(e.paste("2"));
     EXPECT_EQ(e.text().size(), FieldEditor::maxLength);
@@ -87,7 +122,7 @@ TEST(FieldEditor, TextNeverGrowsPastItsLimit) {
 TEST(FieldEditor, WriteFromCodeClearsSelectionAndKeepsCaretInRange) {
     FieldEditor e(3);
     e.setText("123.456");
-    e.moveEnd();
+    e.setCaret(7);
     e.setSelection(1, 4);
     EXPECT_TRUE(e.setText("1.000"));
     EXPECT_EQ(e.caret(), 5);
