@@ -283,8 +283,8 @@ TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
         {"exponent-is-no-field-text", {"--sweep", "1e1:54:10"}, "FROM is not a number"},
         {"one-point", {"--sweep", "1:2:1"}, "the number of points must be 2 to 1000000"},
         {"too-many-points", {"--sweep", "1:2:1000001"}, "the number of points must be 2"},
-        // would wrap a 64-bit count
-        {"huge-count", {"--sweep", "1:2:99999999999999999999999"}, "the number of points must"},
+        // 2^64 + 5: a count that wrapped would read as 5
+        {"huge-count", {"--sweep", "1:2:18446744073709551621"}, "the number of points must"},
         {"signed-count", {"--sweep", "1:2:+5"}, "POINTS is not a whole number"},
         {"two-parts", {"--sweep", "1:2"}, "--sweep takes FROM:TO:POINTS, got '1:2'"},
         {"four-parts", {"--sweep", "1:2:3:4"}, "--sweep takes FROM:TO:POINTS"},
