@@ -25,6 +25,8 @@ std::string DesignSheet::text(Label label) const {
 }
 
 void DesignSheet::write(Label label, double value) {
+    if (listener_)
+        listener_->labelStored(label);
     double& stored = values_[index(label)];
     if (stored == value)
         return;

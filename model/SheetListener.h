@@ -11,6 +11,8 @@ public:
     virtual ~SheetListener() = default;
     virtual void fieldWritten(Field field) = 0;
     virtual void labelChanged(Label label) = 0;
+    // Every store into a label, changed or not: how far a pass got before a fault.
+    virtual void labelStored(Label) {}
 };
 
 } // namespace dorvane

@@ -1,12 +1,15 @@
 // The model as the web page sees it: one design sheet with its field editors,
-// the window's handlers and a queue of the messages and faults they report,
-// exported as plain C functions for the page's script. Nothing is computed
-// here; every rule lives in model/.
+// the window's handlers, and the page's bookkeeping of what its results
+// reflect, exported as plain C functions for the page's script. Nothing is
+// computed here; every rule and every text lives in model/.
 #include "model/DesignSheet.h"
 #include "model/FieldCoupling.h"
 #include "model/FieldEditor.h"
 #include "model/FloatingPointFault.h"
+#include "model/LinkReader.h"
+#include "model/PageTexts.h"
 #include "model/RecordingNotifier.h"
+#include "model/ResultCurrency.h"
 #include "model/SheetListener.h"
 #include "model/StartUp.h"
 #include "model/WindowLayout.h"
@@ -15,11 +18,19 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 using namespace dorvane;
 
 namespace {
+
+// The edits the page hands over; the page's script reads these codes from
+// the layout, so both sides use one list.
+enum Edit { typeText, backspace, deleteForward, cut, paste, replaceAll };
+constexpr const char* editNames[] = {"type", "backspace", "deleteForward",
+                                     "cut",  "paste",     "replaceAll"};
 
 class Page : public SheetListener {
 public:
@@ -36,21 +47,72 @@ public:
         editors[index(field)].setText(sheet.text(field));
         dirtyFields |= 1u << index(field);
     }
-    void labelChanged(Label label) override { dirtyLabels |= 1u << index(label); }
+    void labelChanged(Label label) override {
+        dirtyLabels |= ResultCurrency::bit(label);
+        unannounced |= ResultCurrency::bit(label);
+    }
+    void labelStored(Label label) override { currency.stored(label); }
 
+    void startUp() {
+        currency.startUpBegins();
+        act(std::nullopt, false, [&] { return runStartUp(sheet, notes).has_value(); });
+    }
     void changed(Field field) {
         sheet.setText(field, editors[index(field)].text());
-        reportingFaults(notes, [&] { coupling.changed(field); });
+        currency.changeBegins(field);
+        act(field, false, [&] { return faults([&] { coupling.changed(field); }); });
+    }
+    void exited(Field field) {
+        currency.exitBegins(field);
+        act(field, true, [&] { return faults([&] { coupling.exited(field); }); });
     }
 
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
-    static std::size_t index(Label l) { return static_cast<std::size_t>(l); }
 
     DesignSheet sheet;
     RecordingNotifier notes;
     FieldCoupling coupling{sheet, notes};
+    ResultCurrency currency{sheet};
     std::array<FieldEditor, fieldCount> editors;
-    unsigned dirtyFields = 0, dirtyLabels = 0;
+    std::unique_ptr<LinkReader> link;
+    unsigned dirtyFields = 0;
+    std::uint32_t dirtyLabels = 0, unannounced = 0;
+    // What the page was last told, so only changes are handed over.
+    std::array<ResultState, labelCount> shownStates{};
+    int shownInvalid = -1;
+    bool shownHint = false;
+    // A new status line not yet handed over; empty to clear the one shown.
+    std::optional<std::string> status;
+    bool statusShown = false;
+
+private:
+    // A fault ends the handler, as in the window; the page learns whether one did.
+    template <class Handler> bool faults(Handler&& handler) {
+        try {
+            handler();
+        } catch (const FloatingPointFault& fault) {
+            notes.showFault(fault.boxText());
+            return true;
+        }
+        return false;
+    }
+
+    template <class Run> void act(std::optional<Field> field, bool onExit, Run&& run) {
+        const std::size_t before = notes.events.size();
+        const bool faulted = run();
+        const bool reported = notes.events.size() > before;
+        currency.ended(faulted, reported);
+        if (!reported) {
+            // An action that reports nothing ends the last report.
+            if (statusShown)
+                status = std::string();
+            return;
+        }
+        std::string texts;
+        for (std::size_t k = before; k < notes.events.size(); ++k)
+            (texts += texts.empty() ? "" : " ") += notes.events[k].text;
+        status = statusText(texts, field, onExit, currency.firstNotWritten());
+    }
 };
 
 Page* page = nullptr;
@@ -69,23 +131,27 @@ bool validLabel(int i) {
     return i >= 0 && i < labelCount;
 }
 
-void appendJsonString(std::string& json, const char* text) {
+void appendJsonString(std::string& json, std::string_view text) {
     json += '"';
-    for (const char* p = text; *p; ++p) {
-        if (*p == '"' || *p == '\\')
+    for (char c : text) {
+        if (c == '"' || c == '\\')
             json += '\\';
-        json += *p;
+        if (c == '\n')
+            json += "\\n";
+        else
+            json += c;
     }
     json += '"';
 }
 
 // One field's or label's members, open for the caller's own to follow.
 void appendEntry(std::string& json, bool& first, int index, std::string_view id, const char* group,
-                 const char* leftText, const char* rightText, int x, int y) {
+                 const char* leftText, const char* rightText, const std::string& spoken, int x,
+                 int y) {
     json += first ? "{" : ",{";
     first = false;
     json += "\"index\":" + std::to_string(index) + ",\"id\":";
-    appendJsonString(json, std::string(id).c_str());
+    appendJsonString(json, id);
     json += ",\"group\":";
     appendJsonString(json, group);
     json += ",\"left\":";
@@ -93,8 +159,33 @@ void appendEntry(std::string& json, bool& first, int index, std::string_view id,
     json += ",\"right\":";
     appendJsonString(json, rightText);
     json += ",\"name\":";
-    appendJsonString(json, accessibleName(leftText, rightText).c_str());
+    appendJsonString(json, accessibleName(leftText, rightText));
+    json += ",\"spoken\":";
+    appendJsonString(json, spoken);
     json += ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y);
+}
+
+// What the page's script needs of the model beside the sheet itself.
+void appendPageConstants(std::string& json) {
+    json += "\"page\":{\"edits\":{";
+    for (int k = 0; k <= replaceAll; ++k) {
+        json += k ? "," : "";
+        appendJsonString(json, editNames[k]);
+        json += ':' + std::to_string(k);
+    }
+    json += "},\"maxLength\":" + std::to_string(FieldEditor::maxLength);
+    json += ",\"overflowText\":";
+    appendJsonString(json, overflowText);
+    json += ",\"labelTextInset\":" + std::to_string(labelTextInset);
+    json += ",\"states\":[";
+    for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
+                   ResultState::earlierDesign}) {
+        json += s == ResultState::current ? "" : ",";
+        appendJsonString(json, stateWords(s));
+    }
+    json += "],\"efficiencyHint\":";
+    appendJsonString(json, efficiencyHint);
+    json += "}";
 }
 
 } // namespace
@@ -113,10 +204,33 @@ EMSCRIPTEN_KEEPALIVE void dv_reset() {
 
 // The start-up sequence: the design pass, then the efficiency evaluation.
 EMSCRIPTEN_KEEPALIVE void dv_start_up() {
-    runStartUp(page->sheet, page->notes);
+    page->startUp();
 }
 
-// The groups, fields and labels with names, captions, units and decimals.
+// A fresh sheet with a link's texts, then the start-up. The ignored entries
+// wait for dv_link_notice; names that are no field for dv_link_claim.
+EMSCRIPTEN_KEEPALIVE void dv_open(const char* fragment) {
+    dv_reset();
+    page->link = std::make_unique<LinkReader>(fragment);
+    for (const auto& [field, text] : page->link->texts()) {
+        page->sheet.setText(field, text);
+        page->editors[Page::index(field)].setText(text);
+    }
+    page->startUp();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_link_claim(const char* name) {
+    out = page->link ? page->link->claim(name) : std::string();
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_link_notice() {
+    out = page->link ? page->link->notice() : std::string();
+    return out.c_str();
+}
+
+// The groups, fields and labels with names, captions, units and decimals,
+// and the constants the page's script shares with the model.
 EMSCRIPTEN_KEEPALIVE const char* dv_layout() {
     out = "{\"groups\":[";
     bool first = true;
@@ -129,23 +243,27 @@ EMSCRIPTEN_KEEPALIVE const char* dv_layout() {
         appendJsonString(out, g.name);
         out += ",\"caption\":";
         appendJsonString(out, g.caption);
+        // A group across the whole window, as the antenna characteristics are.
+        out += std::string(",\"wide\":") + (10 * g.width > 9 * clientWidth ? "true" : "false");
         out += ",\"left\":" + std::to_string(g.left) + ",\"top\":" + std::to_string(g.top) + "}";
     }
     out += "],\"fields\":[";
     first = true;
     for (const auto& f : fieldLayouts) {
         appendEntry(out, first, static_cast<int>(f.field), entry(f.field).name, f.group, f.leftText,
-                    f.rightText, f.left, f.top);
+                    f.rightText, spokenName(f.field), f.left, f.top);
         out += std::string(",\"exit\":") + (f.hasExit ? "true" : "false") + "}";
     }
     out += "],\"labels\":[";
     first = true;
     for (const auto& l : labelLayouts) {
         appendEntry(out, first, static_cast<int>(l.label), entry(l.label).name, l.group, l.leftText,
-                    l.rightText, l.left, l.top);
+                    l.rightText, spokenName(l.label), l.left, l.top);
         out += ",\"box\":" + std::to_string(l.boxWidth) + "}";
     }
-    out += "]}";
+    out += "],";
+    appendPageConstants(out);
+    out += "}";
     return out.c_str();
 }
 
@@ -181,8 +299,6 @@ EMSCRIPTEN_KEEPALIVE int dv_accepts(const char* text) {
     return FieldEditor::accepts(text);
 }
 
-enum Edit { typeText, backspace, deleteForward, cut, paste, replaceAll };
-
 // One edit of a field at the caret and selection the page shows. When the text
 // changes, the sheet takes it and the field's change handler runs. Returns
 // whether the text changed.
@@ -210,7 +326,7 @@ EMSCRIPTEN_KEEPALIVE int dv_edit(int i, int edit, const char* text, int caret, i
     case paste:
         changed = editor.paste(text);
         break;
-    case replaceAll: // a keyboard that bypassed the page's key handling
+    case replaceAll: // composed text, undo and redo: the whole text as if typed over it
         editor.setSelection(0, static_cast<int>(editor.text().size()));
         changed = *text ? editor.type(text) : editor.backspace();
         break;
@@ -232,18 +348,21 @@ EMSCRIPTEN_KEEPALIVE int dv_selection_end(int i) {
     return validField(i) ? page->editors[static_cast<std::size_t>(i)].selectionEnd() : 0;
 }
 
-// The focus left a field for another control: its exit check, if it has one.
+// The focus left a field: its exit check, if it has one.
 EMSCRIPTEN_KEEPALIVE void dv_exit(int i) {
     if (validField(i))
-        reportingFaults(page->notes, [&] { page->coupling.exited(fieldAt(i)); });
+        page->exited(fieldAt(i));
 }
 
-// Every field and label written since the last call, in one string for one
-// call from the page: a line "f<index> <text>" or "l<index> <text>" each, in
-// sheet order. No field or label text holds a line break.
+// Everything to show since the last call, in one string for one call from
+// the page, one line each: "f<index> <text>" a field written, "l<index>
+// <text>" a label changed (in sheet order), "m<index> <state>" a label's
+// ResultState changed, "i<index>" the field marked invalid (-1 none), "h0" /
+// "h1" the efficiency hint hidden or shown, "s <text>" a new status line. No
+// text holds a line break. The reports themselves are then dropped.
 EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
     out.clear();
-    const auto append = [](char kind, int i, const std::string& text) {
+    const auto append = [](char kind, int i, std::string_view text) {
         out += kind;
         out += std::to_string(i);
         out += ' ';
@@ -254,13 +373,46 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
         if (page->dirtyFields & (1u << i))
             append('f', i, page->sheet.text(fieldAt(i)));
     for (int i = 0; i < labelCount; ++i)
-        if (page->dirtyLabels & (1u << i))
+        if (page->dirtyLabels & ResultCurrency::bit(labelAt(i)))
             append('l', i, page->sheet.text(labelAt(i)));
     page->dirtyFields = page->dirtyLabels = 0;
+    bool hint = false;
+    for (int i = 0; i < labelCount; ++i) {
+        const ResultState s = page->currency.state(labelAt(i));
+        hint = hint || s == ResultState::earlierDesign;
+        auto& shown = page->shownStates[static_cast<std::size_t>(i)];
+        if (s != shown)
+            append('m', i, std::to_string(static_cast<int>(shown = s)));
+    }
+    const auto invalid = page->currency.invalidField();
+    const int invalidIndex = invalid ? static_cast<int>(*invalid) : -1;
+    if (invalidIndex != page->shownInvalid)
+        append('i', page->shownInvalid = invalidIndex, "");
+    if (hint != page->shownHint)
+        append('h', page->shownHint = hint, "");
+    if (page->status) {
+        append('s', 0, *page->status);
+        page->statusShown = !page->status->empty();
+        page->status.reset();
+    }
+    page->notes.events.clear();
     return out.c_str();
 }
 
-// Messages and faults in the order they were reported; the page shows them.
+// The results changed since the last summary, in one sentence to be read out.
+EMSCRIPTEN_KEEPALIVE const char* dv_take_summary() {
+    out = changeSummary(page->sheet, page->unannounced);
+    page->unannounced = 0;
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dv_title() {
+    out = designTitle(page->sheet);
+    return out.c_str();
+}
+
+// Messages and faults in the order they were reported, until the page takes
+// what was written.
 EMSCRIPTEN_KEEPALIVE int dv_notice_count() {
     return static_cast<int>(page->notes.events.size());
 }

@@ -9,9 +9,11 @@ usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
            builder.js builder.css uPlot.iife.min.js uPlot.min.css
 """
 import base64
+import hashlib
 import html
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -52,7 +54,7 @@ def sheet_markup():
         cols = max(col_of(e['x']) for e in own) + 1
         rows = max(row_of(e['y']) for e in own) + 1
         half_cols = min(cols, 2)
-        wide = ' class="wide"' if g['name'] == 'GroupBox8' else ''
+        wide = ' class="wide"' if g['wide'] else ''
         rules.append(f'#{g["name"]}{{--cols:{cols};--half-cols:{half_cols}}}')
         parts.append(f'<fieldset id="{g["name"]}"{wide}>'
                      f'<legend>{html.escape(g["caption"])}</legend>')
@@ -68,12 +70,12 @@ def sheet_markup():
                 f'--half-row:{half_row};--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
                 f'--half-unit:{3 * half_col + 3};--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
                 + (f';--w:{e["box"]}' if e['kind'] == 'label' else '') + '}')
-            ident, name = html.escape(e['id']), html.escape(e['name'])
+            ident, name = html.escape(e['id']), html.escape(e['spoken'])
             if e['kind'] == 'field':
                 parts.append(
                     f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
                     f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
-                    f' spellcheck="false" autocorrect="off" autocapitalize="off" aria-label="{name}"'
+                    f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
                     f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>')
             else:
                 parts.append(
@@ -90,6 +92,8 @@ sheet, sheet_style = sheet_markup()
 parts = {
     '/*@STYLE@*/': open(css, encoding='utf-8').read() + '\n/* Where each entry sits. */\n' + sheet_style + '\n',
     '<!--@SHEET@-->': sheet,
+    # the constants the page's script shares with the model
+    '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
@@ -106,4 +110,28 @@ for marker, text in parts.items():
     if marker.startswith('/*@') and marker != '/*@STYLE@*/' and '</script' in text.lower():
         sys.exit(f'inline.py: {marker} contains </script')
     page = page.replace(marker, text)
+
+
+def csp_hashes(tag, runs):
+    """The policy's sources for every inline <tag> of the written page that
+    `runs` says the browser would run: each by the sha256 of its text."""
+    sources = []
+    for attrs, body in re.findall(rf'<{tag}(\s[^>]*)?>(.*?)</{tag}>', page, re.S | re.I):
+        if runs(attrs or ''):
+            digest = hashlib.sha256(body.encode('utf-8')).digest()
+            sources.append(f"'sha256-{base64.b64encode(digest).decode('ascii')}'")
+    return ' '.join(sources) or "'none'"
+
+
+# Data blocks (the WebAssembly) are never run; scripts without a type are.
+def runs_script(attrs):
+    kind = re.search(r'\btype\s*=\s*["\']?([^"\'\s>]+)', attrs, re.I)
+    return 'src=' not in attrs.lower() and (not kind or kind.group(1).lower() in ('text/javascript', 'module'))
+
+
+for marker, sources in (('@SCRIPT_HASHES@', csp_hashes('script', runs_script)),
+                        ('@STYLE_HASHES@', csp_hashes('style', lambda attrs: True))):
+    if page.count(marker) != 1:
+        sys.exit(f'inline.py: {marker} must appear once in {page_html}')
+    page = page.replace(marker, sources)
 open(out, 'w', encoding='utf-8').write(page)

@@ -1,28 +1,44 @@
 // The page mirrors the model: it hands every edit to the model's field rules
-// and handlers and shows what the model wrote and reported. It computes
-// nothing itself; the sheet's markup was laid out from the model's layout
-// when the page was built.
+// and handlers and shows what the model wrote: texts, marks on results that
+// do not follow the fields, the status line. It computes nothing itself; the
+// sheet's markup and the constants it shares with the model were written
+// from the model's layout when the page was built.
 'use strict';
 
 (async () => {
   // Started in the page's head (boot.js), before the sheet was parsed.
   const M = await window.dorvaneModel;
   const str = (ptr) => M.UTF8ToString(ptr);
-  const Edit = { type: 0, backspace: 1, deleteForward: 2, cut: 3, paste: 4, replaceAll: 5 };
-  const stars = '*********';
+  const sheet = document.getElementById('sheet');
+  const shared = JSON.parse(sheet.dataset.page);
+  const Edit = shared.edits;
   // Longer texts are refused by the field rules anyway; this keeps them out
   // of the module's stack.
-  const maxText = 4096;
+  const maxText = shared.maxLength;
+  // A location's fragment is ASCII (the browser escapes the rest); this much
+  // holds sixteen texts of the longest kind and still fits the module's stack.
+  const maxFragment = 96 * 1024;
+  const stateNames = ['', 'not-written', 'pending', 'earlier'];
 
-  const fields = []; // by sheet index: { id, input, exit }
-  const labels = []; // by sheet index: { output, node, shown, limit }
+  const fields = []; // by sheet index: { id, input, caption, exit }
+  const labels = []; // by sheet index: { output, node, shown, limit, name, state }
 
-  for (const input of document.querySelectorAll('input[data-index]'))
-    fields[+input.dataset.index] = { id: input.id, input, exit: 'exit' in input.dataset };
-  for (const output of document.querySelectorAll('output[data-index]'))
-    labels[+output.dataset.index] = { output, node: output.appendChild(document.createTextNode('')), shown: '' };
+  for (const input of document.querySelectorAll('input[data-index]')) {
+    fields[+input.dataset.index] = {
+      id: input.id, input, exit: 'exit' in input.dataset,
+      caption: document.querySelector(`label[for="${input.id}"]`),
+    };
+  }
+  for (const output of document.querySelectorAll('output[data-index]')) {
+    labels[+output.dataset.index] = {
+      output, node: output.appendChild(document.createTextNode('')), shown: '',
+      name: output.getAttribute('aria-label'), state: 0,
+    };
+  }
+  const inTabOrder = [...document.querySelectorAll('input[data-index]')].map((i) => +i.dataset.index);
+  const fieldOf = (el) => fields.findIndex((f) => f.input === el);
 
-  // A label shows its text unless it is wider than its box less 6 pixels.
+  // A label shows its text unless it is wider than its box less the inset.
   // Labels are set without kerning, so a text's width is the sum of its
   // characters' advances; those are measured once per font, and the boxes
   // once per width class, never per keystroke.
@@ -40,7 +56,7 @@
   }
   function showLabelText(i, text) {
     const label = labels[i];
-    const shown = widthOf(text) > label.limit ? stars : text;
+    const shown = widthOf(text) > label.limit ? shared.overflowText : text;
     if (label.shown !== shown) label.node.data = label.shown = shown;
   }
   const showLabel = (i) => showLabelText(i, str(M._dv_label_text(i)));
@@ -49,7 +65,7 @@
     const style = getComputedStyle(labels[0].output);
     measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
     advances = new Map();
-    for (const label of labels) label.limit = label.output.clientWidth - 6;
+    for (const label of labels) label.limit = label.output.clientWidth - shared.labelTextInset;
     labels.forEach((_, i) => showLabel(i));
   }
 
@@ -57,66 +73,107 @@
     const input = fields[i].input;
     if (input.value !== text) input.value = text;
   }
-  const showField = (i) => showFieldText(i, str(M._dv_field_text(i)));
+  const fieldText = (i) => str(M._dv_field_text(i));
+  const showField = (i) => showFieldText(i, fieldText(i));
+
+  // The marks: a result that does not follow the fields, the field whose
+  // edit was reported, the hint about the efficiency figures, the status line.
+  const status = document.getElementById('status');
+  const hint = document.getElementById('efficiencyHint');
+  const marksNote = document.getElementById('marksNote');
+  hint.textContent = shared.efficiencyHint;
+  let struck = 0; // results marked not calculated or not current
+  function markLabel(i, state) {
+    const label = labels[i];
+    if ((state === 1 || state === 2) !== (label.state === 1 || label.state === 2)) struck += state === 1 || state === 2 ? 1 : -1;
+    label.state = state;
+    if (state) label.output.dataset.state = stateNames[state];
+    else delete label.output.dataset.state;
+    label.output.setAttribute('aria-label', state ? `${label.name}, ${shared.states[state]}` : label.name);
+    marksNote.hidden = !struck;
+  }
+  let invalid = -1;
+  function markInvalid(i) {
+    if (invalid >= 0) {
+      const f = fields[invalid];
+      f.input.removeAttribute('aria-invalid');
+      f.input.removeAttribute('aria-describedby');
+      f.input.classList.remove('invalid');
+      f.caption?.classList.remove('invalid');
+    }
+    invalid = i;
+    if (i >= 0) {
+      const f = fields[i];
+      f.input.setAttribute('aria-invalid', 'true');
+      f.input.setAttribute('aria-describedby', 'status');
+      f.input.classList.add('invalid');
+      f.caption?.classList.add('invalid');
+    }
+  }
+  function showStatus(text) {
+    // The same text again is not announced again.
+    if (status.textContent !== text) status.textContent = text;
+  }
 
   // Everything the model wrote since it was last asked, in one call; a field
   // the browser is about to edit itself keeps its text until then.
   function showWritten(editedByBrowser = -1) {
     const written = str(M._dv_take_written());
+    let labelsChanged = false;
     for (let at = 0; at < written.length;) {
       const space = written.indexOf(' ', at), end = written.indexOf('\n', space);
       const i = +written.slice(at + 1, space), text = written.slice(space + 1, end);
-      if (written[at] === 'f') { if (i !== editedByBrowser) showFieldText(i, text); }
-      else showLabelText(i, text);
+      switch (written[at]) {
+        case 'f': if (i !== editedByBrowser) showFieldText(i, text); break;
+        case 'l': showLabelText(i, text); labelsChanged = true; break;
+        case 'm': markLabel(i, +text); break;
+        case 'i': markInvalid(i); break;
+        case 'h': hint.hidden = !i; break;
+        case 's': showStatus(text); break;
+      }
       at = end + 1;
     }
+    if (labelsChanged) summaryDue();
+    return written.length > 0;
   }
 
-  // Messages and faults, one modal box at a time, in the order reported.
-  const box = document.getElementById('box');
-  const boxText = document.getElementById('boxText');
-  const pending = [];
-  let returnFocus = null;
-  document.getElementById('boxTitle').textContent = document.title;
-  function takeNotices() {
-    const n = M._dv_notice_count();
-    for (let k = 0; k < n; ++k) pending.push(str(M._dv_notice_text(k)));
-    M._dv_clear_notices();
-    if (!box.open) showNextNotice();
+  // After typing pauses, the results that changed are read out once.
+  const summary = document.getElementById('summary');
+  const summaryPause = 1000;
+  let summaryTimer = 0;
+  function summaryDue() {
+    clearTimeout(summaryTimer);
+    summaryTimer = setTimeout(() => {
+      summaryTimer = 0;
+      const text = str(M._dv_take_summary());
+      if (text) summary.textContent = text;
+    }, summaryPause);
   }
-  function showNextNotice() {
-    if (!pending.length) {
-      if (returnFocus) returnFocus.focus({ preventScroll: true });
-      returnFocus = null;
-      return;
-    }
-    if (!returnFocus) returnFocus = document.activeElement;
-    boxText.textContent = pending.shift();
-    box.showModal();
-    document.getElementById('boxOk').focus();
+
+  // The page's own link entries beside the sixteen fields (other sections'
+  // settings): kept in the address and never reported as ignored.
+  const extras = new Map();
+  const claimed = new Set();
+  function claim(name) {
+    claimed.add(name);
+    if (!extras.has(name)) extras.set(name, str(M.ccall('dv_link_claim', 'number', ['string'], [name])));
+    return extras.get(name);
   }
-  document.getElementById('boxOk').addEventListener('click', () => box.close());
-  box.addEventListener('keydown', (e) => {
-    if (e.key === 'Enter' || e.key === 'Escape') {
-      e.preventDefault();
-      box.close();
-    }
-  });
-  box.addEventListener('cancel', (e) => {
-    e.preventDefault();
-    box.close();
-  });
-  box.addEventListener('close', showNextNotice);
 
   // The address keeps the sixteen texts, so a design can be shared.
+  function currentFragment() {
+    const parts = fields.map((f, i) => `${f.id}=${encodeURIComponent(fieldText(i))}`);
+    for (const [name, text] of extras) parts.push(`${encodeURIComponent(name)}=${encodeURIComponent(text)}`);
+    return parts.join('&');
+  }
   function writeFragment() {
-    const parts = fields.map((f, i) => `${f.id}=${encodeURIComponent(str(M._dv_field_text(i)))}`);
-    const url = `${location.pathname}${location.search}#${parts.join('&')}`;
+    const fragment = currentFragment();
     try {
-      history.replaceState(null, '', url);
+      history.replaceState(null, '', `${location.pathname}${location.search}#${fragment}`);
     } catch {
-      location.replace(`#${parts.join('&')}`);
+      location.replace(`#${fragment}`);
     }
+    document.title = str(M._dv_title());
   }
 
   // Rewriting the address costs the browser a few milliseconds, more than a
@@ -132,57 +189,95 @@
     if (!fragmentTimer) return;
     clearTimeout(fragmentTimer);
     fragmentTimer = 0;
+    closeStep();
     writeFragment();
   }
-  window.addEventListener('blur', fragmentNow);
-  window.addEventListener('pagehide', fragmentNow);
-  document.addEventListener('visibilitychange', () => { if (document.hidden) fragmentNow(); });
 
-  // A fragment is outside input: each text must be one a field could hold.
-  function readFragment() {
-    const hash = location.hash.slice(1);
-    const ignored = [];
-    if (!hash) return ignored;
-    for (const pair of hash.split('&')) {
-      if (!pair) continue;
-      const eq = pair.indexOf('=');
-      let name, text;
-      try {
-        name = decodeURIComponent(eq < 0 ? pair : pair.slice(0, eq));
-        text = eq < 0 ? null : decodeURIComponent(pair.slice(eq + 1));
-      } catch {
-        ignored.push(pair.slice(0, 40));
-        continue;
-      }
-      const index = name.length <= 64 ? M.ccall('dv_field_index', 'number', ['string'], [name]) : -1;
-      if (index < 0 || text === null || text.length > maxText ||
-          !M.ccall('dv_accepts', 'number', ['string'], [text])) {
-        ignored.push(name.slice(0, 40));
-        continue;
-      }
-      M.ccall('dv_set_text', null, ['number', 'string'], [index, text]);
+  const writtenListeners = [];
+  function notifyWritten() {
+    for (const fn of writtenListeners) {
+      try { fn(); } catch (e) { console.error(e); }
     }
-    return ignored;
   }
 
-  function showLinkNotice(ignored) {
-    const notice = document.getElementById('linkNotice');
-    notice.hidden = !ignored.length;
-    notice.textContent = ignored.length
-      ? `Ignored from the link, not a field or not a number a field can hold: ${ignored.join(', ')}.`
-      : '';
+  // A link is outside input: the model takes each text only where a field
+  // could hold it and words what it ignored.
+  const linkNotice = document.getElementById('linkNotice');
+  function showLinkNotice() {
+    for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
+    const text = str(M._dv_link_notice());
+    linkNotice.hidden = !text;
+    linkNotice.textContent = text;
   }
-
-  function openDesign() {
-    M._dv_reset();
-    const ignored = readFragment();
-    M._dv_start_up();
-    M._dv_take_written();
+  function openFragment(fragment) {
+    M.ccall('dv_open', null, ['string'], [fragment.slice(0, maxFragment)]);
+    showWritten();
     fields.forEach((_, i) => showField(i));
     showAllLabels();
-    showLinkNotice(ignored);
+    M._dv_take_summary(); // nothing to read out: the whole sheet is new
+    document.title = str(M._dv_title());
+  }
+  function openDesign() {
+    extras.clear();
+    openFragment(location.hash.slice(1));
+    for (const name of claimed) claim(name);
     if (location.hash) writeFragment();
-    takeNotices();
+    notifyWritten();
+    showLinkNotice();
+  }
+
+  // Undo and redo: a step is one field's typing until it pauses or the
+  // focus moves, or a whole design (reset, undone). Each step goes back
+  // through the field rules and handlers, as typing does.
+  const undoSteps = [], redoSteps = [];
+  let openStep = null;
+  const undoButton = document.getElementById('undo');
+  function stepsChanged() {
+    if (undoButton.disabled !== !undoSteps.length) undoButton.disabled = !undoSteps.length;
+  }
+  function typed(i, before) {
+    if (openStep?.i === i) return;
+    closeStep();
+    openStep = { i, before };
+    undoSteps.push(openStep);
+    redoSteps.length = 0;
+    stepsChanged();
+  }
+  function closeStep() {
+    if (!openStep) return;
+    openStep.after = fieldText(openStep.i);
+    if (openStep.after === openStep.before) undoSteps.pop();
+    openStep = null;
+    stepsChanged();
+  }
+  function apply(step, side) {
+    if (step.design) {
+      openFragment(step[side]);
+      for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
+    } else {
+      M.ccall('dv_edit', 'number', ['number', 'number', 'string', 'number', 'number', 'number'],
+        [step.i, Edit.replaceAll, step[side], 0, 0, 0]);
+      showField(step.i);
+      showWritten();
+    }
+    fragmentDue();
+    notifyWritten();
+  }
+  function undo() {
+    closeStep();
+    const step = undoSteps.pop();
+    if (!step) return;
+    apply(step, 'before');
+    redoSteps.push(step);
+    stepsChanged();
+  }
+  function redo() {
+    closeStep();
+    const step = redoSteps.pop();
+    if (!step) return;
+    apply(step, 'after');
+    undoSteps.push(step);
+    stepsChanged();
   }
 
   // One edit through the model's field rules, at the caret the page shows.
@@ -195,14 +290,14 @@
     if (text.length > maxText) text = text.slice(0, maxText + 1);
     const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
     const caret = input.selectionDirection === 'backward' ? start : end;
+    const before = openStep?.i === i ? null : input.value;
     const changed = M.ccall('dv_edit', 'number',
       ['number', 'number', 'string', 'number', 'number', 'number'],
       [i, kind, text, caret, start, end]);
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
-    const byBrowser = changed && native !== null && M._dv_notice_count() === 0 &&
-      selEnd === selStart && newCaret === nativeCaret &&
-      str(M._dv_field_text(i)) === native;
+    const byBrowser = changed && native !== null && selEnd === selStart && newCaret === nativeCaret &&
+      fieldText(i) === native;
     if (!byBrowser) {
       // The edited field and its caret first, before the labels change.
       showField(i);
@@ -211,31 +306,54 @@
       else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret)
         input.setSelectionRange(newCaret, newCaret);
     }
-    showWritten(byBrowser ? i : -1);
-    if (changed) fragmentDue();
-    takeNotices();
+    const wrote = showWritten(byBrowser ? i : -1);
+    if (changed) {
+      typed(i, before);
+      fragmentDue();
+    }
+    if (changed || wrote) notifyWritten();
     return byBrowser;
   }
 
-  // The focus stays with a field until another control takes it; only then
-  // does the field's exit check run, never for the message box.
-  let focused = -1;
-  function focusMovedTo(target) {
-    if (target === null || target === document.body || box.contains(target)) return;
-    const next = fields.findIndex((f) => f.input === target);
-    const left = focused;
-    focused = next;
-    if (left >= 0 && left !== next && fields[left].exit) {
-      M._dv_exit(left);
-      showWritten();
-      takeNotices();
-    }
+  // Leaving a field by any means is its exit: another control or the page
+  // background taking the focus, the window or tab losing it, the page hidden.
+  let exitDue = -1;
+  function leave() {
+    const i = exitDue;
+    exitDue = -1;
+    if (i < 0) return;
+    closeStep();
+    if (!fields[i].exit) return;
+    M._dv_exit(i);
+    if (showWritten()) notifyWritten();
   }
-  document.addEventListener('focusin', (e) => focusMovedTo(e.target));
+  document.addEventListener('focusin', (e) => {
+    const i = fieldOf(e.target);
+    if (i >= 0) exitDue = i;
+  });
+  document.addEventListener('focusout', (e) => { if (fieldOf(e.target) === exitDue) leave(); });
+  window.addEventListener('blur', () => { leave(); fragmentNow(); });
+  window.addEventListener('pagehide', () => { leave(); fragmentNow(); });
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) { leave(); fragmentNow(); }
+  });
+
+  // The undo keys of the platform, in the fields and on the page itself.
+  document.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const onSheet = e.target === document.body || fieldOf(e.target) >= 0 ||
+      e.target.closest?.('#sheet, #actions');
+    if (!onSheet) return;
+    const key = e.key.toLowerCase();
+    if (key === 'z' && !e.shiftKey) { e.preventDefault(); undo(); }
+    else if ((key === 'z' && e.shiftKey) || key === 'y') { e.preventDefault(); redo(); }
+  });
 
   function wire(i) {
     const input = fields[i].input;
+    let composing = null; // the model's text and selection when composition began
     input.addEventListener('beforeinput', (e) => {
+      if (e.isComposing || composing) return; // taken whole when it is committed
       switch (e.inputType) {
         case 'insertText': {
           const data = e.data ?? '';
@@ -262,25 +380,41 @@
         case 'insertReplacementText':
           edit(i, Edit.type, e.data ?? e.dataTransfer?.getData('text/plain') ?? '');
           break;
+        case 'historyUndo': undo(); break;
+        case 'historyRedo': redo(); break;
         default:
-          // Paste and cut come through their own events; drops, undo, word
-          // and line deletions and line breaks change nothing.
+          // Paste and cut come through their own events; drops, word and
+          // line deletions and line breaks change nothing.
           break;
       }
     });
-    // Keyboards that compose text cannot be stopped before the fact: take the
+    input.addEventListener('compositionstart', () => {
+      composing = { text: fieldText(i), start: input.selectionStart ?? 0, end: input.selectionEnd ?? 0 };
+    });
+    input.addEventListener('compositionend', (e) => {
+      const began = composing;
+      composing = null;
+      if (!began) return;
+      // The composed text through the field rules once, where it was typed.
+      showFieldText(i, began.text);
+      input.setSelectionRange(began.start, began.end);
+      if (e.data) edit(i, Edit.type, e.data);
+    });
+    // Keyboards that change the text without a cancellable event: take the
     // whole text through the rules, or put the model's text back.
-    input.addEventListener('input', () => {
-      if (input.value !== str(M._dv_field_text(i))) {
-        const typed = input.value;
-        input.value = str(M._dv_field_text(i));
+    input.addEventListener('input', (e) => {
+      if (e.isComposing || composing) return;
+      if (input.value !== fieldText(i)) {
+        const text = input.value;
+        input.value = fieldText(i);
         input.setSelectionRange(0, input.value.length);
-        edit(i, Edit.replaceAll, typed);
+        edit(i, Edit.replaceAll, text);
       }
     });
+    // The page's convention: a paste replaces the selection.
     input.addEventListener('paste', (e) => {
       e.preventDefault();
-      edit(i, Edit.paste, e.clipboardData?.getData('text/plain') ?? '');
+      edit(i, Edit.type, e.clipboardData?.getData('text/plain') ?? '');
     });
     input.addEventListener('cut', (e) => {
       e.preventDefault();
@@ -294,8 +428,11 @@
       if (e.code === 'NumpadDecimal' && (e.key === '.' || e.key === ',') && !e.ctrlKey && !e.metaKey) {
         e.preventDefault();
         edit(i, Edit.type, ',');
-      } else if (e.key === 'Enter') {
+      } else if (e.key === 'Enter' && !e.isComposing) {
+        // On to the next field, as a phone keyboard's "next" key does.
         e.preventDefault();
+        const k = inTabOrder.indexOf(i);
+        fields[inTabOrder[(k + 1) % inTabOrder.length]].input.focus();
       }
     });
   }
@@ -304,7 +441,37 @@
   openDesign();
   window.addEventListener('hashchange', openDesign);
   // The overflow rule measures in the font the current width uses.
-  matchMedia('(max-width: 640px)').addEventListener('change', showAllLabels);
+  // A label's box and font change together, with the width class and with
+  // the reader's text size: a change of the first box's size is the signal.
+  new ResizeObserver(showAllLabels).observe(labels[0].output);
+
+  // Copy link and reset, which undo takes back like any edit.
+  document.getElementById('copyLink').addEventListener('click', async () => {
+    fragmentDue();
+    fragmentNow();
+    try {
+      await navigator.clipboard.writeText(location.href);
+      showStatus('Link copied.');
+    } catch {
+      showStatus(`Copy this link: ${location.href}`);
+    }
+  });
+  document.getElementById('reset').addEventListener('click', () => {
+    closeStep();
+    const before = currentFragment();
+    openFragment('');
+    for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
+    undoSteps.push({ design: true, before, after: currentFragment() });
+    redoSteps.length = 0;
+    stepsChanged();
+    fragmentDue();
+    fragmentNow();
+    notifyWritten();
+    showStatus('Reset to the defaults; Undo brings the design back.');
+  });
+  undoButton.addEventListener('click', undo);
+  stepsChanged();
+
   // Written out by hand: the browser's date formatting loads its locale data
   // on first use, which takes longer than filling the whole sheet.
   const months = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
@@ -317,6 +484,37 @@
     t.textContent = `${d.getDate()} ${months[d.getMonth()]} ${d.getFullYear()}`;
   };
   setDate();
-  window.addEventListener('beforeprint', setDate);
-  document.getElementById('sheet').setAttribute('aria-busy', 'false');
+  window.addEventListener('beforeprint', () => { leave(); setDate(); });
+  sheet.setAttribute('aria-busy', 'false');
+
+  // For the sections under the sheet; nothing else of this script is reached.
+  window.dorvanePage = {
+    module: M,
+    fieldIndex: (name) => M.ccall('dv_field_index', 'number', ['string'], [String(name)]),
+    fieldText: (i) => fieldText(i),
+    setFieldText(i, text) {
+      if (!fields[i]) return;
+      closeStep();
+      typed(i, fieldText(i));
+      M.ccall('dv_edit', 'number', ['number', 'number', 'string', 'number', 'number', 'number'],
+        [i, Edit.replaceAll, String(text).slice(0, maxText + 1), 0, 0, 0]);
+      showField(i);
+      showWritten();
+      closeStep();
+      fragmentDue();
+      notifyWritten();
+    },
+    onWritten: (fn) => { writtenListeners.push(fn); },
+    isCurrent: (i) => labels[i]?.state === 0,
+    link: {
+      get: (name) => claim(String(name)),
+      set(name, text) {
+        claimed.add(String(name));
+        extras.set(String(name), String(text));
+        fragmentDue();
+      },
+    },
+  };
+  document.dispatchEvent(new Event('dorvane:ready'));
+  showLinkNotice();
 })();

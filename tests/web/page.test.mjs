@@ -45,16 +45,25 @@ async function open(fragment = '', width = 1280) {
   const page = await browser.newPage({ viewport: { width, height: 800 } });
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
+  // a refused script or style is reported on the console
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.requests = [];
+  page.on('request', (r) => page.requests.push(r.url()));
+  await page.addInitScript(() => {
+    window.policyViolations = [];
+    document.addEventListener('securitypolicyviolation',
+      (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('#sheet[aria-busy=false]');
   page.errors = errors;
   return page;
 }
 
-const labelTexts = (page) => page.$$eval('output', (os) => Object.fromEntries(os.map((o) => [o.id, o.textContent])));
+const labelTexts = (page) => page.$$eval('#sheet output', (os) => Object.fromEntries(os.map((o) => [o.id, o.textContent])));
 const fieldText = (page, id) => page.$eval(`#${id}`, (i) => i.value);
-const dialogText = (page) => page.$eval('#box', (d) => (d.open ? d.querySelector('#boxText').textContent : null));
+const statusText = (page) => page.$eval('#status', (s) => s.textContent);
+const openDialogs = (page) => page.$$eval('dialog[open], [role=dialog], [role=alertdialog]', (d) => d.length);
 
 // Selects the whole text as a drag would, then types real keys.
 async function retype(page, id, keys) {
@@ -67,16 +76,18 @@ test('opens with every label as on the desktop, names as a screen reader reads t
   const page = await open();
   assert.deepEqual(await labelTexts(page), desktopLabels());
   assert.equal(await fieldText(page, 'nioFreq'), '7.100');
-  const names = await page.$$eval('input, output', (els) => Object.fromEntries(els.map((e) => [e.id, e.getAttribute('aria-label')])));
+  const names = await page.$$eval('#sheet input, #sheet output', (els) => Object.fromEntries(els.map((e) => [e.id, e.getAttribute('aria-label')])));
   assert.equal(Object.keys(names).length, 16 + 28);
-  assert.equal(names.nioCylDia, 'Cylinder diameter, mm');
-  assert.equal(names.nioFaktor, 'Length/Diameter');
-  assert.equal(names.nlblSelfCap, 'Cylinder C, pF d');
-  assert.equal(names.nCalcEffdB, 'Calculated antenna efficiency, dB');
+  assert.equal(names.nioCylDia, 'Cylinder, cylinder diameter, millimetres');
+  assert.equal(names.nioFaktor, 'Cylinder, length to diameter ratio');
+  assert.equal(names.nlblSelfCap, 'Cylinder, cylinder capacitance, picofarads');
+  assert.equal(names.nlblCoilL, 'Tuning coil, inductance, microhenries');
+  assert.equal(names.nCalcEffdB, 'Antenna, calculated antenna efficiency, decibels');
+  assert.equal(new Set(Object.values(names)).size, 16 + 28, 'every name differs');
   // the accessibility tree, as a screen reader gets it
   const snapshot = await page.locator('#GroupBox1').ariaSnapshot();
-  assert.match(snapshot, /textbox "Cylinder diameter, mm": "50\.80"/);
-  assert.match(snapshot, /"Cylinder length, mm".*652\.8/s);
+  assert.match(snapshot, /textbox "Cylinder, cylinder diameter, millimetres": "50\.80"/);
+  assert.match(snapshot, /"Cylinder, cylinder length, millimetres".*652\.8/s);
   assert.equal(await page.$eval('#GroupBox2 legend', (l) => l.textContent), ' Tuning coil ');
   assert.deepEqual(page.errors, []);
   await page.close();
@@ -154,7 +165,7 @@ test('a label wider than its box less 6 pixels shows stars, judged on the laid-o
   const page = await open('#nioFreq=0,001');
   const texts = desktopLabels({ nioFreq: '0,001' });
   // Each model text set in a span styled as its label, measured by layout.
-  const expected = await page.$$eval('output', (os, texts) => Object.fromEntries(os.map((o) => {
+  const expected = await page.$$eval('#sheet output', (os, texts) => Object.fromEntries(os.map((o) => {
     const span = document.createElement('span');
     span.style.cssText = 'position:absolute;white-space:pre';
     const style = getComputedStyle(o);
@@ -186,11 +197,10 @@ test('a pitch edit waits for the field to be left, and the exit check speaks', a
 
   await retype(page, 'nSpacing', '0,5');
   await page.click('#nioFaktor');
-  assert.equal(await dialogText(page), 'The spacing must be equal to or bigger than the wire diameter!');
-  assert.equal(await page.$eval('#boxTitle', (t) => t.textContent), 'Dorvane');
-  await page.screenshot({ path: `${shots}message-box.png` });
-  await page.keyboard.press('Enter');
-  assert.equal(await dialogText(page), null);
+  assert.equal(await statusText(page),
+    'The spacing must be equal to or bigger than the wire diameter! On leaving Tuning coil, spacing, millimetres.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'nioFaktor', 'the click took the focus');
+  await page.screenshot({ path: `${shots}exit-message.png` });
   assert.equal((await labelTexts(page)).nTurnsPerCm, '3.3', 'a failed check recalculates nothing');
   await page.close();
 });
@@ -198,25 +208,26 @@ test('a pitch edit waits for the field to be left, and the exit check speaks', a
 test('an oversized wire is reported while typing and again when left', async () => {
   const page = await open();
   await retype(page, 'nWireDia', '3');
-  assert.equal(await dialogText(page), 'Wire diameter must be less or equal spacing!');
-  await page.keyboard.press('Escape');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'nWireDia', 'focus back in the field');
+  assert.equal(await statusText(page),
+    'Wire diameter must be less or equal spacing! While editing Tuning coil, wire diameter, millimetres.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'nWireDia', 'the focus stays in the field');
   await page.click('#nioFreq');
-  assert.equal(await dialogText(page), 'The wire diameter must be equal to or smaller than the wire spacing!');
-  await page.keyboard.press('Escape');
+  assert.equal(await statusText(page), 'The wire diameter must be equal to or smaller than the wire spacing! ' +
+    'On leaving Tuning coil, wire diameter, millimetres.');
+  assert.equal(await openDialogs(page), 0);
   await page.close();
 });
 
-test('a fault is reported in a box and keeps the labels after its step', async () => {
+test('a fault is reported in the status line and keeps the labels after its step', async () => {
   const page = await open();
   await retype(page, 'nioFreq', '0');
-  assert.equal(await dialogText(page), 'Floating point division by zero.');
+  assert.equal(await statusText(page), 'Floating point division by zero. While editing Cylinder, frequency, ' +
+    'megahertz. Not calculated: Cylinder, reactance, ohms, and the results after it.');
   const shown = await labelTexts(page);
   assert.equal(shown.nlblSelfCap, '18.2');
   assert.equal(shown.nRFRes, '0.6', 'written before the fault, kept');
-  await page.keyboard.press('Enter');
   await page.keyboard.type('3');
-  assert.equal(await dialogText(page), null);
+  assert.equal(await statusText(page), '', 'a clean pass ends the report');
   assert.equal((await labelTexts(page)).nWireLenPhasingCoil, '1666.7');
   await page.close();
 });
@@ -228,9 +239,10 @@ test('a shared link opens its design; what a field could not hold is named and i
   assert.equal(await fieldText(page, 'nioFaktor'), '12.85');
   assert.deepEqual(await labelTexts(page), desktopLabels({ nioCylDia: '60', nioFreq: '14,2' }));
   const notice = await page.$eval('#linkNotice', (n) => (n.hidden ? '' : n.textContent));
-  assert.match(notice, /bogus, nioFaktor, nioMeasBW\.$/);
+  assert.equal(notice, 'Ignored from the link: 3 entries.\nbogus (not a field); Cylinder, length to diameter ' +
+    'ratio (not a number the field can hold); Antenna, measured bandwidth, kilohertz (not a number the field can hold)');
   assert.equal(await page.$$eval('img', (i) => i.length), 0);
-  assert.equal(await dialogText(page), null);
+  assert.equal(await openDialogs(page), 0);
   // the address now holds all sixteen texts, and reopens the same design
   const hash = await page.evaluate(() => location.hash);
   assert.equal(hash.split('&').length, 16);
@@ -255,7 +267,7 @@ test('wide screens show the window arrangement, phones one column of touchable f
   await wide.close();
 
   const phone = await open('', 360);
-  const order = await phone.$$eval('fieldset', (fs) => fs.map((f) => f.id));
+  const order = await phone.$$eval('#sheet fieldset', (fs) => fs.map((f) => f.id));
   assert.deepEqual(order, ['GroupBox1', 'GroupBox6', 'GroupBox2', 'GroupBox7', 'GroupBox3', 'GroupBox9',
     'GroupBox4', 'GroupBox10', 'GroupBox8']);
   const [a, b] = [await box(phone, 'GroupBox1'), await box(phone, 'GroupBox6')];
@@ -283,4 +295,288 @@ test('printing gives one A4 page with every input, every result and the date', a
   const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || [];
   assert.equal(pages.length, 1);
   await page.close();
+});
+
+// What each result is marked as (data-state), and what a screen reader hears.
+const marks = (page) => page.$$eval('#sheet output[data-state]',
+  (os) => Object.fromEntries(os.map((o) => [o.id, o.dataset.state])));
+const pitchMarks = Object.fromEntries(['nTurnsPerCm', 'nTurnsPerIn', 'nTurns', 'nCoilLength', 'nCoilLengthIn',
+  'nWireLength', 'nWireLengthIn', 'nRFRes'].map((id) => [id, 'pending']));
+const earlierMarks = Object.fromEntries(efficiencyLabels.map((id) => [id, 'earlier']));
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id);
+
+test('a number typed through a fault keeps every key; the fault is marked, then cleared', async () => {
+  // [row, field, keys typed over the selected text, the desktop's texts for the other fields]
+  const rows = [
+    ['wire-0.8', 'nWireDia', '0.8', { nioWireDiaIn: '0.0315' }],
+    ['inch-wire', 'nioWireDiaIn', '0.03', { nWireDia: '0.8' }],
+    ['frequency-0.475', 'nioFreq', '0.475', {}],
+  ];
+  const atStart = desktopLabels();
+  for (const [row, id, keys, partners] of rows) {
+    const page = await open();
+    await retype(page, id, keys[0]);
+    // the zero faults: reported in the line, the field marked, later results marked
+    assert.match(await statusText(page), /^Floating point division by zero\. While editing /, row);
+    assert.equal(await page.$eval(`#${id}`, (i) => i.getAttribute('aria-invalid')), 'true', row);
+    assert.ok(Object.values(await marks(page)).includes('not-written'), row);
+    await page.keyboard.type(keys.slice(1));
+    assert.equal(await fieldText(page, id), keys, row);
+    assert.equal(await focusedId(page), id, row);
+    assert.equal(await openDialogs(page), 0, row);
+    assert.deepEqual(await labelTexts(page), labelsAfterEdit({ [id]: keys, ...partners }, atStart), row);
+    assert.equal(await statusText(page), '', row);
+    assert.equal(await page.$eval(`#${id}`, (i) => i.getAttribute('aria-invalid')), null, row);
+    // the reactance or the wire's resistance moved: the efficiency is older
+    assert.deepEqual(await marks(page), earlierMarks, row);
+    assert.deepEqual(page.errors, [], row);
+    await page.close();
+  }
+});
+
+test('a field backspaced to empty and retyped, as on a phone', async () => {
+  const context = await browser.newContext({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.goto(pageUrl());
+  await page.waitForSelector('#sheet[aria-busy=false]');
+  await page.tap('#nioFreq');
+  await page.$eval('#nioFreq', (i) => i.setSelectionRange(5, 5));
+  for (let k = 0; k < 5; ++k) await page.keyboard.press('Backspace');
+  assert.equal(await fieldText(page, 'nioFreq'), '', 'emptied key by key, it is empty and reads 0');
+  assert.match(await statusText(page), /^Floating point division by zero\./);
+  await page.keyboard.type('14');
+  assert.equal(await fieldText(page, 'nioFreq'), '14');
+  assert.equal(await openDialogs(page), 0);
+  assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '14' }, desktopLabels()));
+  await context.close();
+});
+
+test('leaving a pitch by a click on the page, by Tab or by the window losing the focus recalculates', async () => {
+  const leaveBy = {
+    'background-click': (page) => page.mouse.click(3, 790),
+    'tab': (page) => page.keyboard.press('Tab'),
+    'window-blur': (page) => page.evaluate(() => document.activeElement.blur()),
+  };
+  const after3 = desktopLabels({ nSpacing: '3', nioSpacingIn: '0.1181' });
+  for (const [row, leave] of Object.entries(leaveBy)) {
+    const page = await open();
+    const before = await labelTexts(page);
+    await retype(page, 'nSpacing', '3');
+    assert.deepEqual(await labelTexts(page), before, row);
+    assert.deepEqual(await marks(page), { ...pitchMarks, ...earlierMarks }, `${row}: marked while it waits`);
+    await leave(page);
+    const expected = { ...after3 };
+    for (const id of efficiencyLabels) expected[id] = before[id];
+    assert.deepEqual(await labelTexts(page), expected, row);
+    assert.equal(expected.nTurns, '22');
+    assert.deepEqual(await marks(page), earlierMarks, row);
+    await page.close();
+  }
+});
+
+test('a pitch refused on exit stays marked, and so does the printout', async () => {
+  const page = await open();
+  await retype(page, 'nSpacing', '0,5');
+  await page.mouse.click(3, 790);
+  assert.equal(await statusText(page),
+    'The spacing must be equal to or bigger than the wire diameter! On leaving Tuning coil, spacing, millimetres.');
+  assert.equal(await page.$eval('#nSpacing', (i) => i.getAttribute('aria-invalid')), 'true');
+  assert.deepEqual(await marks(page), { ...pitchMarks, ...earlierMarks });
+  assert.equal(await page.$eval('#nTurns', (o) => o.getAttribute('aria-label')),
+    'Tuning coil, number of turns, not current');
+  await page.emulateMedia({ media: 'print' });
+  const printed = await page.$$eval('#sheet output', (os) => os.map((o) => [o.id,
+    getComputedStyle(o).textDecorationLine, getComputedStyle(o).outlineStyle]));
+  for (const [id, line, outline] of printed) {
+    const marked = id in pitchMarks || efficiencyLabels.includes(id);
+    assert.equal(line !== 'none', marked, `${id} printed ${line}`);
+    if (id in pitchMarks) assert.equal(outline, 'dashed', id);
+  }
+  const notes = await page.$$eval('#marksNote, #efficiencyHint, #status',
+    (ps) => ps.map((p) => (p.getClientRects().length ? p.textContent : '')));
+  assert.ok(notes.every((t) => t.length > 0), 'the note, the hint and the message are printed');
+  writeFileSync(`${shots}printed-pending.pdf`, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+  await page.screenshot({ path: `${shots}pending-print.png`, fullPage: true });
+  await page.close();
+});
+
+test('radiation resistance and efficiency are marked as an earlier design until the bandwidth is re-entered', async () => {
+  const page = await open();
+  await retype(page, 'nioFreq', '28.5');
+  assert.deepEqual(await marks(page), earlierMarks);
+  assert.equal(await page.$eval('#efficiencyHint', (h) => (h.hidden ? '' : h.textContent)),
+    'Radiation resistance and efficiency are for an earlier design: enter the measured band width again to update them.');
+  assert.equal(await page.$eval('#nRR', (o) => o.getAttribute('aria-label')),
+    'Antenna, radiation resistance, ohms, for an earlier design');
+  await retype(page, 'nioMeasBW', '50');
+  assert.deepEqual(await marks(page), {});
+  assert.equal(await page.$eval('#efficiencyHint', (h) => h.hidden), true);
+  const fresh = desktopLabels({ nioFreq: '28.5', nioMeasBW: '50' });
+  assert.deepEqual(await labelTexts(page), fresh);
+  assert.deepEqual([fresh.nRR, fresh.nCalcEffPerCent], ['0.5', '70.9']);
+  await page.close();
+});
+
+test('paste replaces the selection; undo and redo step back through the handlers', async () => {
+  const page = await open();
+  // copy "12" from the ratio with the browser's own copy
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, 2));
+  await page.keyboard.press('Control+C');
+  await page.click('#nioFreq');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Control+V');
+  assert.equal(await fieldText(page, 'nioFreq'), '12');
+  // over part of a text: "7.100" with its last two digits selected
+  await page.keyboard.press('Control+Z');
+  assert.equal(await fieldText(page, 'nioFreq'), '7.100');
+  await page.$eval('#nioFreq', (i) => i.setSelectionRange(3, 5));
+  await page.keyboard.press('Control+V');
+  assert.equal(await fieldText(page, 'nioFreq'), '7.112');
+  assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '7.112' }, desktopLabels()));
+
+  // typing in the cylinder diameter, then undone: its handler runs again
+  await retype(page, 'nioCylDia', '60');
+  await page.keyboard.press('Control+Z');
+  assert.equal(await fieldText(page, 'nioCylDia'), '50.80');
+  assert.equal(await fieldText(page, 'nioTuneCoilDia'), '50.80');
+  assert.equal(await fieldText(page, 'nioCylDiaIn'), '2.000');
+  await page.keyboard.press('Control+Shift+Z');
+  assert.equal(await fieldText(page, 'nioTuneCoilDia'), '60.00');
+  await page.keyboard.press('Control+Z');
+  await page.keyboard.press('Control+Y');
+  assert.equal(await fieldText(page, 'nioCylDia'), '60');
+  assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '7.112', nioCylDia: '60',
+    nioCylDiaIn: '2.362', nioTuneCoilDia: '60.00', nioTuneCoilDiaIn: '2.362', nioPhasingCoilDia: '60.00',
+    nioPhasingCoilDiaIn: '2.362', nioSourceCoilDia: '60.00', nioSourceCoilDiaIn: '2.362' }, desktopLabels()));
+
+  // reset, undone by the button
+  await page.click('#reset');
+  assert.equal(await fieldText(page, 'nioCylDia'), '50.80');
+  assert.deepEqual(await labelTexts(page), desktopLabels());
+  await page.click('#undo');
+  assert.equal(await fieldText(page, 'nioCylDia'), '60');
+  assert.equal(await fieldText(page, 'nioFreq'), '7.112');
+  assert.equal(await openDialogs(page), 0);
+  await page.close();
+});
+
+test('composed text goes through the field rules once, on commit', async () => {
+  const page = await open();
+  const cdp = await page.context().newCDPSession(page);
+  // [row, compositions, committed text, field text after]
+  const rows = [
+    ['digits', ['1', '14'], '14', '14'],
+    // a composition the field rules refuse leaves the field as it was
+    ['letters', ['a', 'ab'], 'ab', '7.100'],
+  ];
+  for (const [row, steps, commit, after] of rows) {
+    await page.click('#nioFreq');
+    await page.$eval('#nioFreq', (i) => { i.value = i.value; i.setSelectionRange(0, i.value.length); });
+    for (const text of steps)
+      await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    await cdp.send('Input.insertText', { text: commit });
+    assert.equal(await fieldText(page, 'nioFreq'), after, row);
+    assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: after }, desktopLabels()), row);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('7.100');
+  }
+  await page.close();
+});
+
+test('Enter moves to the next field, which a phone keyboard shows as next', async () => {
+  const page = await open();
+  const order = await page.$$eval('#sheet input', (is) => is.map((i) => i.id));
+  await page.click(`#${order[0]}`);
+  await page.keyboard.press('Enter');
+  assert.equal(await focusedId(page), order[1]);
+  assert.deepEqual(await page.$$eval('#sheet input', (is) => [...new Set(is.map((i) => i.enterKeyHint))]), ['next']);
+  await page.close();
+});
+
+test('a screen reader hears unique names, the invalid field, the status line and one summary', async () => {
+  const page = await open();
+  const cdp = await page.context().newCDPSession(page);
+  await retype(page, 'nioFreq', '0');
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const named = nodes.filter((n) => ['textbox', 'status'].includes(n.role?.value) || n.name?.value?.startsWith('Antenna, '));
+  const sheetNames = nodes.filter((n) => n.role?.value === 'textbox').map((n) => n.name.value);
+  assert.equal(new Set(sheetNames).size, sheetNames.length, 'textbox names unique');
+  const freq = nodes.find((n) => n.name?.value === 'Cylinder, frequency, megahertz');
+  assert.equal(freq.properties.find((p) => p.name === 'invalid')?.value.value, 'true');
+  const status = nodes.find((n) => n.role?.value === 'status' && n.name?.value !== undefined &&
+    nodes.some((c) => n.childIds?.includes(c.nodeId) && c.name?.value?.startsWith('Floating point')));
+  assert.ok(status, 'the status line reads the fault');
+  assert.ok(named.length > 0);
+  // the results that changed, once typing pauses, in one update
+  await page.evaluate(() => {
+    window.summaryUpdates = 0;
+    new MutationObserver(() => { window.summaryUpdates += 1; })
+      .observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
+  });
+  await page.keyboard.type('14.2');
+  assert.equal(await page.evaluate(() => window.summaryUpdates), 0, 'nothing read out while typing');
+  await page.waitForFunction(() => window.summaryUpdates > 0, null, { timeout: 3000 });
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.summaryUpdates), 1);
+  const summary = await page.$eval('#summary', (s) => s.textContent);
+  assert.match(summary, /^Results: Cylinder, reactance, ohms: \d/);
+  assert.ok(!summary.includes('Cylinder length'), 'unchanged results are not read out');
+  await page.close();
+});
+
+test('a link notice is two lines at most, by caption and reason; the tab title carries the design', async () => {
+  const many = Array.from({ length: 40 }, (_, k) => `unknown${k}=1`).join('&');
+  const page = await open(`#${many}&nioFreq=14%002&nioCylDia=60`);
+  const notice = await page.$eval('#linkNotice', (n) => n.textContent);
+  assert.equal(notice, 'Ignored from the link: 41 entries.\nunknown0 (not a field); unknown1 (not a field); unknown2 (not a field); \u2026');
+  const [lineHeight, height] = await page.$eval('#linkNotice', (n) => [parseFloat(getComputedStyle(n).lineHeight), n.clientHeight]);
+  assert.ok(height <= 2 * lineHeight + 16, `notice ${height} px high`);
+  assert.equal(await page.title(), 'Dorvane \u00b7 7.100 MHz \u00b7 60 mm');
+  await retype(page, 'nioFreq', '14');
+  await page.waitForFunction(() => document.title === 'Dorvane \u00b7 14 MHz \u00b7 60 mm', null, { timeout: 2000 });
+  await page.close();
+  const malformed = await open('#nioFreq=14%2');
+  assert.equal(await malformed.$eval('#linkNotice', (n) => n.textContent),
+    'Ignored from the link: 1 entry.\nCylinder, frequency, megahertz (a malformed %-escape)');
+  await malformed.close();
+});
+
+test('the page reaches nothing and runs only its own script', async () => {
+  const page = await open();
+  const fetched = await page.evaluate(async () => {
+    try { await fetch('https://example.org/'); return 'fetched'; } catch (e) { return e.name; }
+  });
+  assert.equal(fetched, 'TypeError');
+  const ran = await page.evaluate(async () => {
+    window.injected = false;
+    const s = document.createElement('script');
+    s.textContent = 'window.injected = true';
+    document.body.appendChild(s);
+    const div = document.createElement('div');
+    div.innerHTML = '<img src="x" onerror="window.injected = true">';
+    document.body.appendChild(div);
+    await new Promise((r) => setTimeout(r, 200));
+    return window.injected;
+  });
+  assert.equal(ran, false);
+  const violations = await page.evaluate(() => window.policyViolations);
+  assert.ok(violations.some((v) => v.startsWith('script-src')), violations.join());
+  assert.ok(violations.some((v) => v.startsWith('connect-src')), violations.join());
+  await page.close();
+
+  // typed into and printed: no request beyond the page itself, no refused style or script
+  const quiet = await open();
+  await retype(quiet, 'nioCylDia', '60');
+  await quiet.mouse.click(3, 790);
+  await quiet.pdf();
+  assert.deepEqual(quiet.requests.filter((u) => !u.startsWith('file:')), []);
+  assert.equal(quiet.requests.length, 1, quiet.requests.join());
+  assert.deepEqual(await quiet.evaluate(() => window.policyViolations), []);
+  assert.deepEqual(quiet.errors, []);
+  const policy = await quiet.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+  assert.match(policy, /base-uri 'none'/);
+  assert.match(policy, /form-action 'none'/);
+  assert.doesNotMatch(policy, /unsafe-inline/);
+  await quiet.close();
 });
