@@ -1,0 +1,72 @@
+// The report tool's arguments, one per line: the parse either refuses them in
+// one non-empty line or gives a request within the tool's limits, and a small
+// request runs to a complete output with status 0 or 1.
+#include "model/FrequencySweep.h"
+#include "model/StressFigures.h"
+#include "tools/ReportRequest.h"
+#include "tools/SheetReport.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace dorvane;
+
+namespace {
+
+// Larger sweeps only repeat the work; the parse of their count is what matters.
+constexpr int maxPointsRun = 64;
+
+std::size_t records(const std::string& csv) {
+    std::size_t n = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> args(1);
+    for (size_t i = 0; i < size && args.size() <= 32; ++i) {
+        if (data[i] == '\n')
+            args.emplace_back();
+        else
+            args.back() += static_cast<char>(data[i]);
+    }
+
+    const auto parsed = ReportRequest::parse(args);
+    if (const auto* why = std::get_if<std::string>(&parsed)) {
+        if (why->empty() || why->find_first_of("\r\n") != std::string::npos)
+            std::abort();
+        return 0;
+    }
+    const auto& request = std::get<ReportRequest>(parsed);
+    if (request.help)
+        return 0;
+    using Form = ReportRequest::Form;
+    if (request.powerW &&
+        (StressFigures::checkPower(*request.powerW) || request.form != Form::sheet))
+        std::abort();
+    if (request.form == Form::sweep &&
+        FrequencySweep::check(request.sweepFromMHz, request.sweepToMHz, request.sweepPoints))
+        std::abort();
+    if (request.form == Form::sweep && request.sweepPoints > maxPointsRun)
+        return 0;
+
+    std::ostringstream out, err;
+    const int status = runSheetReport(args, out, err);
+    if ((status != 0 && status != 1) || !err.str().empty())
+        std::abort();
+    const std::string text = out.str();
+    if (!request.json && request.form == Form::bands && records(text) != 1 + 11)
+        std::abort();
+    if (!request.json && request.form == Form::sweep &&
+        records(text) != 1 + static_cast<std::size_t>(request.sweepPoints))
+        std::abort();
+    if (!request.json && request.form == Form::svg && text.rfind("<svg ", 0) != 0)
+        std::abort();
+    return 0;
+}
