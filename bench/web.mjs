@@ -1,7 +1,8 @@
 // What a person waits for on the web page, in headless chromium: the page's
-// size, the time from navigation start to every label filled (page opened
-// from disk, median of 20 fresh loads) and one keystroke in the cylinder
-// diameter to every changed label updated (median of 200 real key events).
+// size; the first paint with every label filled, for the default design and
+// for a shared link (page opened from disk, fresh loads taken in turn with a
+// floor page's); and one keystroke in the cylinder diameter to every changed
+// label updated (median of 200 real key events).
 // usage: node bench/web.mjs [build-web/dorvane.html]
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -21,7 +22,7 @@ const median = (xs) => {
 const watchLabels = () => {
   window.__labelsFilled = new Promise((resolve) => {
     const check = () => {
-      const outputs = document.querySelectorAll('output');
+      const outputs = document.querySelectorAll('#sheet output');
       if (outputs.length === 28 && [...outputs].every((o) => o.textContent !== '')) {
         resolve(performance.now());
         return true;
@@ -50,7 +51,7 @@ const floorUrl = pathToFileURL(floorFile).href;
 // sees first is the first paint, and whether the labels are in it.
 async function loadTimes(target) {
   const times = [];
-  for (let k = 0; k < 11; ++k) {
+  for (let k = 0; k < 8; ++k) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(watchLabels);
@@ -67,10 +68,16 @@ async function loadTimes(target) {
   }
   return times;
 }
-// Alternating, so a busy moment of the machine falls on both.
-const loads = [], floorLoads = [];
-for (let round = 0; round < 2; ++round) {
+// A design as someone would post it: every field other than the defaults.
+const sharedLink = '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.200&nioTuneCoilDia=40.00' +
+  '&nioTuneCoilDiaIn=1.575&nWireDia=1.5&nioWireDiaIn=0.0591&nSpacing=3.0&nioSpacingIn=0.1181' +
+  '&nioPhasingCoilDia=30.00&nioPhasingCoilDiaIn=1.181&nioSourceCoilC=80.0&nioSourceCoilDia=25.00' +
+  '&nioSourceCoilDiaIn=0.984&nioMeasBW=120.000';
+// Taken in turn, so a busy moment of the machine falls on all three.
+const loads = [], linkLoads = [], floorLoads = [];
+for (let round = 0; round < 3; ++round) {
   loads.push(...(await loadTimes(url)));
+  linkLoads.push(...(await loadTimes(url + sharedLink)));
   floorLoads.push(...(await loadTimes(floorUrl)));
 }
 
@@ -125,10 +132,13 @@ await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
 const of = (xs, key) => xs.map((x) => x[key]);
-console.log(`navigation start to every label filled, median of ${loads.length}: ${median(of(loads, 'labels')).toFixed(1)} ms` +
-  ` (floor page ${median(of(floorLoads, 'labels')).toFixed(1)} ms)`);
-console.log(`  first paint: ${median(of(loads, 'paint')).toFixed(1)} ms (floor page ${median(of(floorLoads, 'paint')).toFixed(1)} ms);` +
-  ` every label filled before it in ${loads.filter((l) => l.labels <= l.paint).length} of ${loads.length} loads`);
+const floorPaint = median(of(floorLoads, 'paint'));
+console.log(`floor page: first paint ${floorPaint.toFixed(1)} ms, its outputs filled at ${median(of(floorLoads, 'labels')).toFixed(1)} ms (median of ${floorLoads.length})`);
+for (const [what, xs] of [['default design', loads], ['shared link', linkLoads]]) {
+  const paint = median(of(xs, 'paint'));
+  console.log(`${what}: first paint ${paint.toFixed(1)} ms, ${(paint / floorPaint).toFixed(2)} x the floor page's;` +
+    ` every label filled at ${median(of(xs, 'labels')).toFixed(1)} ms, before the first paint in ${xs.filter((l) => l.labels <= l.paint).length} of ${xs.length} loads`);
+}
 console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +
   ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
 console.log(`  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
