@@ -300,9 +300,14 @@ test('print: the sheet with the rough figures on one A4 page, the band table and
     return (pdf.match(/\/Type\s*\/Page[^s]/g) || []).length;
   };
   assert.equal(await pages(), 2);
+  const display = (ids, value) => page.evaluate(([is, v]) => { for (const id of is) document.getElementById(id).style.display = v; }, [ids, value]);
   // without the band table and the drawing it is one page: they are the second
-  await page.evaluate(() => { for (const id of ['bands', 'drawing']) document.getElementById(id).style.display = 'none'; });
+  await display(['bands', 'drawing'], 'none');
   assert.equal(await pages(), 1);
+  // they start a page of their own even where the first has room for them
+  await display(['bands', 'drawing'], '');
+  await display(['sheet'], 'none');
+  assert.equal(await pages(), 2);
   await page.context().close();
 });
 
