@@ -199,7 +199,8 @@
     }
 
     function chartSize(panel) {
-      return { width: Math.max(Math.floor(panel.clientWidth), 160), height: Math.round(fontPx() * 11) };
+      // clientWidth rounds, sometimes up: the chart must not stick out by that half pixel
+      return { width: Math.max(Math.floor(panel.getBoundingClientRect().width), 160), height: Math.round(fontPx() * 11) };
     }
 
     // Band names under the axis at the bands' centres, as many as fit.
