@@ -351,11 +351,18 @@ test('a field backspaced to empty and retyped, as on a phone', async () => {
   await context.close();
 });
 
-test('leaving a pitch by a click on the page, by Tab or by the window losing the focus recalculates', async () => {
+test('leaving a pitch by a click on the page, by Tab, by losing the focus or by the page hidden recalculates', async () => {
   const leaveBy = {
     'background-click': (page) => page.mouse.click(3, 790),
     'tab': (page) => page.keyboard.press('Tab'),
-    'window-blur': (page) => page.evaluate(() => document.activeElement.blur()),
+    // the field's blur, which switching the tab or the app delivers (headless
+    // chromium switches neither)
+    'focus-lost': (page) => page.evaluate(() => document.activeElement.blur()),
+    // hidden with the focus still in the field, as a phone's app switch leaves it
+    'page-hidden': (page) => page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }),
   };
   const after3 = desktopLabels({ nSpacing: '3', nioSpacingIn: '0.1181' });
   for (const [row, leave] of Object.entries(leaveBy)) {
