@@ -41,11 +41,6 @@ public:
     bool cut();                        // the selection; copy selectedText() first
     bool paste(std::string_view clip); // at the caret, keeping the selection
 
-    // Moves that never change the text.
-    void moveLeft() { setCaret(caret_ - 1); }
-    void moveRight() { setCaret(caret_ + 1); }
-    void moveHome() { setCaret(0); }
-    void moveEnd() { setCaret(static_cast<int>(text_.size())); }
     // A press places the caret and clears the selection; a drag from the press selects.
     void press(int boundary);
     void dragTo(int anchor, int boundary);

@@ -102,6 +102,29 @@ inline constexpr LabelLayout labelLayouts[] = {
 inline constexpr int clientWidth = 873, clientHeight = 478;
 inline constexpr int fieldHeight = 21, labelHeight = 20, fieldBoxWidth = 47;
 
+// The window's place on the screen and its outer size, frame included.
+inline constexpr int windowLeft = 490, windowTop = 92;
+inline constexpr int outerWidth = 895, outerHeight = 526;
+
+// A control on Panel1, in the panel's pixels.
+struct PanelControlLayout {
+    const char* name;
+    const char* caption; // null for the notes box
+    int left, top, width, height;
+};
+
+inline constexpr PanelControlLayout exitButtonLayout{"Button1", "Exit", 776, 8, 75, 25};
+// Hidden: nothing shows these two.
+inline constexpr PanelControlLayout calcButtonLayout{"Calc", "Calculate", 678, 8, 75, 25};
+inline constexpr PanelControlLayout notesLayout{"rtfTrimming", nullptr, 8, 5, 653, 33};
+
+struct Rgb {
+    int red, green, blue;
+};
+
+// The pale yellow box of a field whose value is outside its range.
+inline constexpr Rgb warningBoxColour{240, 255, 136};
+
 // A label's text must fit this many pixels inside its box width, clear of the
 // lowered frame; a text that does not is shown as overflowText instead.
 inline constexpr int labelTextInset = 6;

@@ -3,14 +3,5 @@
 // accessibility factory, so nothing is sent before anyone asks.
 #pragma once
 
-class QAccessibleInterface;
-class QObject;
-class QString;
-class QWidget;
-
 // Installs the factory once; harmless to call again.
 void installAccessibleWidgets();
-
-// Tells assistive technology that `widget`'s text (and so its value) changed,
-// once the window is on screen (before that nobody can be listening).
-void announceTextChange(QWidget* widget, const QString& oldText, const QString& newText);

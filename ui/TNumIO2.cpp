@@ -1,7 +1,8 @@
 #include "ui/TNumIO2.h"
 
 #include "model/TextRules.h"
-#include "ui/AccessibleWidgets.h"
+#include "model/WindowLayout.h"
+#include "ui/AnnounceTextChange.h"
 #include "ui/KeyCharacter.h"
 #include "ui/LoweredFrame.h"
 
@@ -106,7 +107,9 @@ void TNumIO2::paintEvent(QPaintEvent*) {
 
     const QRect box = boxRect();
     const bool warn = outOfRange();
-    const QColor boxColor = warn ? QColor(240, 255, 136) : QColor(Qt::white);
+    constexpr dorvane::Rgb warnColour = dorvane::warningBoxColour;
+    const QColor boxColor =
+        warn ? QColor(warnColour.red, warnColour.green, warnColour.blue) : QColor(Qt::white);
     const QColor textColor = warn ? QColor(Qt::red) : QColor(Qt::black);
     p.fillRect(box, boxColor);
 

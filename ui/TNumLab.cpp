@@ -2,7 +2,7 @@
 
 #include "model/TextRules.h"
 #include "model/WindowLayout.h"
-#include "ui/AccessibleWidgets.h"
+#include "ui/AnnounceTextChange.h"
 #include "ui/LoweredFrame.h"
 
 #include <QEvent>

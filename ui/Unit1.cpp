@@ -28,7 +28,9 @@ using dorvane::Label;
 namespace {
 
 const QColor clBtnFace(240, 240, 240);
-constexpr int outerWidth = 895, outerHeight = 526;
+// The frame assumed until the window manager tells its own: 4-pixel borders
+// and a 19-pixel caption.
+constexpr int classicBorder = 4, classicCaption = 19;
 
 struct Handlers {
     void (TForm1::*change)();
@@ -101,10 +103,11 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     buildControls();
     sheet_.setListener(this);
 
-    // The outer 895 x 526 of the design less a classic frame (4 px borders,
-    // 19 px caption); fitted to the window manager's own frame once mapped.
-    resize(outerWidth - 8, outerHeight - 27);
-    move(490, 92);
+    // The designed outer size less a classic frame; fitted to the window
+    // manager's own frame once mapped.
+    resize(dorvane::outerWidth - 2 * classicBorder,
+           dorvane::outerHeight - 2 * classicBorder - classicCaption);
+    move(dorvane::windowLeft, dorvane::windowTop);
 
     FormCreate();
     button1_->setFocus(Qt::OtherFocusReason);
@@ -124,6 +127,10 @@ void TForm1::nameAndSides(NumericControl* w, std::string_view name, const char* 
 QRect TForm1::scaled(int left, int top, int width, int height) const {
     auto s = [this](int v) { return qRound(v * scale_); };
     return QRect(s(left), s(top), s(width), s(height));
+}
+
+QRect TForm1::scaled(const dorvane::PanelControlLayout& c) const {
+    return scaled(c.left, c.top, c.width, c.height);
 }
 
 void TForm1::buildControls() {
@@ -177,13 +184,13 @@ void TForm1::buildControls() {
         labels_[static_cast<std::size_t>(l.label)] = w;
     }
 
-    button1_ = new QPushButton(QStringLiteral("Exit"), panel);
-    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_ = new QPushButton(QLatin1String(dorvane::exitButtonLayout.caption), panel);
+    button1_->setObjectName(QLatin1String(dorvane::exitButtonLayout.name));
     button1_->setAutoDefault(true); // Enter presses it
     connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    calc_ = new QPushButton(QStringLiteral("Calculate"), panel);
-    calc_->setObjectName(QStringLiteral("Calc"));
+    calc_ = new QPushButton(QLatin1String(dorvane::calcButtonLayout.caption), panel);
+    calc_->setObjectName(QLatin1String(dorvane::calcButtonLayout.name));
     calc_->hide();
     connect(calc_, &QPushButton::clicked, this, &TForm1::CalcClick);
 
@@ -220,8 +227,8 @@ void TForm1::placeControls() {
         w->setLabelWidth(qRound(l.boxWidth * scale_));
         w->setGeometry(scaled(l.left, l.top, l.width, dorvane::labelHeight));
     }
-    button1_->setGeometry(scaled(776, 8, 75, 25));
-    calc_->setGeometry(scaled(678, 8, 75, 25));
+    button1_->setGeometry(scaled(dorvane::exitButtonLayout));
+    calc_->setGeometry(scaled(dorvane::calcButtonLayout));
 }
 
 // Laying out measures the font, and the first measurement loads the whole font
@@ -255,14 +262,15 @@ void TForm1::fitOuterSize() {
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
-    resize(outerWidth - frame.left() - frame.right(), outerHeight - frame.top() - frame.bottom());
+    resize(dorvane::outerWidth - frame.left() - frame.right(),
+           dorvane::outerHeight - frame.top() - frame.bottom());
 }
 
 void TForm1::createNotes() {
     auto* notes = new QTextEdit(button1_->parentWidget());
     notes->hide();
-    notes->setObjectName(QStringLiteral("rtfTrimming"));
-    notes->setGeometry(scaled(8, 5, 653, 33));
+    notes->setObjectName(QLatin1String(dorvane::notesLayout.name));
+    notes->setGeometry(scaled(dorvane::notesLayout));
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notes->setPlainText(QString::fromLatin1(trimmingNotes));
 }

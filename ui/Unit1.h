@@ -13,7 +13,6 @@
 #include <string_view>
 
 class QFrame;
-class QGroupBox;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
@@ -23,7 +22,8 @@ class TNumLab;
 
 namespace dorvane {
 class Notifier;
-}
+struct PanelControlLayout;
+} // namespace dorvane
 
 class TForm1 : public QWidget, private dorvane::SheetListener {
     Q_OBJECT
@@ -91,6 +91,7 @@ private:
     void createNotes();
     void fitOuterSize();
     QRect scaled(int left, int top, int width, int height) const;
+    QRect scaled(const dorvane::PanelControlLayout& control) const;
     void nameAndSides(NumericControl* w, std::string_view name, const char* left,
                       const char* right) const;
     // Runs a handler; a floating-point fault ends it and is reported.
