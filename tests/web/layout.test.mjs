@@ -71,7 +71,8 @@ function layoutFaults() {
     const ownText = [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim());
     return (e.matches(controls) || ownText) && !outOfFlow(e);
   });
-  const eps = 0.01;
+  // Less than half a pixel is rounding (a canvas is sized in whole pixels), not a fault.
+  const eps = 0.5;
   const inside = (a, b) => a.left >= b.left - eps && a.right <= b.right + eps && a.top >= b.top - eps && a.bottom <= b.bottom + eps;
   const scrollerOf = (e) => {
     for (let a = e.parentElement; a && a !== document.body; a = a.parentElement)
@@ -91,8 +92,10 @@ function layoutFaults() {
   for (const scroller of new Set(boxes.map((b) => b.scroller).filter(Boolean))) {
     const r = scroller.getBoundingClientRect();
     if (r.right > viewport + eps || r.left < -eps) faults.push(`${name(scroller)} outside the viewport`);
+    const group = scroller.parentElement?.closest('fieldset, section, table');
+    if (group && !inside(r, group.getBoundingClientRect())) faults.push(`${name(scroller)} outside ${name(group)}`);
   }
-  for (const { e, rect, whole, scroller } of boxes) {
+  for (const { e, rect, whole } of boxes) {
     if (rect.right > viewport + eps || rect.left < -eps) faults.push(`${name(e)} outside the viewport`);
     // text wider or taller than its own box: cut off, or spilling over its neighbours
     if (e.matches('input, output, textarea')) {
@@ -115,8 +118,7 @@ function layoutFaults() {
     }
     // every box inside its group
     const group = e.parentElement?.closest('fieldset, section, table');
-    const seen = group && scroller && !group.contains(scroller) ? rect : whole;
-    if (group && !inside(seen, group.getBoundingClientRect())) faults.push(`${name(e)} outside ${name(group)}`);
+    if (group && !inside(rect, group.getBoundingClientRect())) faults.push(`${name(e)} outside ${name(group)}`);
   }
   for (let i = 0; i < boxes.length; ++i) {
     for (let j = i + 1; j < boxes.length; ++j) {
@@ -156,6 +158,8 @@ for (const setting of settings) {
     const broken = [];
     for (const width of windows(setting.from)) {
       await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
+      // what a reader sees once the page has followed the new width (charts resize in a frame)
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const faults = await page.evaluate(layoutFaults);
       if (faults.length) broken.push(`${width} px: ${faults.slice(0, 4).join('; ')}${faults.length > 4 ? ` and ${faults.length - 4} more` : ''}`);
     }
