@@ -8,7 +8,7 @@
 
 (() => {
   const sweepPoints = 200;
-  // Points computed per task, about 2 ms of the model's work on a laptop:
+  // Points computed per task, about 0.5 ms of the model's work on a laptop:
   // a key pressed meanwhile waits no longer than that.
   const sweepChunk = 25;
   // The curves a builder looks at first; each panel can show any result.
@@ -338,6 +338,9 @@
     const designKey = () => Array.from({ length: 16 }, (_, i) => (i === freqField ? '' : sheet.fieldText(i))).join('\n');
     let shownKey = null;
     function update() {
+      // a link opened since carries its own power
+      const linked = sheet.link.get(powerLinkName);
+      if (linked && linked !== power.value) power.value = linked;
       showStress();
       const key = designKey();
       if (key !== shownKey) {
@@ -374,11 +377,8 @@
     }
     matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => charts.forEach((c) => c.u.redraw(false, true)));
     update();
-    sheet.onWritten(() => {
-      const linked = sheet.link.get(powerLinkName);
-      if (linked && linked !== power.value) power.value = linked;
-      updateSoon();
-    });
+    // Inside the edit's own task only the update is booked.
+    sheet.onWritten(updateSoon);
   }
 
   const begin = () => afterNextFrame(() => start(window.dorvanePage));
