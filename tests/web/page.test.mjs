@@ -587,3 +587,22 @@ test('the page reaches nothing and runs only its own script', async () => {
   assert.doesNotMatch(policy, /unsafe-inline/);
   await quiet.close();
 });
+
+test('Copy link puts the address with the fields as they stand on the clipboard', async () => {
+  const page = await open();
+  await retype(page, 'nioFreq', '14');
+  await page.click('#copyLink');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Link copied.');
+  // pasted with real keys into a plain text box of the test's own
+  await page.evaluate(() => {
+    const box = document.createElement('textarea');
+    box.id = 'pasteHere';
+    document.body.appendChild(box);
+  });
+  await page.click('#pasteHere');
+  await page.keyboard.press('Control+V');
+  const pasted = await page.$eval('#pasteHere', (t) => t.value);
+  assert.equal(pasted, await page.evaluate(() => location.href));
+  assert.match(pasted, /#nioFaktor=12\.85&nioCylDia=50\.80&nioCylDiaIn=2\.000&nioFreq=14&/);
+  await page.close();
+});
