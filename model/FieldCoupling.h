@@ -43,15 +43,13 @@ public:
     void nioMeasBWChange();
 
     // The handler of a field's change event, and of its exit event where it
-    // has one (the wire and pitch fields); others ignore an exit.
+    // has one (the wire and pitch fields); others ignore an exit. Each is one
+    // row of a table: the partners a change writes and what it runs then, or
+    // the wire and pitch an exit compares.
     void changed(Field field);
     void exited(Field field);
 
 private:
-    void toInch(Field from, Field to);
-    void toMm(Field from, Field to);
-    void calc();
-
     DesignSheet& sheet_;
     Notifier& notifier_;
 };
