@@ -18,19 +18,24 @@ const median = (xs) => {
 };
 
 // Watches the labels from outside the page's own code: the moment the last
-// of them gets its text, relative to navigation start.
+// of them gets its text, relative to navigation start, and whether they all
+// had it when the first frame was rendered (an animation frame callback runs
+// just before a frame is; the paint times a page opened from disk gets are
+// rounded to 4 ms, too coarse to tell by comparing times).
 const watchLabels = () => {
+  const check = () => {
+    const outputs = document.querySelectorAll('#sheet output');
+    return outputs.length === 28 && [...outputs].every((o) => o.textContent !== '');
+  };
+  window.__inFirstFrame = new Promise((resolve) => requestAnimationFrame(() => resolve(check())));
   window.__labelsFilled = new Promise((resolve) => {
-    const check = () => {
-      const outputs = document.querySelectorAll('#sheet output');
-      if (outputs.length === 28 && [...outputs].every((o) => o.textContent !== '')) {
+    if (check()) resolve(performance.now());
+    new MutationObserver((_, obs) => {
+      if (check()) {
         resolve(performance.now());
-        return true;
+        obs.disconnect();
       }
-      return false;
-    };
-    new MutationObserver((_, obs) => { if (check()) obs.disconnect(); })
-      .observe(document, { subtree: true, childList: true, characterData: true });
+    }).observe(document, { subtree: true, childList: true, characterData: true });
   });
 };
 
@@ -57,13 +62,14 @@ async function loadTimes(target) {
     await page.addInitScript(watchLabels);
     await page.goto(target);
     const labels = await page.evaluate(() => window.__labelsFilled);
+    const inFirstFrame = await page.evaluate(() => window.__inFirstFrame);
     const paint = await page.evaluate(() => new Promise((resolve) => {
       new PerformanceObserver((list, obs) => {
         const first = list.getEntriesByName('first-contentful-paint')[0];
         if (first) { obs.disconnect(); resolve(first.startTime); }
       }).observe({ type: 'paint', buffered: true });
     }));
-    if (k > 0) times.push({ labels, paint }); // the first load also starts the browser's caches
+    if (k > 0) times.push({ labels, paint, inFirstFrame }); // the first load also starts the browser's caches
     await context.close();
   }
   return times;
@@ -137,7 +143,7 @@ console.log(`floor page: first paint ${floorPaint.toFixed(1)} ms, its outputs fi
 for (const [what, xs] of [['default design', loads], ['shared link', linkLoads]]) {
   const paint = median(of(xs, 'paint'));
   console.log(`${what}: first paint ${paint.toFixed(1)} ms, ${(paint / floorPaint).toFixed(2)} x the floor page's;` +
-    ` every label filled at ${median(of(xs, 'labels')).toFixed(1)} ms, before the first paint in ${xs.filter((l) => l.labels <= l.paint).length} of ${xs.length} loads`);
+    ` every label filled at ${median(of(xs, 'labels')).toFixed(1)} ms, in the first frame in ${xs.filter((l) => l.inFirstFrame).length} of ${xs.length} loads`);
 }
 console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +
   ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
