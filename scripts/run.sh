@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -DDORVANE_BUILD_TESTS=OFF > /dev/null
-cmake --build build -j2
+# The build's settings live in CMakePresets.json.
+cmake --preset release > /dev/null
+cmake --build --preset release
 exec ./build/ui/Dorvane

@@ -11,13 +11,13 @@ bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${
 command -v npm > /dev/null || bash scripts/ensure-packages.sh npm
 npm ci --no-audit --no-fund --loglevel=error
 
+# Each build's settings live in CMakePresets.json; the test build is also
+# told where the page was built.
 bash scripts/web.sh
-cmake -S . -B build-test -DDORVANE_BUILD_TESTS=ON -DDORVANE_WEB_DIR="$PWD/build-web" > /dev/null
-cmake --build build-test -j2
-(cd build-test && ctest --output-on-failure -j2 "$@")
+cmake --preset test -DDORVANE_WEB_DIR="$PWD/build-web" > /dev/null
+cmake --build --preset test
+ctest --preset test "$@"
 
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DDORVANE_SANITIZE=ON \
-    -DDORVANE_BUILD_FUZZ=ON -DDORVANE_BUILD_TESTS=ON > /dev/null
-cmake --build build-sanitize -j2
-cd build-sanitize
-ctest --output-on-failure -j2 "$@"
+cmake --preset sanitize > /dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize "$@"

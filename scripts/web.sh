@@ -8,6 +8,7 @@ bash scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
 # Debian's emscripten runs its JavaScript optimiser with the system Node.js,
 # whose modules live here.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel > /dev/null
-cmake --build build-web -j2
+# The preset names emscripten's toolchain, as emcmake would.
+cmake --preset web > /dev/null
+cmake --build --preset web
 echo "The page: $(realpath build-web/dorvane.html)"
