@@ -515,6 +515,16 @@ test('a screen reader hears unique names, the invalid field, the status line and
     nodes.some((c) => n.childIds?.includes(c.nodeId) && c.name?.value?.startsWith('Floating point')));
   assert.ok(status, 'the status line reads the fault');
   assert.ok(named.length > 0);
+  // the same fault again, on the next key, is not announced again
+  await page.evaluate(() => {
+    window.statusUpdates = 0;
+    new MutationObserver(() => { window.statusUpdates += 1; })
+      .observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
+  });
+  await page.keyboard.type('0');
+  assert.equal(await fieldText(page, 'nioFreq'), '00');
+  assert.equal(await page.evaluate(() => window.statusUpdates), 0);
+  await page.keyboard.press('Control+A');
   // the results that changed, once typing pauses, in one update
   await page.evaluate(() => {
     window.summaryUpdates = 0;
