@@ -280,7 +280,7 @@ test('wide screens show the window arrangement, phones one column of touchable f
   await phone.close();
 });
 
-test('printing gives one A4 page with every input, every result and the date', async () => {
+test('printing gives every input, every result and the date on the first A4 page', async () => {
   const page = await open();
   await page.emulateMedia({ media: 'print' });
   const hidden = await page.$$eval('input, output, #printDate', (els) => els.filter((e) => !e.getClientRects().length).length);
@@ -292,8 +292,12 @@ test('printing gives one A4 page with every input, every result and the date', a
   assert.equal(printedText, today.toLocaleDateString('en-GB', { day: 'numeric', month: 'long', year: 'numeric' }));
   const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
   writeFileSync(`${shots}printed.pdf`, pdf);
+  // the sheet fills the first page; the section under it follows on a second
+  // (its own test counts the pages)
   const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || [];
-  assert.equal(pages.length, 1);
+  assert.ok(pages.length >= 1);
+  const sheetBottom = await page.$eval('#sheet', (s) => s.getBoundingClientRect().bottom);
+  assert.ok(sheetBottom < 190 * 96 / 25.4, `the sheet ends ${sheetBottom} px down, within an A4 landscape page`);
   await page.close();
 });
 
