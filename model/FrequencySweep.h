@@ -34,10 +34,15 @@ public:
     template <class Visit> void run(const DesignSheet& sheet, Visit&& visit) const {
         const DesignRowCalculator calculator(sheet);
         DesignRow row;
+        TextSpan span{0, -1};
         for (int i = 0; i < points_; ++i) {
-            std::string text = frequencyText(i);
-            if (i == 0 || text != row.frequencyText)
-                row = calculator.at(std::move(text));
+            const double f = frequencyMHz(i);
+            if (!span.holds(f)) {
+                std::string text = textOf(f);
+                if (i == 0 || text != row.frequencyText)
+                    row = calculator.at(std::move(text));
+                span = spanFrom(f, row.frequencyText);
+            }
             visit(i, static_cast<const DesignRow&>(row));
         }
     }
@@ -45,6 +50,17 @@ public:
     std::vector<DesignRow> rows(const DesignSheet& sheet) const;
 
 private:
+    // Frequencies known to be written as one text: the ones between two that
+    // are, since writing a field's text never reverses the order of values.
+    struct TextSpan {
+        double low, high;
+        bool holds(double f) const { return f >= low && f <= high; }
+    };
+    static std::string textOf(double MHz);
+    // From f, which is written as text, up to the largest value below the
+    // next rounding step that is written as text too.
+    static TextSpan spanFrom(double f, const std::string& text);
+
     double fromMHz_, toMHz_;
     int points_;
 };

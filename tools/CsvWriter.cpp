@@ -1,66 +1,118 @@
 #include "tools/CsvWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 namespace dorvane {
 namespace {
 
 constexpr std::size_t flushSize = 1 << 16;
+// The longest shortest form of a double, "-2.2250738585072014e-308", and a comma.
+constexpr std::size_t numberRoom = 32;
 
 } // namespace
 
-void CsvWriter::separate() {
+CsvWriter::CsvWriter(std::ostream& out)
+    : out_(out), buffer_(new char[2 * flushSize]), capacity_(2 * flushSize) {}
+
+char* CsvWriter::room(std::size_t n) {
+    if (size_ + n > capacity_) {
+        const std::size_t grown = std::max(2 * capacity_, size_ + n);
+        std::unique_ptr<char[]> bigger(new char[grown]);
+        std::memcpy(bigger.get(), buffer_.get(), size_);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
+    }
+    return buffer_.get() + size_;
+}
+
+void CsvWriter::separate(char*& at) {
     if (!firstField_)
-        record_ += ',';
+        *at++ = ',';
     firstField_ = false;
 }
 
 void CsvWriter::field(std::string_view text) {
-    separate();
+    // Quoted, every character may double.
+    char* at = room(2 * text.size() + 3);
+    separate(at);
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        record_ += text;
-        return;
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    } else {
+        *at++ = '"';
+        for (char c : text) {
+            if (c == '"')
+                *at++ = '"';
+            *at++ = c;
+        }
+        *at++ = '"';
     }
-    record_ += '"';
-    for (char c : text) {
-        if (c == '"')
-            record_ += '"';
-        record_ += c;
-    }
-    record_ += '"';
+    size_ = static_cast<std::size_t>(at - buffer_.get());
 }
 
 // A value that is not finite has no number to read back: the cell is empty.
 void CsvWriter::field(double value) {
-    separate();
-    if (!std::isfinite(value))
-        return;
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    record_.append(digits, end);
+    char* at = room(numberRoom);
+    separate(at);
+    if (std::isfinite(value))
+        at = std::to_chars(at, at + numberRoom - 1, value).ptr;
+    size_ = static_cast<std::size_t>(at - buffer_.get());
+}
+
+// Compared bit for bit: 0 and -0 print differently.
+void CsvWriter::field(double value, NumberCache& cache) {
+    if (!cache.filled || std::memcmp(&cache.value, &value, sizeof value) != 0) {
+        cache.value = value;
+        cache.filled = true;
+        cache.length = 0;
+        if (std::isfinite(value))
+            cache.length = static_cast<std::size_t>(
+                std::to_chars(cache.text, cache.text + sizeof cache.text, value).ptr - cache.text);
+    }
+    char* at = room(numberRoom);
+    separate(at);
+    std::memcpy(at, cache.text, cache.length);
+    size_ = static_cast<std::size_t>(at + cache.length - buffer_.get());
 }
 
 void CsvWriter::endRecord() {
-    record_ += "\r\n";
-    buffer_ += record_;
-    lastRecord_.swap(record_);
-    record_.clear();
+    char* at = room(2);
+    at[0] = '\r';
+    at[1] = '\n';
+    size_ += 2;
+    lastStart_ = recordStart_;
+    recordDone();
+}
+
+void CsvWriter::repeatLastRecord() {
+    const std::size_t length = recordStart_ - lastStart_;
+    char* at = room(length);
+    std::memcpy(at, buffer_.get() + lastStart_, length);
+    size_ += length;
+    lastStart_ = recordStart_;
+    recordDone();
+}
+
+void CsvWriter::recordDone() {
+    recordStart_ = size_;
     firstField_ = true;
-    if (buffer_.size() >= flushSize)
+    if (size_ >= flushSize)
         flush();
 }
 
-void CsvWriter::repeat(std::string_view record) {
-    buffer_ += record;
-    if (buffer_.size() >= flushSize)
-        flush();
-}
-
+// Keeps the last record at the front, written already, for a repeat after
+// the flush.
 void CsvWriter::flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    out_.write(buffer_.get() + written_, static_cast<std::streamsize>(size_ - written_));
+    std::memmove(buffer_.get(), buffer_.get() + lastStart_, size_ - lastStart_);
+    size_ -= lastStart_;
+    recordStart_ -= lastStart_;
+    lastStart_ = 0;
+    written_ = size_;
 }
 
 } // namespace dorvane

@@ -4,35 +4,53 @@
 // form that reads back to the same double.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace dorvane {
 
 class CsvWriter {
 public:
-    explicit CsvWriter(std::ostream& out) : out_(out) {}
+    // A column's last number and its text: a column that keeps its value
+    // from record to record (a sweep's cylinder figures) is written once.
+    struct NumberCache {
+        double value = 0;
+        bool filled = false;
+        std::size_t length = 0;
+        char text[32];
+    };
+
+    explicit CsvWriter(std::ostream& out);
     ~CsvWriter() { flush(); }
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
 
     void field(std::string_view text);
     void field(double value);
+    void field(double value, NumberCache& cache);
     void endRecord();
 
-    // The last record written, to be written again without building it.
-    std::string_view lastRecord() const { return lastRecord_; }
-    void repeat(std::string_view record);
+    // Writes the last record again without building it.
+    void repeatLastRecord();
 
     void flush();
 
 private:
-    void separate();
+    // Room for n more bytes at the end, for a field and its separator.
+    char* room(std::size_t n);
+    void separate(char*& at);
+    void recordDone();
 
     std::ostream& out_;
-    std::string buffer_;
-    std::string record_, lastRecord_;
+    // Records are built in place, one after the other; a long table runs at
+    // the speed of the numbers' digits, not of many small appends.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0, size_ = 0;
+    std::size_t recordStart_ = 0; // where the record being built begins
+    std::size_t lastStart_ = 0;   // the last complete record ends at recordStart_
+    std::size_t written_ = 0;     // the front of the buffer already handed out
     bool firstField_ = true;
 };
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -102,6 +103,12 @@ void labelCells(CsvWriter& csv, const DesignRow& row) {
         csv.field(row.value(e.label));
 }
 
+void labelCells(CsvWriter& csv, const DesignRow& row,
+                std::array<CsvWriter::NumberCache, labelCount>& cache) {
+    for (const auto& e : labelEntries)
+        csv.field(row.value(e.label), cache[static_cast<std::size_t>(e.label)]);
+}
+
 Json rowJson(const DesignRow& row) {
     Json labels = Json::object();
     for (const auto& e : labelEntries)
@@ -188,16 +195,17 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
         csv.field("fault");
         csv.endRecord();
         std::string previousText;
+        std::array<CsvWriter::NumberCache, labelCount> cache;
         sweep.run(sheet, [&](int i, const DesignRow& row) {
             // A point whose text the previous point had is the same row: its
             // record is too.
             if (i > 0 && row.frequencyText == previousText) {
-                csv.repeat(csv.lastRecord());
+                csv.repeatLastRecord();
                 return;
             }
             previousText = row.frequencyText;
             csv.field(row.frequencyText);
-            labelCells(csv, row);
+            labelCells(csv, row, cache);
             csv.field(joinedMessages(row.messages));
             csv.field(row.fault.value_or(""));
             csv.endRecord();

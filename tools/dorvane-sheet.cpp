@@ -5,5 +5,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // Nothing else writes to stdout; unsynchronised, a long table's large
+    // writes go straight to the file.
+    std::ios::sync_with_stdio(false);
     return dorvane::runSheetReport({argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -2,6 +2,8 @@
 // text get the row computed for that text.
 #include "model/FrequencySweep.h"
 
+#include "model/TextRules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,37 @@ TEST(FrequencySweep, PointsAreEvenOnALogScaleWithBothBoundsIncluded) {
         EXPECT_EQ(texts, row.texts);
         EXPECT_EQ(sweep.frequencyMHz(0), row.from);
         EXPECT_EQ(sweep.frequencyMHz(row.points - 1), row.to);
+    }
+}
+
+// The sweep writes its texts by a shortcut and skips writing them where a
+// neighbour's text must hold; both must agree with the field's own writer.
+TEST(FrequencySweep, EveryTextIsTheOneTheFieldWouldHold) {
+    const struct {
+        const char* name;
+        double from, to;
+        int points;
+    } rows[] = {
+        {"dense-default-range", 1.8, 54, 200000},
+        // bounds a hair from a rounding step: 1.0005 is 1.000499999999999989...
+        {"bounds-at-half-steps", 1.0005, 2.0005, 3},
+        {"below-one-megahertz", 0.0005, 0.0015, 3},
+        // just below a half step, but 18 digits round it up to one: "1167.842"
+        {"field-writer-rounds-twice", 1167.8415, 1167.9, 3},
+        {"above-exact-range", 2e6, 3e6, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FrequencySweep sweep(row.from, row.to, row.points);
+        int mismatches = 0;
+        sweep.run(DesignSheet(), [&](int i, const DesignRow& point) {
+            const std::string expected = fieldText(sweep.frequencyMHz(i), 3);
+            if (point.frequencyText != expected || sweep.frequencyText(i) != expected) {
+                EXPECT_LT(++mismatches, 5)
+                    << i << ": " << point.frequencyText << " for " << expected;
+            }
+        });
+        EXPECT_EQ(mismatches, 0);
     }
 }
 

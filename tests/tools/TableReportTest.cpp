@@ -5,6 +5,7 @@
 #include "tools/SheetReport.h"
 
 #include "model/DesignSheet.h"
+#include "model/FrequencySweep.h"
 #include "model/RecordingNotifier.h"
 #include "model/StartUp.h"
 #include "model/StressFigures.h"
@@ -221,6 +222,28 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
     }
 }
 
+// Far more than one buffer of output, with records written again where
+// neighbouring points share a text.
+TEST(TableReport, LongSweepKeepsEveryRecordAcrossTheBuffers) {
+    const Result csv = report({"--sweep", "1:1.5:3000"});
+    EXPECT_EQ(csv.status, 0);
+    ASSERT_GT(csv.out.size(), 1u << 20);
+    const auto records = parseCsv(csv.out);
+    const FrequencySweep sweep(1, 1.5, 3000);
+    const std::vector<DesignRow> rows = sweep.rows(DesignSheet());
+    ASSERT_EQ(records.size(), 1 + rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& record = records[i + 1];
+        ASSERT_EQ(record.size(), 1 + 28 + 2u) << i;
+        ASSERT_EQ(record[0], rows[i].frequencyText) << i;
+        for (const auto& e : labelEntries)
+            ASSERT_EQ(
+                bits(std::strtod(record[1 + static_cast<std::size_t>(e.label)].c_str(), nullptr)),
+                bits(rows[i].value(e.label)))
+                << i << " " << e.name;
+    }
+}
+
 TEST(TableReport, PowerAddsTheFourFiguresToTheSheet) {
     const Result plain = report({"--power", "100"});
     EXPECT_EQ(plain.status, 0);
@@ -325,7 +348,7 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsItAndDoublesReadBack) {
         csv.field(-0.0);
         csv.field(1e300 * 1e300); // no number to read back
         csv.endRecord();
-        csv.repeat(csv.lastRecord());
+        csv.repeatLastRecord();
     }
     const std::string record = "160 m,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",0.1,"
                                "652.7799999999999,-0,\r\n";
