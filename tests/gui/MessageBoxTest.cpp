@@ -51,6 +51,8 @@ class MessageBoxTest : public GuiTestCase {
 private slots:
     void boxesShowTextWithOneOk_data();
     void boxesShowTextWithOneOk();
+    void nextBoxOfAKindShowsItsOwnText();
+    void boxAskedForInsideAnOpenOneIsShownOnItsOwn();
 };
 
 void MessageBoxTest::boxesShowTextWithOneOk_data() {
@@ -95,6 +97,56 @@ void MessageBoxTest::boxesShowTextWithOneOk() {
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2((seen.centre - screenCentre).manhattanLength() <= 1,
              qPrintable(QString("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
+}
+
+// One notifier shows box after box, as the window's does: each shows the text
+// it was given with its own kind's icon, and a box of a longer text is
+// centred again.
+void MessageBoxTest::nextBoxOfAKindShowsItsOwnText() {
+    MessageBoxNotifier boxes("Dorvane");
+    const std::pair<bool, QString> shown[] = {
+        {true, "Floating point overflow."},
+        {false, "Wire diameter must be less or equal spacing!"},
+        {true, "Floating point division by zero."},
+        {false, "The spacing must be equal to or bigger than the wire diameter!"},
+    };
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    for (const auto& [fault, text] : shown) {
+        SeenBox seen;
+        answerBox(seen, Qt::Key_Return);
+        if (fault)
+            boxes.showFault(text.toStdString());
+        else
+            boxes.showMessage(text.toStdString());
+        QVERIFY2(seen.seen, qPrintable(text));
+        QCOMPARE(seen.text, text);
+        QCOMPARE(int(seen.icon), int(fault ? QMessageBox::Critical : QMessageBox::NoIcon));
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY2((seen.centre - screenCentre).manhattanLength() <= 1, qPrintable(text));
+    }
+}
+
+// A message raised while a box of the same kind is open comes in a box of its
+// own; the open box keeps its text.
+void MessageBoxTest::boxAskedForInsideAnOpenOneIsShownOnItsOwn() {
+    MessageBoxNotifier boxes("Dorvane");
+    const QString outerText = "Wire diameter must be less or equal spacing!";
+    const QString innerText = "The spacing must be equal to or bigger than the wire diameter!";
+    SeenBox inner;
+    QString outerTextAfterInner;
+    QTimer::singleShot(0, [&] {
+        auto* outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        answerBox(inner, Qt::Key_Return);
+        boxes.showMessage(innerText.toStdString());
+        if (outer) {
+            outerTextAfterInner = outer->text();
+            QTest::keyClick(outer, Qt::Key_Return);
+        }
+    });
+    boxes.showMessage(outerText.toStdString());
+    QVERIFY(inner.seen);
+    QCOMPARE(inner.text, innerText);
+    QCOMPARE(outerTextAfterInner, outerText);
 }
 
 } // namespace
