@@ -308,6 +308,7 @@
     }
     const wrote = showWritten(byBrowser ? i : -1);
     if (changed) {
+      exitDue = i; // typed into after an exit that left the focus in place (print, hidden)
       typed(i, before);
       fragmentDue();
     }

@@ -620,3 +620,20 @@ test('Copy link puts the address with the fields as they stand on the clipboard'
   assert.match(pasted, /#nioFaktor=12\.85&nioCylDia=50\.80&nioCylDiaIn=2\.000&nioFreq=14&/);
   await page.close();
 });
+
+test('printing takes a waiting pitch, and typing on in the field waits for the next exit', async () => {
+  const page = await open();
+  const before = await labelTexts(page);
+  await retype(page, 'nSpacing', '3');
+  // the print dialog's event; the focus stays in the field
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  assert.equal((await labelTexts(page)).nTurns, '22');
+  await page.$eval('#nSpacing', (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type('4');
+  assert.deepEqual(await marks(page), { ...pitchMarks, ...earlierMarks });
+  await page.mouse.click(3, 790);
+  const expected = desktopLabels({ nSpacing: '4', nioSpacingIn: '0.1575' });
+  for (const id of efficiencyLabels) expected[id] = before[id];
+  assert.deepEqual(await labelTexts(page), expected);
+  await page.close();
+});
