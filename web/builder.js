@@ -8,9 +8,9 @@
 
 (() => {
   const sweepPoints = 200;
-  // Points computed per task, about 0.5 ms of the model's work on a laptop:
+  // Points computed per task, about 0.15 ms of the model's work on a laptop:
   // a key pressed meanwhile waits no longer than that.
-  const sweepChunk = 25;
+  const sweepChunk = 5;
   // The curves a builder looks at first; each panel can show any result.
   const chartResults = ['nlblCoilL', 'nTurns', 'nCoilLength', 'nEstBW'];
   const powerLinkName = 'power';
@@ -120,21 +120,35 @@
       bandTable.append(element('thead', {}, parts, captions), bandBody);
     }
 
+    function bandRowElements(row, k, columns) {
+      const tr = element('tr', { 'data-band': k },
+        element('th', { scope: 'row' },
+          element('button', { type: 'button', 'aria-describedby': `band${k}_edges` }, row.band),
+          element('span', { class: 'edges', id: `band${k}_edges` }, row.edges)),
+        element('td', {}, row.nioFreq));
+      if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, row.note));
+      else tr.append(...row.cells.map((text) => element('td', {}, text)));
+      if (row.fault || !row.note) return [tr];
+      return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns + 2 }, row.note))];
+    }
+
+    // Rows that keep their shape keep their elements: only changed texts are
+    // written, which lays out less and leaves a focused button where it is.
+    const shapeOf = (rows) => rows.map((r) => `${r.fault} ${r.note !== ''}`).join();
     function showBands(table) {
       if (!bandTable.tHead) buildBandHead(table.columns);
+      if (bandRows.length && shapeOf(bandRows) === shapeOf(table.rows)) {
+        table.rows.forEach((row, k) => {
+          const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
+          const texts = [row.nioFreq, ...(row.fault ? [row.note] : row.cells)];
+          tr.querySelectorAll('td').forEach((td, c) => { if (td.textContent !== texts[c]) td.textContent = texts[c]; });
+          const note = !row.fault && row.note ? tr.nextElementSibling.firstElementChild : null;
+          if (note && note.textContent !== row.note) note.textContent = row.note;
+        });
+      } else {
+        bandBody.replaceChildren(...table.rows.flatMap((row, k) => bandRowElements(row, k, table.columns.length)));
+      }
       bandRows = table.rows;
-      bandBody.replaceChildren(...table.rows.flatMap((row, k) => {
-        const tr = element('tr', { 'data-band': k },
-          element('th', { scope: 'row' },
-            element('button', { type: 'button', 'aria-describedby': `band${k}_edges` }, row.band),
-            element('span', { class: 'edges', id: `band${k}_edges` }, row.edges)),
-          element('td', {}, row.nioFreq));
-        if (row.fault) tr.append(element('td', { class: 'fault', colspan: table.columns.length }, row.note));
-        else tr.append(...row.cells.map((text) => element('td', {}, text)));
-        if (row.fault || !row.note) return [tr];
-        return [tr, element('tr', { class: 'note' },
-          element('td', { colspan: table.columns.length + 2 }, row.note))];
-      }));
     }
 
     function markCurrentBand() {

@@ -68,31 +68,55 @@ const bandColumns = ['nlblCoilL', 'nTurns', 'nCoilLength', 'nCoilLengthIn', 'nWi
   'nWireLenPhasingCoil', 'nWireLenPhasingCoilIn', 'nPhasingCoilTurns', 'nSourceCoilL', 'nSourceCoilTurns',
   'nEstBW', 'nEstQ'];
 
+// Each row as dorvane-sheet --bands gives it, its figures as the sheet at
+// the band's centre shows them, for the fields the page holds now.
+async function checkBandRows(page) {
+  const fields = await fieldTexts(page);
+  const expected = tool(['--bands', ...assignments(fields)]).bands;
+  const rows = await bandRows(page);
+  assert.equal(rows.length, expected.length);
+  rows.forEach((row, k) => {
+    const want = expected[k];
+    assert.equal(row.band, want.band);
+    assert.equal(row.cells[0], want.nioFreq, want.band);
+    assert.equal(row.fault, want.fault, want.band);
+    if (want.fault) return;
+    const labels = toolLabelTexts({ ...fields, nioFreq: want.nioFreq });
+    assert.deepEqual(row.cells.slice(1, -1), bandColumns.map((id) => labels[id]), want.band);
+    assert.equal(row.cells.at(-1), want.coverage_percent.toFixed(0), `${want.band} coverage`);
+  });
+  return rows;
+}
+
+async function retype(page, id, text) {
+  await page.click(`#${id}`);
+  await page.$eval(`#${id}`, (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type(text);
+  await page.keyboard.press('Tab');
+}
+
 test('band rows equal dorvane-sheet --bands and the sheet at each centre, faulted rows included', async (t) => {
   const designs = [
-    ['defaults', ''],
+    ['defaults', '', []],
     // the source coil's square root turns negative above about 12 MHz: the
     // upper rows fault, the lower ones must still show their figures
-    ['faults-above-30m', '#nioSourceCoilC=-20000'],
+    ['faults-above-30m', '#nioSourceCoilC=-20000', []],
+    // typed after opening: the first edit changes which rows fault, the
+    // second only their figures, which are written into the rows in place
+    ['typed-edits', '', [['nioSourceCoilC', '-20000'], ['nioFaktor', '9']]],
   ];
-  for (const [name, fragment] of designs) {
+  for (const [name, fragment, edits] of designs) {
     await t.test(name, async () => {
       const page = await open(fragment);
-      const fields = await fieldTexts(page);
-      const expected = tool(['--bands', ...assignments(fields)]).bands;
-      const rows = await bandRows(page);
-      assert.equal(rows.length, expected.length);
-      rows.forEach((row, k) => {
-        const want = expected[k];
-        assert.equal(row.band, want.band);
-        assert.equal(row.cells[0], want.nioFreq, want.band);
-        assert.equal(row.fault, want.fault, want.band);
-        if (want.fault) return;
-        const labels = toolLabelTexts({ ...fields, nioFreq: want.nioFreq });
-        assert.deepEqual(row.cells.slice(1, -1), bandColumns.map((id) => labels[id]), want.band);
-        assert.equal(row.cells.at(-1), want.coverage_percent.toFixed(0), `${want.band} coverage`);
-      });
-      if (name === 'faults-above-30m') assert.ok(rows.some((r) => r.fault) && rows.some((r) => !r.fault));
+      for (const [id, text] of edits) {
+        const before = JSON.stringify(await bandRows(page));
+        await retype(page, id, text);
+        await page.waitForFunction((b) => JSON.stringify([...document.querySelectorAll('#bandTable tbody tr[data-band]')]
+          .map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent))) !== b,
+        JSON.stringify((JSON.parse(before)).map((r) => r.cells)));
+      }
+      const rows = await checkBandRows(page);
+      if (name !== 'defaults') assert.ok(rows.some((r) => r.fault) && rows.some((r) => !r.fault));
       assert.deepEqual(page.errors, []);
       await page.context().close();
     });
