@@ -153,10 +153,16 @@ test('choosing 20 m sets 14.175 MHz through the field rules: labels, highlight, 
   await page.context().close();
 });
 
-test('a tap on a band row on a touch screen sets its frequency', async () => {
+test('on a touch screen a tap on a band row sets its frequency, a tap on a chart reads it', async () => {
   const page = await open('', { viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
   await page.tap('#bandTable tr[data-band="9"] button');
   assert.equal(await page.inputValue('#nioFreq'), '28.850');
+  const over = page.locator('#sweep .panel').first().locator('.u-over');
+  await over.scrollIntoViewIfNeeded();
+  const box = await over.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  const freq = await page.locator('#sweep .panel').first().locator('.u-legend .u-value').first().textContent();
+  assert.match(freq, /^\d+\.\d{3}$/);
   await page.context().close();
 });
 
