@@ -229,8 +229,15 @@ for (const scheme of ['light', 'dark']) {
       assert.ok(contrast(c.edge, c.around) >= 3, `${c.id}: border ${c.edge} beside ${c.around}`);
     }
     // and fields are framed where results are not, whatever the fill
-    const frames = await page.evaluate(() => ['nioFreq', 'nlblCylLen'].map((id) => getComputedStyle(document.getElementById(id)).borderLeftStyle));
-    assert.deepEqual(frames, ['solid', 'none']);
+    const frames = () => page.evaluate(() => ['nioFreq', 'nlblCylLen'].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return `${style.borderLeftStyle} ${style.borderBottomStyle}`;
+    }));
+    assert.deepEqual(await frames(), ['solid solid', 'none dotted']);
+    // forced colours drop fills and shadows, never borders
+    await page.emulateMedia({ forcedColors: 'active' });
+    assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+    assert.deepEqual(await frames(), ['solid solid', 'none dotted']);
     await page.context().close();
   });
 }
