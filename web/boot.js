@@ -4,13 +4,10 @@
 'use strict';
 
 window.dorvaneModel = (() => {
-  // The module's code is in the page, deflated; handing it over spares a
-  // fetch, and inflating it here keeps it ready before the sheet is shown.
-  const data = document.getElementById('dorvane-wasm');
-  const base64 = data.textContent.trim();
-  const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
+  // The module's code is in the page; handing it over spares a fetch.
+  const base64 = document.getElementById('dorvane-wasm').textContent.trim();
+  const wasmBinary = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
     : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  const wasmBinary = window.inflate(packed, new Uint8Array(+data.dataset.size));
   return DorvaneModel({
     // Compiled at once rather than in a background task: the module is small.
     instantiateWasm(imports, receive) {

@@ -2,12 +2,12 @@
 """Writes the one-file page. The groups, fields and labels are laid out here,
 at build time, from the model's own layout (asked of the built module under
 Node), so the browser parses them with the page instead of building them in
-script. The module's WebAssembly goes in deflated, as base64 data (a third
-of its size in plain base64), with the small inflater that unpacks it; its
-glue and the page script as inline scripts.
+script. The module's WebAssembly goes in as base64 data (not deflated: an
+inflater written in script takes longer, cold, than the rest of the start),
+its glue and the page script as inline scripts.
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
-           builder.js builder.css uPlot.iife.min.js uPlot.min.css tiny-inflate.js
+           builder.js builder.css uPlot.iife.min.js uPlot.min.css
 """
 import base64
 import hashlib
@@ -17,12 +17,10 @@ import os
 import re
 import subprocess
 import sys
-import zlib
 
 page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
-inflate_js = sys.argv[11]
 wasm = os.path.splitext(model)[0] + '.wasm'
 
 layout = json.loads(subprocess.run(
@@ -90,11 +88,6 @@ def sheet_markup():
     return ''.join(parts), '\n'.join(rules)
 
 
-wasm_code = open(wasm, 'rb').read()
-# Raw deflate, which the inflater reads; level 9, the page is written once.
-deflater = zlib.compressobj(9, zlib.DEFLATED, -15)
-wasm_packed = deflater.compress(wasm_code) + deflater.flush()
-
 page = open(page_html, encoding='utf-8').read()
 sheet, sheet_style = sheet_markup()
 parts = {
@@ -102,11 +95,7 @@ parts = {
     '<!--@SHEET@-->': sheet,
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
-    '@WASM@': base64.b64encode(wasm_packed).decode('ascii'),
-    '@WASM_SIZE@': str(len(wasm_code)),
-    # a CommonJS module: given a module object of its own
-    '/*@INFLATE@*/': '/*! tiny-inflate, MIT licence */\nwindow.inflate = (() => { const module = {};\n'
-                     + open(inflate_js, encoding='utf-8').read() + '\nreturn module.exports; })();',
+    '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
