@@ -228,7 +228,8 @@ void notDrawn(Svg& svg, double x, double y, const char* what) {
     svg.text(x, y, std::string(what) + ": not drawn, its size is not a positive length");
 }
 
-// The value of a dimension beside its line, then the captions below.
+// Side by side and upright, each dimension's value beside its line, then
+// the captions below.
 void cylinders(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k) {
     svg.open("cylinders");
     svg.text(cylinderLeft, partsTop - 40, "Cylinders (two alike)", "start", titleSize);
@@ -257,8 +258,7 @@ void cylinders(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k
     svg.close();
 }
 
-// A coil's diameter dimension on its left, its title above; returns the top
-// of the next part.
+// Where a coil's body goes: below its title, as high as its diameter.
 struct CoilPlace {
     double top, bodyTop, height;
 };
@@ -270,6 +270,7 @@ CoilPlace placeCoil(Svg& svg, double top, const char* title, double D, double k)
     return {top, bodyTop, h};
 }
 
+// The diameter's dimension line on the body's left, its value left of it.
 void diameter(Svg& svg, const CoilPlace& p, const std::string& value) {
     const double x = coilBodyLeft - 8;
     svg.verticalDimension(x, p.bodyTop, p.bodyTop + p.height);
@@ -283,6 +284,8 @@ void captions(Svg& svg, double y, const std::vector<std::string>& lines) {
     }
 }
 
+// Seen from the side with its length dimension below; like the other coils
+// it returns the top of the part under it.
 double tuningCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k, double top) {
     svg.open("tuning-coil");
     const CoilPlace p = placeCoil(svg, top, "Tuning coil", d.Dt, k);

@@ -6,6 +6,8 @@
 #include "model/RecordingNotifier.h"
 #include "model/StartUp.h"
 
+#include "ExtendedPrecision.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +72,7 @@ TEST(StressFigures, MatchGoldenValuesFromTheSheetsResults) {
 
 // Results written straight into the labels: the figures read them as stored.
 TEST(StressFigures, FigureThatCannotBeFormedShowsTheFaultText) {
+    REQUIRE_EXTENDED_PRECISION();
     const struct {
         const char* name;
         double Rr, Rl, coilL, power;
@@ -124,8 +127,9 @@ TEST(StressFigures, PowerOutsideOneToTenThousandWattsIsRefused) {
         SCOPED_TRACE(row.name);
         const auto why = StressFigures::checkPower(row.watts);
         EXPECT_EQ(why.has_value(), row.refused);
-        if (why)
+        if (why) {
             EXPECT_EQ(*why, "the power must be 1 to 10000 W");
+        }
     }
 }
 
