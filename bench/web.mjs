@@ -19,7 +19,7 @@ const median = (xs) => {
 
 // Watches the labels from outside the page's own code: the moment the last
 // of them gets its text, relative to navigation start, and whether they all
-// had it when the first frame was rendered (an animation frame callback runs
+// had it when the first frame showing the sheet was rendered (an animation frame callback runs
 // just before a frame is; the paint times a page opened from disk gets are
 // rounded to 4 ms, too coarse to tell by comparing times).
 const watchLabels = () => {
@@ -27,7 +27,11 @@ const watchLabels = () => {
     const outputs = document.querySelectorAll('#sheet output');
     return outputs.length === 28 && [...outputs].every((o) => o.textContent !== '');
   };
-  window.__inFirstFrame = new Promise((resolve) => requestAnimationFrame(() => resolve(check())));
+  // the first frame with the sheet in it (one before the sheet is parsed shows nothing of it)
+  window.__inFirstFrame = new Promise((resolve) => {
+    const frame = () => (document.getElementById('sheet') ? resolve(check()) : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  });
   window.__labelsFilled = new Promise((resolve) => {
     if (check()) resolve(performance.now());
     new MutationObserver((_, obs) => {
