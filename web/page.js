@@ -137,18 +137,37 @@
     return written.length > 0;
   }
 
+  // Work due once typing pauses for `ms`: a key only notes its time, and
+  // the one timer waits on while keys keep coming (no timer set per key).
+  function afterPause(ms, run) {
+    let timer = 0, last = 0;
+    const check = () => {
+      const idle = performance.now() - last;
+      timer = idle < ms ? setTimeout(check, ms - idle) : 0;
+      if (!timer) run();
+    };
+    return {
+      due() {
+        last = performance.now();
+        if (!timer) timer = setTimeout(check, ms);
+      },
+      // at once, if it is due
+      now() {
+        if (!timer) return;
+        clearTimeout(timer);
+        timer = 0;
+        run();
+      },
+    };
+  }
+
   // After typing pauses, the results that changed are read out once.
   const summary = document.getElementById('summary');
   const summaryPause = 1000;
-  let summaryTimer = 0;
-  function summaryDue() {
-    clearTimeout(summaryTimer);
-    summaryTimer = setTimeout(() => {
-      summaryTimer = 0;
-      const text = str(M._dv_take_summary());
-      if (text) summary.textContent = text;
-    }, summaryPause);
-  }
+  const summaryDue = afterPause(summaryPause, () => {
+    const text = str(M._dv_take_summary());
+    if (text) summary.textContent = text;
+  }).due;
 
   // The page's own link entries beside the sixteen fields (other sections'
   // settings): kept in the address and never reported as ignored.
@@ -180,18 +199,11 @@
   // keystroke's own work: it is written when typing pauses, and at once when
   // the page loses the focus or is hidden (to copy the link, bookmark, leave).
   const fragmentPause = 300;
-  let fragmentTimer = 0;
-  function fragmentDue() {
-    clearTimeout(fragmentTimer);
-    fragmentTimer = setTimeout(fragmentNow, fragmentPause);
-  }
-  function fragmentNow() {
-    if (!fragmentTimer) return;
-    clearTimeout(fragmentTimer);
-    fragmentTimer = 0;
+  const address = afterPause(fragmentPause, () => {
     closeStep();
     writeFragment();
-  }
+  });
+  const fragmentDue = address.due, fragmentNow = address.now;
 
   const writtenListeners = [];
   function notifyWritten() {
