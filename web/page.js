@@ -219,7 +219,13 @@
     for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
     const text = str(M._dv_link_notice());
     linkNotice.hidden = !text;
-    linkNotice.textContent = text;
+    // A line each, cut with an ellipsis where the screen is narrower; the
+    // whole text stays for a screen reader.
+    linkNotice.replaceChildren(...text.split('\n').filter(Boolean).map((line) => {
+      const span = document.createElement('span');
+      span.textContent = line;
+      return span;
+    }));
   }
   function openFragment(fragment) {
     M.ccall('dv_open', null, ['string'], [fragment.slice(0, maxFragment)]);

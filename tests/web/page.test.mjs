@@ -238,7 +238,7 @@ test('a shared link opens its design; what a field could not hold is named and i
   assert.equal(await fieldText(page, 'nioFreq'), '14,2');
   assert.equal(await fieldText(page, 'nioFaktor'), '12.85');
   assert.deepEqual(await labelTexts(page), desktopLabels({ nioCylDia: '60', nioFreq: '14,2' }));
-  const notice = await page.$eval('#linkNotice', (n) => (n.hidden ? '' : n.textContent));
+  const notice = await page.$eval('#linkNotice', (n) => (n.hidden ? '' : [...n.children].map((l) => l.textContent).join('\n')));
   assert.equal(notice, 'Ignored from the link: 3 entries.\nbogus (not a field); Cylinder, length to diameter ' +
     'ratio (not a number the field can hold); Antenna, measured bandwidth, kilohertz (not a number the field can hold)');
   assert.equal(await page.$$eval('img', (i) => i.length), 0);
@@ -549,17 +549,23 @@ test('a screen reader hears unique names, the invalid field, the status line and
 test('a link notice is two lines at most, by caption and reason; the tab title carries the design', async () => {
   const many = Array.from({ length: 40 }, (_, k) => `unknown${k}=1`).join('&');
   const page = await open(`#${many}&nioFreq=14%002&nioCylDia=60`);
-  const notice = await page.$eval('#linkNotice', (n) => n.textContent);
-  assert.equal(notice, 'Ignored from the link: 41 entries.\nunknown0 (not a field); unknown1 (not a field); unknown2 (not a field); \u2026');
-  const [lineHeight, height] = await page.$eval('#linkNotice', (n) => [parseFloat(getComputedStyle(n).lineHeight), n.clientHeight]);
-  assert.ok(height <= 2 * lineHeight + 16, `notice ${height} px high`);
+  const notice = await page.$$eval('#linkNotice span', (ls) => ls.map((l) => l.textContent));
+  assert.deepEqual(notice, ['Ignored from the link: 41 entries.',
+    'unknown0 (not a field); unknown1 (not a field); unknown2 (not a field); \u2026']);
+  // two lines at a phone's width too
+  for (const width of [1280, 320]) {
+    await page.setViewportSize({ width, height: 800 });
+    const [lineHeight, height] = await page.$eval('#linkNotice span', (l) => [l.getBoundingClientRect().height,
+      l.parentElement.clientHeight - parseFloat(getComputedStyle(l.parentElement).paddingTop) * 2]);
+    assert.ok(height <= 2 * lineHeight + 1, `notice ${height} px high at ${width} px`);
+  }
   assert.equal(await page.title(), 'Dorvane \u00b7 7.100 MHz \u00b7 60 mm');
   await retype(page, 'nioFreq', '14');
   await page.waitForFunction(() => document.title === 'Dorvane \u00b7 14 MHz \u00b7 60 mm', null, { timeout: 2000 });
   await page.close();
   const malformed = await open('#nioFreq=14%2');
-  assert.equal(await malformed.$eval('#linkNotice', (n) => n.textContent),
-    'Ignored from the link: 1 entry.\nCylinder, frequency, megahertz (a malformed %-escape)');
+  assert.deepEqual(await malformed.$$eval('#linkNotice span', (ls) => ls.map((l) => l.textContent)),
+    ['Ignored from the link: 1 entry.', 'Cylinder, frequency, megahertz (a malformed %-escape)']);
   await malformed.close();
 });
 
