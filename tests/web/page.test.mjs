@@ -352,6 +352,15 @@ test('a field backspaced to empty and retyped, as on a phone', async () => {
   assert.equal(await fieldText(page, 'nioFreq'), '14');
   assert.equal(await openDialogs(page), 0);
   assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '14' }, desktopLabels()));
+  // far down the sheet, the report is still in view
+  await page.$eval('#nioMeasBW', (i) => i.scrollIntoView({ block: 'end' }));
+  await page.tap('#nioMeasBW');
+  await page.$eval('#nioMeasBW', (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type('0');
+  const [status, field] = await page.$$eval('#status, #nioMeasBW', (es) => es.map((e) => e.getBoundingClientRect().toJSON()));
+  assert.ok(field.top > 800 / 2, 'the field is low on the screen');
+  assert.ok(status.top >= 0 && status.bottom <= field.top, `status at ${status.top}-${status.bottom}`);
+  assert.match(await statusText(page), /^Floating point division by zero\. While editing Antenna, measured bandwidth/);
   await context.close();
 });
 
