@@ -11,6 +11,7 @@
 #include "model/StrictNumber.h"
 #include "model/TextRules.h"
 #include "model/WindowLayout.h"
+#include "web/JsonText.h"
 #include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -29,23 +30,6 @@ using namespace dorvane;
 namespace {
 
 std::string out; // the last string handed to the script
-
-void appendJsonString(std::string& json, std::string_view text) {
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
 
 // Shortest text that reads back as the same double; JSON has no NaN or
 // infinity, so those become null.

@@ -13,6 +13,7 @@
 #include "model/SheetListener.h"
 #include "model/StartUp.h"
 #include "model/WindowLayout.h"
+#include "web/JsonText.h"
 #include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -129,19 +130,6 @@ bool validField(int i) {
 }
 bool validLabel(int i) {
     return i >= 0 && i < labelCount;
-}
-
-void appendJsonString(std::string& json, std::string_view text) {
-    json += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            json += '\\';
-        if (c == '\n')
-            json += "\\n";
-        else
-            json += c;
-    }
-    json += '"';
 }
 
 // One field's or label's members, open for the caller's own to follow.
