@@ -5,6 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
+# The chart library is inlined from the npm packages the lock file pins.
+if [ ! -d node_modules/uplot ]; then
+    command -v npm > /dev/null || bash scripts/ensure-packages.sh npm
+    npm ci --no-audit --no-fund --loglevel=error
+fi
 # Debian's emscripten runs its JavaScript optimiser with the system Node.js,
 # whose modules live here.
 export NODE_PATH=/usr/share/nodejs
