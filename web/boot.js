@@ -1,18 +1,71 @@
 // Starts the model while the page is still being read: its code is in the
 // head, so the module is compiled and running by the time the sheet's markup
 // has been parsed, and the labels are filled before the page first renders.
+// It also runs the section under the sheet, once the sheet is on screen.
 'use strict';
 
-window.dorvaneModel = (() => {
-  // The module's code is in the page; handing it over spares a fetch.
-  const base64 = document.getElementById('dorvane-wasm').textContent.trim();
-  const wasmBinary = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
+// The page carries its WebAssembly and its later scripts deflated. The
+// browser's own inflater takes well under a millisecond for them, and its
+// stream settles in promise reactions only, so a part inflated from the head
+// is ready before the parser reads on.
+const dorvaneInflated = async (id) => {
+  const base64 = document.getElementById(id).textContent.trim();
+  const deflated = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
     : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  return DorvaneModel({
-    // Compiled at once rather than in a background task: the module is small.
-    instantiateWasm(imports, receive) {
-      receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
-      return {};
-    },
-  });
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  // a fault surfaces once, from the reader below
+  writer.write(deflated).catch(() => {});
+  writer.close().catch(() => {});
+  const chunks = [];
+  let length = 0;
+  for (const reader = stream.readable.getReader(); ;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    length += value.length;
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
+};
+
+window.dorvaneModel = dorvaneInflated('dorvane-wasm').then((wasmBinary) => DorvaneModel({
+  // Compiled at once rather than in a background task: the module is small.
+  instantiateWasm(imports, receive) {
+    receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
+    return {};
+  },
+}));
+
+// The section under the sheet (the chart library, then the builder's
+// script) is evaluated only once the sheet's first frame has been presented:
+// evaluating it earlier competes with rastering that frame. Each script's
+// text is listed by its hash in the page's policy, so it runs when inserted.
+(() => {
+  const sectionScripts = ['uplot-script', 'builder-script'];
+  const inTask = (fn) => setTimeout(fn, 0);
+  async function runSection() {
+    for (const id of sectionScripts) {
+      const script = document.createElement('script');
+      script.text = new TextDecoder().decode(await dorvaneInflated(id));
+      document.body.append(script);
+    }
+  }
+  function afterFirstPaint(fn) {
+    if (!PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+      requestAnimationFrame(() => inTask(fn));
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      inTask(fn);
+    }).observe({ type: 'paint', buffered: true });
+  }
+  document.addEventListener('dorvane:ready', () => afterFirstPaint(runSection), { once: true });
 })();

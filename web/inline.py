@@ -2,15 +2,18 @@
 """Writes the one-file page. The groups, fields and labels are laid out here,
 at build time, from the model's own layout (asked of the built module under
 Node), so the browser parses them with the page instead of building them in
-script. The module's WebAssembly goes in as base64 data (not deflated: an
-inflater written in script takes longer, cold, than the rest of the start),
-its glue and the page script as inline scripts.
+script. The module's WebAssembly goes in as deflated base64 data, inflated by the
+browser's own inflater (one written in script took longer, cold, than the rest
+of the start); its glue and the page script as inline scripts; the scripts of
+the section under the sheet as deflated data too, run later by the boot
+script and allowed by the policy through the hash of their text.
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
            builder.js builder.css uPlot.iife.min.js uPlot.min.css
 """
 import base64
 import hashlib
+import zlib
 import html
 import json
 import os
@@ -88,6 +91,23 @@ def sheet_markup():
     return ''.join(parts), '\n'.join(rules)
 
 
+def deflated(data):
+    """Raw deflate, as DecompressionStream('deflate-raw') reads it, in base64."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return base64.b64encode(packer.compress(data) + packer.flush()).decode('ascii')
+
+
+def script_text(path):
+    text = open(path, encoding='utf-8').read()
+    # A script may not contain its own end tag.
+    if '</script' in text.lower():
+        sys.exit(f'inline.py: {path} contains </script')
+    return text
+
+
+# Scripts the page inserts as it runs, each with its text as the policy's hash sees it.
+later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(builder_js)}
+
 page = open(page_html, encoding='utf-8').read()
 sheet, sheet_style = sheet_markup()
 parts = {
@@ -95,14 +115,13 @@ parts = {
     '<!--@SHEET@-->': sheet,
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
-    '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
+    '@WASM@': deflated(open(wasm, 'rb').read()),
     '/*@MODEL@*/': open(model, encoding='utf-8').read(),
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
-    '/*@UPLOT@*/': open(uplot_js, encoding='utf-8').read(),
-    '/*@BUILDER@*/': open(builder_js, encoding='utf-8').read(),
+    **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},
 }
 for marker, text in parts.items():
     if page.count(marker) != 1:
@@ -113,14 +132,17 @@ for marker, text in parts.items():
     page = page.replace(marker, text)
 
 
-def csp_hashes(tag, runs):
+def sha256_source(text):
+    return f"'sha256-{base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode('ascii')}'"
+
+
+def csp_hashes(tag, runs, later=()):
     """The policy's sources for every inline <tag> of the written page that
-    `runs` says the browser would run: each by the sha256 of its text."""
-    sources = []
-    for attrs, body in re.findall(rf'<{tag}(\s[^>]*)?>(.*?)</{tag}>', page, re.S | re.I):
-        if runs(attrs or ''):
-            digest = hashlib.sha256(body.encode('utf-8')).digest()
-            sources.append(f"'sha256-{base64.b64encode(digest).decode('ascii')}'")
+    `runs` says the browser would run, and for the texts `later` inserted by
+    script: each by the sha256 of its text."""
+    sources = [sha256_source(body) for attrs, body in re.findall(rf'<{tag}(\s[^>]*)?>(.*?)</{tag}>', page, re.S | re.I)
+               if runs(attrs or '')]
+    sources += [sha256_source(text) for text in later]
     return ' '.join(sources) or "'none'"
 
 
@@ -130,7 +152,7 @@ def runs_script(attrs):
     return 'src=' not in attrs.lower() and (not kind or kind.group(1).lower() in ('text/javascript', 'module'))
 
 
-for marker, sources in (('@SCRIPT_HASHES@', csp_hashes('script', runs_script)),
+for marker, sources in (('@SCRIPT_HASHES@', csp_hashes('script', runs_script, later_scripts.values())),
                         ('@STYLE_HASHES@', csp_hashes('style', lambda attrs: True))):
     if page.count(marker) != 1:
         sys.exit(f'inline.py: {marker} must appear once in {page_html}')
