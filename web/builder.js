@@ -314,10 +314,12 @@
       sweep.dataset.shown = ++sweepsShown; // which sweep is drawn, for whoever waits on one
     }
 
-    // A sweep runs in short tasks; an edit meanwhile starts it again.
-    let sweepRun = 0, sweepsShown = 0;
+    // A sweep runs in short tasks; an edit meanwhile stops it at once (see
+    // updateSoon) and the update after the edit's frame starts it again.
+    let sweepRun = 0, sweepsShown = 0, sweepDone = true;
     function runSweep() {
       const run = ++sweepRun;
+      sweepDone = false;
       if (!M._dv_sweep_begin(sweepFrom, sweepTo, sweepPoints)) return;
       sweep.setAttribute('aria-busy', 'true');
       const step = () => {
@@ -325,12 +327,14 @@
         if (!M._dv_sweep_compute(sweepChunk)) { inTask(step); return; }
         requestAnimationFrame(() => {
           if (run !== sweepRun) return;
+          sweepDone = true;
           showSweep();
           sweep.setAttribute('aria-busy', 'false');
         });
       };
       step();
     }
+    const stopSweep = () => { ++sweepRun; };
 
     // ---- the scale drawing ----------------------------------------------------
     const drawingPlace = element('div', { class: 'svg' });
@@ -363,6 +367,8 @@
         bandSpans = table.rows.map((r) => ({ name: r.band, low: r.low, high: r.high, centre: r.centre }));
         showBands(table);
         runSweep();
+      } else if (!sweepDone) {
+        runSweep(); // stopped by an edit of the frequency or the power alone
       } else {
         for (const chart of charts) chart.u.redraw(false, false);
       }
@@ -372,6 +378,9 @@
 
     let due = false;
     function updateSoon() {
+      // What is left of a sweep in flight is for the design before the edit:
+      // none of it may run between the edit and the frame that shows it.
+      stopSweep();
       if (due) return;
       due = true;
       afterNextFrame(() => {
