@@ -128,8 +128,9 @@ public:
         out_ << "{\n  \"" << name << "\": [";
     }
     ~JsonRows() { out_ << (first_ ? "]\n}\n" : "\n  ]\n}\n"); }
-    void add(const Json& row) {
-        out_ << (first_ ? "\n    " : ",\n    ") << dumped(row, -1);
+    void add(const Json& row) { add(dumped(row, -1)); }
+    void add(const std::string& dumpedRow) {
+        out_ << (first_ ? "\n    " : ",\n    ") << dumpedRow;
         first_ = false;
     }
 
@@ -181,11 +182,17 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
     bool clean = true;
     if (request.json) {
         JsonRows doc(out, "sweep");
-        sweep.run(sheet, [&](int, const DesignRow& row) {
-            Json json = rowJson(row);
-            addNotes(json, row);
-            doc.add(json);
-            clean = clean && row.clean();
+        std::string previousText, previousLine;
+        sweep.run(sheet, [&](int i, const DesignRow& row) {
+            // As in the CSV: the same text is the same row, and its line too.
+            if (i == 0 || row.frequencyText != previousText) {
+                Json json = rowJson(row);
+                addNotes(json, row);
+                previousText = row.frequencyText;
+                previousLine = dumped(json, -1);
+                clean = clean && row.clean();
+            }
+            doc.add(previousLine);
         });
     } else {
         CsvWriter csv(out);

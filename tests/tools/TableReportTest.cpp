@@ -210,13 +210,22 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
                                    sheetAt({"nWireDia=3"}, row.texts[i]));
         }
 
-        const Json json = Json::parse(report({"--json", "--sweep", row.spec}).out);
+        // A point sharing its neighbour's text is its neighbour's line again;
+        // it must still be the sheet at its own text.
+        const Json json = Json::parse(report({"--json", "--sweep", row.spec, "nWireDia=3"}).out);
         ASSERT_EQ(json["sweep"].size(), row.texts.size());
         for (std::size_t i = 0; i < row.texts.size(); ++i) {
+            SCOPED_TRACE(row.texts[i]);
             const Json& point = json["sweep"][i];
+            const Json sheet = sheetAt({"nWireDia=3"}, row.texts[i]);
             EXPECT_EQ(point["nioFreq"], row.texts[i]);
             EXPECT_EQ(point["labels"].size(), 28u);
-            EXPECT_EQ(point["messages"], Json::array());
+            for (const auto& name : labelNames())
+                EXPECT_EQ(bits(point["labels"][name].get<double>()),
+                          bits(sheet["labels"][name]["value"].get<double>()))
+                    << name;
+            EXPECT_EQ(point["messages"], sheet["messages"]);
+            EXPECT_EQ(point["messages"].size(), 1u) << "the wire message";
             EXPECT_TRUE(point["fault"].is_null());
         }
     }
