@@ -9,7 +9,9 @@
 namespace dorvane {
 namespace {
 
-constexpr std::size_t flushSize = 1 << 16;
+// Handed out a megabyte at a time: writing a long table to a file measured
+// a few milliseconds faster than in 64 KiB pieces.
+constexpr std::size_t flushSize = 1 << 20;
 // The longest shortest form of a double, "-2.2250738585072014e-308", and a comma.
 constexpr std::size_t numberRoom = 32;
 

@@ -234,11 +234,11 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
 // Far more than one buffer of output, with records written again where
 // neighbouring points share a text.
 TEST(TableReport, LongSweepKeepsEveryRecordAcrossTheBuffers) {
-    const Result csv = report({"--sweep", "1:1.5:3000"});
+    const Result csv = report({"--sweep", "1:1.5:8000"});
     EXPECT_EQ(csv.status, 0);
-    ASSERT_GT(csv.out.size(), 1u << 20);
+    ASSERT_GT(csv.out.size(), 3u << 20);
     const auto records = parseCsv(csv.out);
-    const FrequencySweep sweep(1, 1.5, 3000);
+    const FrequencySweep sweep(1, 1.5, 8000);
     const std::vector<DesignRow> rows = sweep.rows(DesignSheet());
     ASSERT_EQ(records.size(), 1 + rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
