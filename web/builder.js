@@ -2,8 +2,8 @@
 // power, the design at every band's centre, a sweep across the bands and the
 // scale drawing. The model computes and words all of it from the sheet the
 // page shows; this script lays it out and draws the chart. It starts once the
-// sheet has been painted, and after an edit it updates in a task after the
-// next frame, so a keystroke's own labels are never held up by it.
+// sheet has been painted, and after an edit it updates once typing pauses,
+// so a keystroke's own labels are never held up by it.
 'use strict';
 
 (() => {
@@ -376,17 +376,29 @@
       showDrawing();
     }
 
-    let due = false;
+    // The section waits while typing goes on: its update takes longer than a
+    // key's own work, and a key pressed while it runs waits for it. A key
+    // only re-dates the one timer.
+    const typingPause = 150; // ms
+    let lastEdit = 0, timer = 0;
     function updateSoon() {
       // What is left of a sweep in flight is for the design before the edit:
       // none of it may run between the edit and the frame that shows it.
       stopSweep();
-      if (due) return;
-      due = true;
-      afterNextFrame(() => {
-        due = false;
+      lastEdit = performance.now();
+      if (timer) return;
+      section.setAttribute('aria-busy', 'true');
+      const check = () => {
+        const idle = performance.now() - lastEdit;
+        if (idle < typingPause) {
+          timer = setTimeout(check, typingPause - idle);
+          return;
+        }
+        timer = 0;
+        section.setAttribute('aria-busy', 'false');
         update();
-      });
+      };
+      timer = setTimeout(check, typingPause);
     }
 
     section.append(rough, bands, sweep, drawing);
