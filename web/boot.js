@@ -10,8 +10,14 @@
 // is ready before the parser reads on.
 const dorvaneInflated = async (id) => {
   const base64 = document.getElementById(id).textContent.trim();
-  const deflated = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
-    : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  let deflated;
+  if (Uint8Array.fromBase64) deflated = Uint8Array.fromBase64(base64);
+  else {
+    // a plain loop: Uint8Array.from with a mapping function takes four times as long, cold
+    const bytes = atob(base64);
+    deflated = new Uint8Array(bytes.length);
+    for (let i = 0; i < bytes.length; ++i) deflated[i] = bytes.charCodeAt(i);
+  }
   const stream = new DecompressionStream('deflate-raw');
   const writer = stream.writable.getWriter();
   // a fault surfaces once, from the reader below
