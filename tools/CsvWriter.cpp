@@ -1,5 +1,7 @@
 #include "tools/CsvWriter.h"
 
+#include "tools/ShortestDouble.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,8 +14,8 @@ namespace {
 // Handed out a megabyte at a time: writing a long table to a file measured
 // a few milliseconds faster than in 64 KiB pieces.
 constexpr std::size_t flushSize = 1 << 20;
-// The longest shortest form of a double, "-2.2250738585072014e-308", and a comma.
-constexpr std::size_t numberRoom = 32;
+// A number as writeShortest writes it, and a comma.
+constexpr std::size_t numberRoom = shortestRoom + 1;
 
 } // namespace
 
@@ -61,23 +63,25 @@ void CsvWriter::field(double value) {
     char* at = room(numberRoom);
     separate(at);
     if (std::isfinite(value))
-        at = std::to_chars(at, at + numberRoom - 1, value).ptr;
+        at = writeShortest(at, value);
     size_ = static_cast<std::size_t>(at - buffer_.get());
 }
 
-// Compared bit for bit: 0 and -0 print differently.
+// Compared bit for bit: 0 and -0 print differently. Copied at the whole
+// room's size, a few moves, rather than through a call for its length.
 void CsvWriter::field(double value, NumberCache& cache) {
+    char* at = room(numberRoom);
+    separate(at);
     if (!cache.filled || std::memcmp(&cache.value, &value, sizeof value) != 0) {
         cache.value = value;
         cache.filled = true;
         cache.length = 0;
         if (std::isfinite(value))
-            cache.length = static_cast<std::size_t>(
-                std::to_chars(cache.text, cache.text + sizeof cache.text, value).ptr - cache.text);
+            cache.length = static_cast<std::size_t>(writeShortest(at, value) - at);
+        std::memcpy(cache.text, at, sizeof cache.text);
+    } else {
+        std::memcpy(at, cache.text, sizeof cache.text);
     }
-    char* at = room(numberRoom);
-    separate(at);
-    std::memcpy(at, cache.text, cache.length);
     size_ = static_cast<std::size_t>(at + cache.length - buffer_.get());
 }
 

@@ -4,6 +4,8 @@
 // form that reads back to the same double.
 #pragma once
 
+#include "tools/ShortestDouble.h"
+
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
@@ -19,7 +21,7 @@ public:
         double value = 0;
         bool filled = false;
         std::size_t length = 0;
-        char text[32];
+        char text[shortestRoom];
     };
 
     explicit CsvWriter(std::ostream& out);
