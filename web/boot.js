@@ -8,7 +8,14 @@
 // browser's own inflater takes well under a millisecond for them, and its
 // stream settles in promise reactions only, so a part inflated from the head
 // is ready before the parser reads on.
+// Why the page could not start, in words for the reader of the page: the
+// model is not running, so the text cannot come from it.
+class DorvaneStartError extends Error {}
 const dorvaneInflated = async (id) => {
+  if (typeof DecompressionStream !== 'function') {
+    throw new DorvaneStartError('This browser cannot open this page: it lacks DecompressionStream, ' +
+      'which unpacks the page\'s calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).');
+  }
   const base64 = document.getElementById(id).textContent.trim();
   let deflated;
   if (Uint8Array.fromBase64) deflated = Uint8Array.fromBase64(base64);
@@ -25,11 +32,16 @@ const dorvaneInflated = async (id) => {
   writer.close().catch(() => {});
   const chunks = [];
   let length = 0;
-  for (const reader = stream.readable.getReader(); ;) {
-    const { done, value } = await reader.read();
-    if (done) break;
-    chunks.push(value);
-    length += value.length;
+  try {
+    for (const reader = stream.readable.getReader(); ;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+    }
+  } catch {
+    throw new DorvaneStartError('This page is damaged: its calculator cannot be unpacked. ' +
+      'Save the page again from where it came.');
   }
   const bytes = new Uint8Array(length);
   let at = 0;

@@ -6,10 +6,20 @@
 'use strict';
 
 (async () => {
-  // Started in the page's head (boot.js), before the sheet was parsed.
-  const M = await window.dorvaneModel;
-  const str = (ptr) => M.UTF8ToString(ptr);
   const sheet = document.getElementById('sheet');
+  // Started in the page's head (boot.js), before the sheet was parsed.
+  let M;
+  try {
+    M = await window.dorvaneModel;
+  } catch (e) {
+    // An empty sheet without a word would look like a page still loading.
+    document.getElementById('status').textContent = e instanceof DorvaneStartError ? e.message
+      : `This page cannot start its calculator in this browser (${e?.message ?? e}).`;
+    sheet.setAttribute('aria-busy', 'false');
+    console.error(e);
+    return;
+  }
+  const str = (ptr) => M.UTF8ToString(ptr);
   const shared = JSON.parse(sheet.dataset.page);
   const Edit = shared.edits;
   // Longer texts are refused by the field rules anyway; this keeps them out

@@ -5,7 +5,10 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launch, pageUrl } from './browser.mjs';
 
 const sheetTool = process.env.DORVANE_SHEET ||
@@ -615,6 +618,31 @@ test('the page reaches nothing and runs only its own script', async () => {
   assert.match(policy, /form-action 'none'/);
   assert.doesNotMatch(policy, /unsafe-inline/);
   await quiet.close();
+});
+
+// A browser that cannot start the page, or a damaged page, must say so
+// rather than show an empty sheet as if it were still loading.
+test('a page that cannot start says why in the status line', async () => {
+  const damagedFile = join(mkdtempSync(join(tmpdir(), 'dorvane-damaged-')), 'dorvane.html');
+  const whole = readFileSync(fileURLToPath(pageUrl()), 'utf8');
+  // valid base64, but not a deflate stream
+  writeFileSync(damagedFile, whole.replace(/(<script id="dorvane-wasm"[^>]*>)[^<]*/, `$1${'/////'.repeat(40)}`));
+  const cases = [
+    { name: 'no-decompression-stream', url: pageUrl(), init: () => { delete window.DecompressionStream; },
+      status: 'This browser cannot open this page: it lacks DecompressionStream, which unpacks the page\'s ' +
+        'calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).' },
+    { name: 'damaged-data', url: pathToFileURL(damagedFile).href, init: () => {},
+      status: 'This page is damaged: its calculator cannot be unpacked. Save the page again from where it came.' },
+  ];
+  for (const c of cases) {
+    const page = await browser.newPage();
+    await page.addInitScript(c.init);
+    await page.goto(c.url);
+    await page.waitForSelector('#sheet[aria-busy=false]');
+    assert.equal(await statusText(page), c.status, c.name);
+    assert.ok(await page.$eval('#status', (s) => s.checkVisibility()), `${c.name}: the line is on screen`);
+    await page.close();
+  }
 });
 
 test('Copy link puts the address with the fields as they stand on the clipboard', async () => {
