@@ -67,22 +67,29 @@ void CsvWriter::field(double value) {
     size_ = static_cast<std::size_t>(at - buffer_.get());
 }
 
-// Compared bit for bit: 0 and -0 print differently. Copied at the whole
-// room's size, a few moves, rather than through a call for its length.
+// Compared bit for bit: 0 and -0 print differently. A changed value is
+// written straight into the record; only one that repeats is written into
+// the cache too, once: copying each new text out of the record cost more
+// than the copy, as the copy waited on the stores just made.
 void CsvWriter::field(double value, NumberCache& cache) {
-    char* at = room(numberRoom);
-    separate(at);
-    if (!cache.filled || std::memcmp(&cache.value, &value, sizeof value) != 0) {
-        cache.value = value;
-        cache.filled = true;
-        cache.length = 0;
-        if (std::isfinite(value))
-            cache.length = static_cast<std::size_t>(writeShortest(at, value) - at);
-        std::memcpy(cache.text, at, sizeof cache.text);
-    } else {
+    if (cache.filled && std::memcmp(&cache.value, &value, sizeof value) == 0) {
+        if (!cache.hasText) {
+            cache.length = 0;
+            if (std::isfinite(value))
+                cache.length =
+                    static_cast<std::size_t>(writeShortest(cache.text, value) - cache.text);
+            cache.hasText = true;
+        }
+        char* at = room(numberRoom);
+        separate(at);
         std::memcpy(at, cache.text, sizeof cache.text);
+        size_ = static_cast<std::size_t>(at + cache.length - buffer_.get());
+        return;
     }
-    size_ = static_cast<std::size_t>(at + cache.length - buffer_.get());
+    cache.value = value;
+    cache.filled = true;
+    cache.hasText = false;
+    field(value);
 }
 
 void CsvWriter::endRecord() {

@@ -19,7 +19,8 @@ public:
     // from record to record (a sweep's cylinder figures) is written once.
     struct NumberCache {
         double value = 0;
-        bool filled = false;
+        bool filled = false;  // value holds the column's last number
+        bool hasText = false; // text holds it written
         std::size_t length = 0;
         char text[shortestRoom];
     };

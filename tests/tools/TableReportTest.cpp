@@ -450,4 +450,19 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsItAndDoublesReadBack) {
     EXPECT_EQ(out.str(), record + record);
 }
 
+// A column's cache against the value it is given: a repeat, a change and a
+// repeat of the new value, and 0 after -0 (equal, but written otherwise).
+TEST(CsvWriter, CachedColumnWritesEachRecordsOwnValue) {
+    std::ostringstream out;
+    {
+        CsvWriter csv(out);
+        CsvWriter::NumberCache cache;
+        for (const double value : {1.5, 1.5, 2.25, 2.25, 2.25, -0.0, -0.0, 0.0, 0.1}) {
+            csv.field(value, cache);
+            csv.endRecord();
+        }
+    }
+    EXPECT_EQ(out.str(), "1.5\r\n1.5\r\n2.25\r\n2.25\r\n2.25\r\n-0\r\n-0\r\n0\r\n0.1\r\n");
+}
+
 } // namespace
