@@ -68,9 +68,9 @@ Timing command(const char* outputPath) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string spec = "1.8:54:" + std::to_string(points);
+    const std::string range = "1.8:54:" + std::to_string(points);
     char* argv[] = {const_cast<char*>(DORVANE_SHEET), const_cast<char*>("--sweep"),
-                    const_cast<char*>(spec.c_str()), nullptr};
+                    const_cast<char*>(range.c_str()), nullptr};
     const auto start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, DORVANE_SHEET, &actions, nullptr, argv, environ) != 0)

@@ -47,14 +47,14 @@ std::string quoted(std::string_view text) {
     return out + "'";
 }
 
-std::optional<std::string> readSweep(std::string_view spec, ReportRequest& request) {
-    const auto first = spec.find(':');
-    const auto second = first == std::string_view::npos ? first : spec.find(':', first + 1);
-    if (second == std::string_view::npos || spec.find(':', second + 1) != std::string_view::npos)
-        return "--sweep takes FROM:TO:POINTS, got " + quoted(spec);
-    const auto from = readStrictNumber(spec.substr(0, first));
-    const auto to = readStrictNumber(spec.substr(first + 1, second - first - 1));
-    const auto points = readCount(spec.substr(second + 1));
+std::optional<std::string> readSweep(std::string_view range, ReportRequest& request) {
+    const auto first = range.find(':');
+    const auto second = first == std::string_view::npos ? first : range.find(':', first + 1);
+    if (second == std::string_view::npos || range.find(':', second + 1) != std::string_view::npos)
+        return "--sweep takes FROM:TO:POINTS, got " + quoted(range);
+    const auto from = readStrictNumber(range.substr(0, first));
+    const auto to = readStrictNumber(range.substr(first + 1, second - first - 1));
+    const auto points = readCount(range.substr(second + 1));
     if (!from)
         return "--sweep: FROM is not a number";
     if (!to)

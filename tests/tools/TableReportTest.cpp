@@ -190,7 +190,7 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
     REQUIRE_EXTENDED_PRECISION();
     const struct {
         const char* name;
-        std::string spec;
+        std::string range;
         std::vector<std::string> texts;
     } rows[] = {
         {"default-range", "1.8:54:5", {"1.800", "4.213", "9.859", "23.073", "54.000"}},
@@ -199,7 +199,7 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Result csv = report({"--sweep", row.spec, "nWireDia=3"});
+        const Result csv = report({"--sweep", row.range, "nWireDia=3"});
         EXPECT_EQ(csv.status, 1) << "every point shows the wire message";
         const auto records = parseCsv(csv.out);
         ASSERT_EQ(records.size(), 1 + row.texts.size());
@@ -218,7 +218,7 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
 
         // A point sharing its neighbour's text is its neighbour's line again;
         // it must still be the sheet at its own text.
-        const Json json = Json::parse(report({"--json", "--sweep", row.spec, "nWireDia=3"}).out);
+        const Json json = Json::parse(report({"--json", "--sweep", row.range, "nWireDia=3"}).out);
         ASSERT_EQ(json["sweep"].size(), row.texts.size());
         for (std::size_t i = 0; i < row.texts.size(); ++i) {
             SCOPED_TRACE(row.texts[i]);
@@ -326,7 +326,7 @@ TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
         {"signed-count", {"--sweep", "1:2:+5"}, "POINTS is not a whole number"},
         {"two-parts", {"--sweep", "1:2"}, "--sweep takes FROM:TO:POINTS, got '1:2'"},
         {"four-parts", {"--sweep", "1:2:3:4"}, "--sweep takes FROM:TO:POINTS"},
-        {"sweep-without-spec", {"--sweep"}, "--sweep needs FROM:TO:POINTS"},
+        {"sweep-without-range", {"--sweep"}, "--sweep needs FROM:TO:POINTS"},
         {"power-too-low", {"--power", "0.5"}, "--power: the power must be 1 to 10000 W"},
         {"power-too-high", {"--power", "10001"}, "the power must be 1 to 10000 W"},
         {"power-not-a-number", {"--power", "lots"}, "--power: 'lots' is not a number"},
@@ -337,7 +337,7 @@ TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
         {"bands-twice", {"--bands", "--bands"}, "--bands and --bands cannot be"},
         {"power-with-bands", {"--bands", "--power", "100"}, "--power goes with the sheet"},
         // a line break in an argument must not make a second line
-        {"line-break-in-spec", {"--sweep", "1:2\n"}, "got '1:2?'"},
+        {"line-break-in-range", {"--sweep", "1:2\n"}, "got '1:2?'"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
