@@ -51,7 +51,11 @@
   // A label shows its text unless it is wider than its box less the inset.
   // Labels are set without kerning, so a text's width is the sum of its
   // characters' advances; those are measured once per font, and the boxes
-  // once per width class, never per keystroke.
+  // once per width class, never per keystroke. The boxes are read only in
+  // the resize observer, after the browser's own layout: reading them at
+  // start would force a layout of the whole page of its own. Its first
+  // callback comes in the first frame, before that frame is painted, so no
+  // frame shows a text the rule would have starred.
   const measure = document.createElement('canvas').getContext('2d');
   measure.fontKerning = 'none';
   let advances = new Map();
@@ -66,17 +70,17 @@
   }
   function showLabelText(i, text) {
     const label = labels[i];
-    const shown = widthOf(text) > label.limit ? shared.overflowText : text;
+    const shown = label.limit !== undefined && widthOf(text) > label.limit ? shared.overflowText : text;
     if (label.shown !== shown) label.node.data = label.shown = shown;
   }
   const showLabel = (i) => showLabelText(i, str(M._dv_label_text(i)));
-  function showAllLabels() {
+  const showAllLabels = () => labels.forEach((_, i) => showLabel(i));
+  function measureLabelBoxes() {
     // From the longhands: with kerning off the shorthand reads as empty.
     const style = getComputedStyle(labels[0].output);
     measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
     advances = new Map();
     for (const label of labels) label.limit = label.output.clientWidth - shared.labelTextInset;
-    labels.forEach((_, i) => showLabel(i));
   }
 
   function showFieldText(i, text) {
@@ -472,7 +476,10 @@
   // The overflow rule measures in the font the current width uses.
   // A label's box and font change together, with the width class and with
   // the reader's text size: a change of the first box's size is the signal.
-  new ResizeObserver(showAllLabels).observe(labels[0].output);
+  new ResizeObserver(() => {
+    measureLabelBoxes();
+    showAllLabels();
+  }).observe(labels[0].output);
 
   // Copy link and reset, which undo takes back like any edit.
   document.getElementById('copyLink').addEventListener('click', async () => {

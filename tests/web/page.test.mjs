@@ -44,8 +44,9 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-async function open(fragment = '', width = 1280) {
+async function open(fragment = '', width = 1280, init = null) {
   const page = await browser.newPage({ viewport: { width, height: 800 } });
+  if (init) await page.addInitScript(init);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   // a refused script or style is reported on the console
@@ -165,7 +166,27 @@ test('deletions at the caret and over a selection follow the field rules', async
 });
 
 test('a label wider than its box less 6 pixels shows stars, judged on the laid-out text', async () => {
-  const page = await open('#nioFreq=0,001');
+  // The first frame that shows the sheet must already have the stars: the
+  // labels as the first resize callback leaves them (those run after the
+  // frame's layout, before its paint), and in which frame it ran.
+  const page = await open('#nioFreq=0,001', 1280, () => {
+    window.framesWithSheet = 0;
+    const tick = () => {
+      if (document.getElementById('sheet')) window.framesWithSheet += 1;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    const Native = window.ResizeObserver;
+    window.ResizeObserver = class extends Native {
+      constructor(callback) {
+        super((...args) => {
+          callback(...args);
+          window.firstFrame ??= { frame: window.framesWithSheet, texts: Object.fromEntries(
+            [...document.querySelectorAll('#sheet output')].map((o) => [o.id, o.textContent])) };
+        });
+      }
+    };
+  });
   const texts = desktopLabels({ nioFreq: '0,001' });
   // Each model text set in a span styled as its label, measured by layout.
   const expected = await page.$$eval('#sheet output', (os, texts) => Object.fromEntries(os.map((o) => {
@@ -181,6 +202,7 @@ test('a label wider than its box less 6 pixels shows stars, judged on the laid-o
     return [o.id, wide ? '*********' : texts[o.id]];
   })), texts);
   assert.deepEqual(await labelTexts(page), expected);
+  assert.deepEqual(await page.evaluate(() => window.firstFrame), { frame: 1, texts: expected });
   const starred = Object.values(expected).filter((t) => t === '*********').length;
   assert.ok(starred > 0 && starred < 28, `${starred} labels starred`);
   // typed back to a usual frequency, the stars give way to the texts
