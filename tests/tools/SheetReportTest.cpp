@@ -1,6 +1,8 @@
 // The report tool's output in both forms and its answers to bad arguments.
 #include "tools/SheetReport.h"
 
+#include "ReportRun.h"
+
 #include "model/DesignSheet.h"
 #include "model/RecordingNotifier.h"
 #include "model/StartUp.h"
@@ -18,16 +20,7 @@ using namespace dorvane;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result report(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = runSheetReport(args, out, err);
-    return Result{status, out.str(), err.str()};
-}
+using Result = ReportRun;
 
 bool hasLine(const std::string& text, const std::string& line) {
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;

@@ -3,6 +3,8 @@
 // the CSV's form, and the exit statuses.
 #include "tools/CsvWriter.h"
 #include "tools/SheetReport.h"
+
+#include "ReportRun.h"
 #include "tools/ShortestDouble.h"
 
 #include "model/DesignSheet.h"
@@ -33,16 +35,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result report(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = runSheetReport(args, out, err);
-    return Result{status, out.str(), err.str()};
-}
+using Result = ReportRun;
 
 // RFC 4180 records: quoted fields may hold commas, quotes and line breaks.
 std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
