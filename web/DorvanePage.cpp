@@ -68,6 +68,13 @@ public:
         act(field, true, [&] { return faults([&] { coupling.exited(field); }); });
     }
 
+    void takeShownFrom(const Page& other) {
+        shownStates = other.shownStates;
+        shownInvalid = other.shownInvalid;
+        shownHint = other.shownHint;
+        statusShown = other.statusShown;
+    }
+
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
 
     DesignSheet sheet;
@@ -198,7 +205,12 @@ EMSCRIPTEN_KEEPALIVE void dv_start_up() {
 // A fresh sheet with a link's texts, then the start-up. The ignored entries
 // wait for dv_link_notice; names that are no field for dv_link_claim.
 EMSCRIPTEN_KEEPALIVE void dv_open(const char* fragment) {
-    dv_reset();
+    // The page still shows the old design's marks and status line: the new
+    // sheet hands over what differs from them, so none of them outlives it.
+    const std::unique_ptr<Page> old(page);
+    page = new Page;
+    if (old)
+        page->takeShownFrom(*old);
     page->link = std::make_unique<LinkReader>(fragment);
     for (const auto& [field, text] : page->link->texts()) {
         page->sheet.setText(field, text);
@@ -385,6 +397,12 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
     }
     page->notes.events.clear();
     return out.c_str();
+}
+
+// A status line of the page's own (a link copied, the design reset), kept
+// in the same bookkeeping, so the next action that reports nothing clears it.
+EMSCRIPTEN_KEEPALIVE void dv_say(const char* text) {
+    page->status = text;
 }
 
 // The results changed since the last summary, in one sentence to be read out.

@@ -38,7 +38,8 @@
     const freqField = sheet.fieldIndex('nioFreq');
     const labelOf = (id) => document.getElementById(id);
     const labelIndex = (id) => +labelOf(id).dataset.index;
-    const rrIndex = labelIndex('nRR');
+    // The sheet's results the rough figures are formed from.
+    const stressInputs = ['nRR', 'nRFRes', 'nlblCoilL', 'nlblXc'].map(labelIndex);
 
     // ---- rough figures at the transmitter's power -------------------------
     const power = element('input', {
@@ -46,8 +47,9 @@
       'aria-describedby': 'powerError', enterkeyhint: 'done',
     });
     const powerError = element('p', { id: 'powerError', class: 'error', role: 'status' });
-    const staleNote = element('p', { id: 'roughStale', class: 'stale-note', hidden: true },
-      'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
+    const staleNote = element('p', { id: 'roughStale', class: 'stale-note', hidden: true });
+    const earlierNote = 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.';
+    const notWrittenNote = 'Not current: results of the sheet they are formed from do not follow the fields.';
     const figures = element('div', { class: 'figures' });
     const rough = element('fieldset', { id: 'roughFigures' },
       element('legend', {}, str(M._dv_power_caption())),
@@ -75,9 +77,11 @@
       if (result.error) power.setAttribute('aria-invalid', 'true');
       else power.removeAttribute('aria-invalid');
       powerError.textContent = result.error ?? '';
-      const stale = !sheet.isCurrent(rrIndex);
+      const stale = stressInputs.some((i) => !sheet.isCurrent(i));
       rough.classList.toggle('stale', stale);
       staleNote.hidden = !stale;
+      staleNote.textContent = !stale ? '' : stressInputs.every((i) => sheet.isCurrent(i) || sheet.isEarlier(i))
+        ? earlierNote : notWrittenNote;
       if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);
@@ -400,6 +404,26 @@
       };
       timer = setTimeout(check, typingPause);
     }
+
+    // Paper gets the section for the fields as they stand: an update still
+    // waiting on the pause, and the whole sweep, are made before printing.
+    window.addEventListener('beforeprint', () => {
+      if (timer) {
+        clearTimeout(timer);
+        timer = 0;
+        section.setAttribute('aria-busy', 'false');
+        update();
+      }
+      if (!sweepDone) {
+        stopSweep();
+        if (M._dv_sweep_begin(sweepFrom, sweepTo, sweepPoints)) {
+          while (!M._dv_sweep_compute(sweepPoints));
+          sweepDone = true;
+          showSweep();
+          sweep.setAttribute('aria-busy', 'false');
+        }
+      }
+    });
 
     section.append(rough, bands, sweep, drawing);
     section.hidden = false;

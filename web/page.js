@@ -128,6 +128,11 @@
     // The same text again is not announced again.
     if (status.textContent !== text) status.textContent = text;
   }
+  // The page's own reports go through the model's bookkeeping of the line.
+  function say(text) {
+    M.ccall('dv_say', null, ['string'], [text]);
+    showWritten();
+  }
 
   // Everything the model wrote since it was last asked, in one call; a field
   // the browser is about to edit itself keeps its text until then.
@@ -487,9 +492,9 @@
     fragmentNow();
     try {
       await navigator.clipboard.writeText(location.href);
-      showStatus('Link copied.');
+      say('Link copied.');
     } catch {
-      showStatus(`Copy this link: ${location.href}`);
+      say(`Copy this link: ${location.href}`);
     }
   });
   document.getElementById('reset').addEventListener('click', () => {
@@ -503,7 +508,7 @@
     fragmentDue();
     fragmentNow();
     notifyWritten();
-    showStatus('Reset to the defaults; Undo brings the design back.');
+    say('Reset to the defaults; Undo brings the design back.');
   });
   undoButton.addEventListener('click', undo);
   stepsChanged();
@@ -542,6 +547,7 @@
     },
     onWritten: (fn) => { writtenListeners.push(fn); },
     isCurrent: (i) => labels[i]?.state === 0,
+    isEarlier: (i) => labels[i]?.state === stateNames.indexOf('earlier'),
     link: {
       get: (name) => claim(String(name)),
       set(name, text) {

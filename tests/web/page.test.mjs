@@ -462,6 +462,49 @@ test('radiation resistance and efficiency are marked as an earlier design until 
   await page.close();
 });
 
+test('a design opened anew keeps none of the marks of the one before', async () => {
+  const page = await open();
+  const resetSaid = 'Reset to the defaults; Undo brings the design back.';
+  const unmarked = async (row, status = '') => {
+    assert.deepEqual(await marks(page), {}, row);
+    assert.equal(await statusText(page), status, row);
+    assert.equal(await page.$$eval('[aria-invalid], .invalid', (e) => e.length), 0, row);
+    assert.equal(await page.$eval('#efficiencyHint', (h) => h.hidden), true, row);
+    assert.equal(await page.$eval('#marksNote', (h) => h.hidden), true, row);
+  };
+  // [row, how the old design is left]
+  const rows = [
+    ['reset', () => page.click('#reset')],
+    // a link opened in the same tab is a design of its own
+    ['new link', () => page.evaluate(() => { location.hash = 'nioCylDia=60'; })],
+  ];
+  for (const [row, leave] of rows) {
+    // a fault: the field marked, results not written, a message, the hint
+    await retype(page, 'nioFreq', '0');
+    assert.ok(Object.keys(await marks(page)).length > 0, row);
+    await leave();
+    await page.waitForFunction(() => !document.querySelector('#sheet output[data-state]') ||
+      document.getElementById('status').textContent === '', null, { timeout: 2000 });
+    if (row === 'reset') {
+      // the page's own report, which the next quiet edit clears
+      assert.equal(await statusText(page), resetSaid, row);
+      await retype(page, 'nioMeasBW', await fieldText(page, 'nioMeasBW'));
+    }
+    await unmarked(row);
+    assert.deepEqual(await labelTexts(page), desktopLabels(row === 'reset' ? {} : { nioCylDia: '60' }), row);
+  }
+  // the reset undone brings the faulted design back, marks and all
+  await retype(page, 'nioFreq', '0');
+  await page.click('#reset');
+  await page.click('#undo');
+  assert.equal(await fieldText(page, 'nioFreq'), '0');
+  assert.ok(Object.keys(await marks(page)).length > 0);
+  await page.click('#reset');
+  await unmarked('undo of a reset, reset again', resetSaid);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('paste replaces the selection; undo and redo step back through the handlers', async () => {
   const page = await open();
   // copy "12" from the ratio with the browser's own copy
