@@ -76,33 +76,38 @@ TEST(FieldEditor, EditsFollowTheFieldRules) {
 }
 
 // A paste goes in at the caret and the selection stays on the characters it
-// held; only a caret inside the selection widens it over the pasted text.
+// held; only a caret inside the selection widens it over the pasted text. No
+// clipboard is as long as its row's selection, so a shift by the selection's
+// length instead of the pasted text's puts the selection in the wrong place.
 struct PasteRow {
     const char* name;
-    int caret;
+    const char* start;
+    int caret, selStart, selEnd;
+    const char* clip;
     const char* text;
     int caretAfter, selStartAfter, selEndAfter;
 };
 
 const PasteRow pasteRows[] = {
-    // "1234" with "23" selected, "90" pasted
-    {"caret-before-selection", 0, "901234", 2, 3, 5},
-    // the selected characters move right, so the selection does too
-    {"caret-at-selection-start", 1, "190234", 3, 3, 5},
-    {"caret-inside-selection", 2, "129034", 4, 1, 5},
-    // the pasted text follows the selection and stays out of it
-    {"caret-at-selection-end", 3, "123904", 5, 1, 3},
-    {"caret-after-selection", 4, "123490", 6, 1, 3},
+    // the selected characters move right by the pasted three, so the selection does too
+    {"caret-before-selection", "1234", 0, 1, 3, "905", "9051234", 3, 4, 6},
+    // at the start the paste still goes in front of the selection, not into it
+    {"caret-at-selection-start", "12.50", 3, 3, 5, "7", "12.750", 4, 4, 6},
+    // the selection's end moves by the pasted two, its start stays
+    {"caret-inside-selection", "12345", 2, 1, 4, "90", "1290345", 4, 1, 6},
+    // at the end the pasted text follows the selection and stays out of it
+    {"caret-at-selection-end", "1234", 3, 1, 3, "905", "1239054", 6, 1, 3},
+    {"caret-after-selection", "-8.25", 5, 0, 2, "1", "-8.251", 6, 0, 2},
 };
 
 TEST(FieldEditor, PasteKeepsTheSelectionOnItsCharacters) {
     for (const PasteRow& row : pasteRows) {
         SCOPED_TRACE(row.name);
         FieldEditor e(0);
-        e.setText("1234");
+        e.setText(row.start);
         e.setCaret(row.caret);
-        e.setSelection(1, 3);
-        EXPECT_TRUE(e.paste("90"));
+        e.setSelection(row.selStart, row.selEnd);
+        EXPECT_TRUE(e.paste(row.clip));
         EXPECT_EQ(e.text(), row.text);
         EXPECT_EQ(e.caret(), row.caretAfter);
         EXPECT_EQ(e.selectionStart(), row.selStartAfter);
