@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" xvfb xauth x11-utils python3 coreutils
-cmake -S . -B build-bench -DDORVANE_BUILD_TESTS=OFF -DDORVANE_BUILD_BENCH=ON -DDORVANE_BUILD_UI=ON > /dev/null
-cmake --build build-bench -j2
+cmake --preset bench > /dev/null
+cmake --build --preset bench
 cmake -S bench/floor -B build-bench/floor > /dev/null
 cmake --build build-bench/floor -j2
 python3 bench/startup_measure.py --runs "${RUNS:-30}" build-bench/ui/Dorvane build-bench/floor/floor

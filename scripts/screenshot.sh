@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
-cmake -S . -B build -DDORVANE_BUILD_TESTS=OFF > /dev/null
-cmake --build build -j2 --target Dorvane
+cmake --preset release > /dev/null
+cmake --build --preset release --target Dorvane
 if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1400x700x24 -nolisten tcp" "$0"
 fi
