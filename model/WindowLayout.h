@@ -122,6 +122,9 @@ struct Rgb {
     int red, green, blue;
 };
 
+// The grey face of the window and its buttons.
+inline constexpr Rgb windowFaceColour{240, 240, 240};
+
 // The pale yellow box of a field whose value is outside its range.
 inline constexpr Rgb warningBoxColour{240, 255, 136};
 

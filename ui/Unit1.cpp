@@ -27,7 +27,6 @@ using dorvane::Label;
 
 namespace {
 
-const QColor clBtnFace(240, 240, 240);
 // The frame assumed until the window manager tells its own: 4-pixel borders
 // and a 19-pixel caption.
 constexpr int classicBorder = 4, classicCaption = 19;
@@ -93,9 +92,11 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     setWindowTitle(QStringLiteral("Dorvane"));
     setFont(windowFont());
 
+    constexpr dorvane::Rgb face = dorvane::windowFaceColour;
+    const QColor faceColour(face.red, face.green, face.blue);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, clBtnFace);
-    pal.setColor(QPalette::Button, clBtnFace);
+    pal.setColor(QPalette::Window, faceColour);
+    pal.setColor(QPalette::Button, faceColour);
     pal.setColor(QPalette::WindowText, Qt::black);
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
