@@ -19,6 +19,7 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ namespace {
 enum Edit { typeText, backspace, deleteForward, cut, paste, replaceAll };
 constexpr const char* editNames[] = {"type", "backspace", "deleteForward",
                                      "cut",  "paste",     "replaceAll"};
+static_assert(std::size(editNames) == replaceAll + 1, "a name for every edit code");
 
 class Page : public SheetListener {
 public:
@@ -160,6 +162,21 @@ void appendEntry(std::string& json, bool& first, int index, std::string_view id,
     json += ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y);
 }
 
+// A state as the page's markup marks a result (data-state); none for current.
+const char* stateName(ResultState state) {
+    switch (state) {
+    case ResultState::current:
+        return "";
+    case ResultState::notWritten:
+        return "not-written";
+    case ResultState::pending:
+        return "pending";
+    case ResultState::earlierDesign:
+        return "earlier";
+    }
+    return "";
+}
+
 // What the page's script needs of the model beside the sheet itself.
 void appendPageConstants(std::string& json) {
     json += "\"page\":{\"edits\":{";
@@ -168,7 +185,8 @@ void appendPageConstants(std::string& json) {
         appendJsonString(json, editNames[k]);
         json += ':' + std::to_string(k);
     }
-    json += "},\"maxLength\":" + std::to_string(FieldEditor::maxLength);
+    json += "},\"fieldCount\":" + std::to_string(fieldCount);
+    json += ",\"maxLength\":" + std::to_string(FieldEditor::maxLength);
     json += ",\"overflowText\":";
     appendJsonString(json, overflowText);
     json += ",\"labelTextInset\":" + std::to_string(labelTextInset);
@@ -177,6 +195,13 @@ void appendPageConstants(std::string& json) {
                    ResultState::earlierDesign}) {
         json += s == ResultState::current ? "" : ",";
         appendJsonString(json, stateWords(s));
+    }
+    // the page's names for the states, as its markup and style carry them
+    json += "],\"stateNames\":[";
+    for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
+                   ResultState::earlierDesign}) {
+        json += s == ResultState::current ? "" : ",";
+        appendJsonString(json, stateName(s));
     }
     json += "],\"efficiencyHint\":";
     appendJsonString(json, efficiencyHint);

@@ -357,7 +357,7 @@
     // ---- updates --------------------------------------------------------------
     // The table and the sweep follow every field but the frequency, which
     // only moves the highlight and the mark.
-    const designKey = () => Array.from({ length: 16 }, (_, i) => (i === freqField ? '' : sheet.fieldText(i))).join('\n');
+    const designKey = () => Array.from({ length: sheet.fieldCount }, (_, i) => (i === freqField ? '' : sheet.fieldText(i))).join('\n');
     let shownKey = null;
     function update() {
       // a link opened since carries its own power

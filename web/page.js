@@ -28,7 +28,7 @@
   // A location's fragment is ASCII (the browser escapes the rest); this much
   // holds sixteen texts of the longest kind and still fits the module's stack.
   const maxFragment = 96 * 1024;
-  const stateNames = ['', 'not-written', 'pending', 'earlier'];
+  const stateNames = shared.stateNames; // by the model's state codes, current first
 
   const fields = []; // by sheet index: { id, input, caption, exit }
   const labels = []; // by sheet index: { output, node, shown, limit, name, state }
@@ -42,7 +42,7 @@
   for (const output of document.querySelectorAll('output[data-index]')) {
     labels[+output.dataset.index] = {
       output, node: output.appendChild(document.createTextNode('')), shown: '',
-      name: output.getAttribute('aria-label'), state: 0,
+      name: output.getAttribute('aria-label'), state: stateNames.indexOf(''),
     };
   }
   const inTabOrder = [...document.querySelectorAll('input[data-index]')].map((i) => +i.dataset.index);
@@ -97,13 +97,16 @@
   const marksNote = document.getElementById('marksNote');
   hint.textContent = shared.efficiencyHint;
   let struck = 0; // results marked not calculated or not current
+  // Struck through: a pass stopped before the result, or a field not yet taken.
+  const isStruck = (state) => stateNames[state] === 'not-written' || stateNames[state] === 'pending';
   function markLabel(i, state) {
     const label = labels[i];
-    if ((state === 1 || state === 2) !== (label.state === 1 || label.state === 2)) struck += state === 1 || state === 2 ? 1 : -1;
+    if (isStruck(state) !== isStruck(label.state)) struck += isStruck(state) ? 1 : -1;
     label.state = state;
-    if (state) label.output.dataset.state = stateNames[state];
+    const name = stateNames[state];
+    if (name) label.output.dataset.state = name;
     else delete label.output.dataset.state;
-    label.output.setAttribute('aria-label', state ? `${label.name}, ${shared.states[state]}` : label.name);
+    label.output.setAttribute('aria-label', name ? `${label.name}, ${shared.states[state]}` : label.name);
     marksNote.hidden = !struck;
   }
   let invalid = -1;
@@ -546,7 +549,8 @@
       notifyWritten();
     },
     onWritten: (fn) => { writtenListeners.push(fn); },
-    isCurrent: (i) => labels[i]?.state === 0,
+    isCurrent: (i) => stateNames[labels[i]?.state] === '',
+    fieldCount: shared.fieldCount,
     isEarlier: (i) => labels[i]?.state === stateNames.indexOf('earlier'),
     link: {
       get: (name) => claim(String(name)),

@@ -327,6 +327,11 @@ test('print: the sheet with the rough figures on one A4 page, the band table and
   const page = await open();
   const pages = async () => {
     const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+    // every page A4 (595 x 842 points), upright or across
+    for (const [, w, h] of pdf.matchAll(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]/g)) {
+      const [short, long] = [+w, +h].sort((a, b) => a - b);
+      assert.ok(Math.abs(short - 595.3) < 1 && Math.abs(long - 841.9) < 1, `page of ${w} x ${h} points`);
+    }
     return (pdf.match(/\/Type\s*\/Page[^s]/g) || []).length;
   };
   assert.equal(await pages(), 2);
@@ -338,6 +343,29 @@ test('print: the sheet with the rough figures on one A4 page, the band table and
   await display(['bands', 'drawing'], '');
   await display(['sheet'], 'none');
   assert.equal(await pages(), 2);
+  await page.context().close();
+});
+
+test('printed straight after an edit, the section is for the fields as they stand', async () => {
+  const page = await open();
+  const shown = await sweepShown(page);
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type('10');
+  // before typing has paused long enough for the section's own update
+  const printed = await page.evaluate(() => {
+    window.dispatchEvent(new Event('beforeprint'));
+    return {
+      sweepShown: +document.getElementById('sweep').dataset.shown,
+      busy: [document.getElementById('builder').getAttribute('aria-busy'), document.getElementById('sweep').getAttribute('aria-busy')],
+      drawing: [...document.querySelectorAll('#drawing svg text')].map((t) => t.textContent).join('\n'),
+    };
+  });
+  assert.deepEqual(printed.busy, ['false', 'false']);
+  assert.ok(printed.drawing.includes('508.0'), 'the drawing is for the ratio typed');
+  assert.equal(printed.sweepShown, shown + 1, 'the sweep for the ratio typed, drawn');
+  await checkBandRows(page);
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
