@@ -32,14 +32,20 @@ public:
     // Calls visit(i, row) for each point in order. Neighbouring points whose
     // texts agree share one computation: the row is the same.
     template <class Visit> void run(const DesignSheet& sheet, Visit&& visit) const {
+        run(sheet, 0, points_, visit);
+    }
+    // The same for the points from `begin` up to `end`: ranges of one sweep
+    // can be computed apart, on several threads, and give the same rows.
+    template <class Visit>
+    void run(const DesignSheet& sheet, int begin, int end, Visit&& visit) const {
         const DesignRowCalculator calculator(sheet);
         DesignRow row;
         TextSpan span{0, -1};
-        for (int i = 0; i < points_; ++i) {
+        for (int i = begin; i < end; ++i) {
             const double f = frequencyMHz(i);
             if (!span.holds(f)) {
                 std::string text = textOf(f);
-                if (i == 0 || text != row.frequencyText)
+                if (i == begin || text != row.frequencyText)
                     row = calculator.at(std::move(text));
                 span = spanFrom(f, row.frequencyText);
             }

@@ -20,7 +20,10 @@ constexpr std::size_t numberRoom = shortestRoom + 1;
 } // namespace
 
 CsvWriter::CsvWriter(std::ostream& out)
-    : out_(out), buffer_(new char[2 * flushSize]), capacity_(2 * flushSize) {}
+    : out_(&out), buffer_(new char[2 * flushSize]), capacity_(2 * flushSize) {}
+
+CsvWriter::CsvWriter(std::string& into)
+    : into_(&into), buffer_(new char[2 * flushSize]), capacity_(2 * flushSize) {}
 
 char* CsvWriter::room(std::size_t n) {
     if (size_ + n > capacity_) {
@@ -120,7 +123,10 @@ void CsvWriter::recordDone() {
 // Keeps the last record at the front, written already, for a repeat after
 // the flush.
 void CsvWriter::flush() {
-    out_.write(buffer_.get() + written_, static_cast<std::streamsize>(size_ - written_));
+    if (into_)
+        into_->append(buffer_.get() + written_, size_ - written_);
+    else
+        out_->write(buffer_.get() + written_, static_cast<std::streamsize>(size_ - written_));
     std::memmove(buffer_.get(), buffer_.get() + lastStart_, size_ - lastStart_);
     size_ -= lastStart_;
     recordStart_ -= lastStart_;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace dorvane {
@@ -26,6 +27,8 @@ public:
     };
 
     explicit CsvWriter(std::ostream& out);
+    // Appends to `into` instead: a piece of a table built apart from the rest.
+    explicit CsvWriter(std::string& into);
     ~CsvWriter() { flush(); }
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
@@ -46,7 +49,8 @@ private:
     void separate(char*& at);
     void recordDone();
 
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
+    std::string* into_ = nullptr;
     // Records are built in place, one after the other; a long table runs at
     // the speed of the numbers' digits, not of many small appends.
     std::unique_ptr<char[]> buffer_;

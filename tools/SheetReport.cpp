@@ -8,10 +8,12 @@
 #include "model/StartUp.h"
 #include "model/StressFigures.h"
 #include "tools/CsvWriter.h"
+#include "tools/OrderedChunks.h"
 #include "tools/ReportRequest.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <utility>
@@ -36,8 +38,8 @@ constexpr const char* usage =
     "  --power W the sheet and the current and voltages at W watts (1 to 10000)\n"
     "  --help    print this text\n"
     "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-    "reported a message or a fault (the output is still complete), 2 for a bad\n"
-    "argument.\n";
+    "reported a message or a fault, or a stress figure could not be formed (the\n"
+    "output is still complete), 2 for a bad argument.\n";
 
 // Field texts come from the command line and need not be UTF-8; JSON must
 // be, so bytes that are no character print as U+FFFD.
@@ -124,15 +126,17 @@ void addNotes(Json& json, const DesignRow& row) {
 // One row a line, so a long sweep is written as it is computed.
 class JsonRows {
 public:
-    JsonRows(std::ostream& out, const char* name) : out_(out) {
-        out_ << "{\n  \"" << name << "\": [";
-    }
-    ~JsonRows() { out_ << (first_ ? "]\n}\n" : "\n  ]\n}\n"); }
+    JsonRows(std::ostream& out, const char* name) : out_(out) { out_ << opening(name); }
+    ~JsonRows() { out_ << closing(first_); }
     void add(const Json& row) { add(dumped(row, -1)); }
     void add(const std::string& dumpedRow) {
-        out_ << (first_ ? "\n    " : ",\n    ") << dumpedRow;
+        out_ << separator(first_) << dumpedRow;
         first_ = false;
     }
+
+    static std::string opening(const char* name) { return std::string("{\n  \"") + name + "\": ["; }
+    static const char* separator(bool first) { return first ? "\n    " : ",\n    "; }
+    static const char* closing(bool empty) { return empty ? "]\n}\n" : "\n  ]\n}\n"; }
 
 private:
     std::ostream& out_;
@@ -177,48 +181,71 @@ int printBands(const DesignSheet& sheet, bool json, std::ostream& out) {
     return 0;
 }
 
+// Points a piece of a sweep: pieces are computed and formatted on several
+// threads at once, and each is a few megabytes of CSV at most.
+constexpr int sweepChunk = 4096;
+
 int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostream& out) {
     const FrequencySweep sweep(request.sweepFromMHz, request.sweepToMHz, request.sweepPoints);
-    bool clean = true;
+    const int chunks = (sweep.size() + sweepChunk - 1) / sweepChunk;
+    const auto range = [&](int k) {
+        return std::pair{k * sweepChunk, std::min(sweep.size(), (k + 1) * sweepChunk)};
+    };
+    OrderedChunks::Build build;
     if (request.json) {
-        JsonRows doc(out, "sweep");
-        std::string previousText, previousLine;
-        sweep.run(sheet, [&](int i, const DesignRow& row) {
-            // As in the CSV: the same text is the same row, and its line too.
-            if (i == 0 || row.frequencyText != previousText) {
-                Json json = rowJson(row);
-                addNotes(json, row);
-                previousText = row.frequencyText;
-                previousLine = dumped(json, -1);
-                clean = clean && row.clean();
-            }
-            doc.add(previousLine);
-        });
+        build = [&](int k, std::string& text) {
+            const auto [begin, end] = range(k);
+            bool clean = true;
+            std::string previousText, previousLine;
+            sweep.run(sheet, begin, end, [&](int i, const DesignRow& row) {
+                // As in the CSV: the same text is the same row, and its line too.
+                if (i == begin || row.frequencyText != previousText) {
+                    Json json = rowJson(row);
+                    addNotes(json, row);
+                    previousText = row.frequencyText;
+                    previousLine = dumped(json, -1);
+                    clean = clean && row.clean();
+                }
+                text += JsonRows::separator(i == 0);
+                text += previousLine;
+            });
+            return clean;
+        };
+        out << JsonRows::opening("sweep");
     } else {
+        build = [&](int k, std::string& text) {
+            const auto [begin, end] = range(k);
+            bool clean = true;
+            CsvWriter csv(text);
+            std::string previousText;
+            std::array<CsvWriter::NumberCache, labelCount> cache;
+            sweep.run(sheet, begin, end, [&](int i, const DesignRow& row) {
+                // A point whose text the previous point had is the same row:
+                // its record is too.
+                if (i > begin && row.frequencyText == previousText) {
+                    csv.repeatLastRecord();
+                    return;
+                }
+                previousText = row.frequencyText;
+                csv.field(row.frequencyText);
+                labelCells(csv, row, cache);
+                csv.field(joinedMessages(row.messages));
+                csv.field(row.fault.value_or(""));
+                csv.endRecord();
+                clean = clean && row.clean();
+            });
+            return clean;
+        };
         CsvWriter csv(out);
         csv.field("nioFreq");
         labelHeaders(csv);
         csv.field("messages");
         csv.field("fault");
         csv.endRecord();
-        std::string previousText;
-        std::array<CsvWriter::NumberCache, labelCount> cache;
-        sweep.run(sheet, [&](int i, const DesignRow& row) {
-            // A point whose text the previous point had is the same row: its
-            // record is too.
-            if (i > 0 && row.frequencyText == previousText) {
-                csv.repeatLastRecord();
-                return;
-            }
-            previousText = row.frequencyText;
-            csv.field(row.frequencyText);
-            labelCells(csv, row, cache);
-            csv.field(joinedMessages(row.messages));
-            csv.field(row.fault.value_or(""));
-            csv.endRecord();
-            clean = clean && row.clean();
-        });
     }
+    const bool clean = OrderedChunks::write(chunks, build, out);
+    if (request.json)
+        out << JsonRows::closing(chunks == 0);
     return clean ? 0 : 1;
 }
 
@@ -270,7 +297,12 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         printJson(sheet, notes, fault, stress, out);
     else
         printPlain(sheet, notes, stress, out);
-    return notes.events.empty() ? 0 : 1;
+    // A stress figure that could not be formed is a fault reported too.
+    bool stressFaulted = false;
+    if (stress)
+        for (const auto* figure : stress->figures())
+            stressFaulted = stressFaulted || figure->fault.has_value();
+    return notes.events.empty() && !stressFaulted ? 0 : 1;
 }
 
 } // namespace dorvane

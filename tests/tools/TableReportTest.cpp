@@ -2,6 +2,7 @@
 // row and sweep point against the sheet report at its frequency, bit for bit,
 // the CSV's form, and the exit statuses.
 #include "tools/CsvWriter.h"
+#include "tools/OrderedChunks.h"
 #include "tools/SheetReport.h"
 
 #include "ReportRun.h"
@@ -22,12 +23,15 @@
 #include <bit>
 #include <cfloat>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <new>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace dorvane;
@@ -230,14 +234,15 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
     }
 }
 
-// Far more than one buffer of output, with records written again where
-// neighbouring points share a text.
+// Far more than one buffer of output and more than one of the pieces built
+// on separate threads, with records written again where neighbouring points
+// share a text: every point in its place, as one sweep computed in order.
 TEST(TableReport, LongSweepKeepsEveryRecordAcrossTheBuffers) {
-    const Result csv = report({"--sweep", "1:1.5:8000"});
+    const Result csv = report({"--sweep", "1:1.5:9000"});
     EXPECT_EQ(csv.status, 0);
     ASSERT_GT(csv.out.size(), 3u << 20);
     const auto records = parseCsv(csv.out);
-    const FrequencySweep sweep(1, 1.5, 8000);
+    const FrequencySweep sweep(1, 1.5, 9000);
     const std::vector<DesignRow> rows = sweep.rows(DesignSheet());
     ASSERT_EQ(records.size(), 1 + rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -250,6 +255,52 @@ TEST(TableReport, LongSweepKeepsEveryRecordAcrossTheBuffers) {
                 bits(rows[i].value(e.label)))
                 << i << " " << e.name;
     }
+
+    const Result json = report({"--json", "--sweep", "1:1.5:9000"});
+    EXPECT_EQ(json.status, 0);
+    const Json points = Json::parse(json.out)["sweep"];
+    ASSERT_EQ(points.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(points[i]["nioFreq"], rows[i].frequencyText) << i;
+        ASSERT_EQ(bits(points[i]["labels"]["nTurns"].get<double>()),
+                  bits(rows[i].value(Label::nTurns)))
+            << i;
+    }
+}
+
+// The pieces go out in their order whichever thread finishes first; one
+// piece that reports makes the whole report; a failure in a piece reaches
+// the caller.
+TEST(OrderedChunks, WritesPiecesInOrderAndTellsWhetherAllWereClean) {
+    for (const int reporting : {-1, 0, 37, 99}) {
+        SCOPED_TRACE(reporting);
+        std::ostringstream out;
+        const bool clean = OrderedChunks::write(
+            100,
+            [&](int k, std::string& text) {
+                // later pieces done sooner, so they finish out of order
+                std::this_thread::sleep_for(std::chrono::microseconds((100 - k) % 7 * 100));
+                text = std::to_string(k) + ";";
+                return k != reporting;
+            },
+            out);
+        std::string expected;
+        for (int k = 0; k < 100; ++k)
+            expected += std::to_string(k) + ";";
+        EXPECT_EQ(out.str(), expected);
+        EXPECT_EQ(clean, reporting < 0);
+    }
+    std::ostringstream out;
+    EXPECT_THROW(OrderedChunks::write(
+                     50,
+                     [](int k, std::string& text) {
+                         if (k == 20)
+                             throw std::bad_alloc();
+                         text = "x";
+                         return true;
+                     },
+                     out),
+                 std::bad_alloc);
 }
 
 TEST(TableReport, PowerAddsTheFourFiguresToTheSheet) {
@@ -286,6 +337,14 @@ TEST(TableReport, PowerOnAFaultedSheetShowsTheFaultText) {
     EXPECT_NE(report({"--power", "100", "nioFreq=0"})
                   .out.find("stress_current_A Floating point division by zero.\n"),
               std::string::npos);
+
+    // A clean sheet whose figures cannot be formed (a negative radiation
+    // resistance under the root) reports the fault by its status too.
+    const Result clean = report({"--power", "100", "nioMeasBW=-50"});
+    EXPECT_EQ(clean.status, 1);
+    EXPECT_NE(clean.out.find("stress_current_A Invalid floating point operation.\n"),
+              std::string::npos);
+    EXPECT_EQ(clean.out.find("message"), std::string::npos) << "the sheet itself is clean";
 }
 
 TEST(TableReport, SvgIsTheDrawingWithTheSheetsNotesUnderJson) {
