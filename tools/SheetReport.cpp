@@ -184,6 +184,8 @@ int printBands(const DesignSheet& sheet, bool json, std::ostream& out) {
 // Points a piece of a sweep: pieces are computed and formatted on several
 // threads at once, and each is a few megabytes of CSV at most.
 constexpr int sweepChunk = 4096;
+// A sweep's CSV record is about 510 bytes: 28 numbers, a text and two commas more.
+constexpr std::size_t csvRecordRoom = 640;
 
 int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostream& out) {
     const FrequencySweep sweep(request.sweepFromMHz, request.sweepToMHz, request.sweepPoints);
@@ -216,6 +218,8 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
         build = [&](int k, std::string& text) {
             const auto [begin, end] = range(k);
             bool clean = true;
+            // Room for the piece at once: growing it copies megabytes.
+            text.reserve(static_cast<std::size_t>(end - begin) * csvRecordRoom);
             CsvWriter csv(text);
             std::string previousText;
             std::array<CsvWriter::NumberCache, labelCount> cache;
