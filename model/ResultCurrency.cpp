@@ -90,15 +90,28 @@ bool ResultCurrency::efficiencyOutdated() const {
                             sheet_.value(Field::nioFreq) != *evaluatedFreq_);
 }
 
-ResultState ResultCurrency::state(Label label) const {
+ResultState ResultCurrency::state(Label label, bool pitchPending, bool efficiencyOutdated) const {
     const std::uint32_t b = bit(label);
     if (notWritten_ & b)
         return ResultState::notWritten;
-    if ((pitchResults & b) && pitchPending())
+    if ((pitchResults & b) && pitchPending)
         return ResultState::pending;
-    if ((efficiencyResults & b) && (efficiencyOutdated() || pitchPending()))
+    if ((efficiencyResults & b) && (efficiencyOutdated || pitchPending))
         return ResultState::earlierDesign;
     return ResultState::current;
+}
+
+ResultState ResultCurrency::state(Label label) const {
+    return state(label, pitchPending(), efficiencyOutdated());
+}
+
+// Asked after every key: the field texts are read once, not once a label.
+std::array<ResultState, labelCount> ResultCurrency::states() const {
+    const bool pending = pitchPending(), outdated = efficiencyOutdated();
+    std::array<ResultState, labelCount> all{};
+    for (const auto& e : labelEntries)
+        all[static_cast<std::size_t>(e.label)] = state(e.label, pending, outdated);
+    return all;
 }
 
 } // namespace dorvane

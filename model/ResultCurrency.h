@@ -6,6 +6,7 @@
 
 #include "model/SheetEntries.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
     void ended(bool faulted, bool reported);
 
     ResultState state(Label label) const;
+    // Every result's state, by label, with the fields they depend on read once.
+    std::array<ResultState, labelCount> states() const;
     // The field whose action last reported something, until an action
     // reports nothing.
     std::optional<Field> invalidField() const { return invalid_; }
@@ -50,6 +53,7 @@ private:
     void begin(std::optional<Field> field, std::uint32_t due);
     bool pitchPending() const;
     bool efficiencyOutdated() const;
+    ResultState state(Label label, bool pitchPending, bool efficiencyOutdated) const;
 
     const DesignSheet& sheet_;
     std::optional<Field> acting_;

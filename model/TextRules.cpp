@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 
 namespace dorvane {
 namespace {
@@ -88,6 +90,43 @@ std::string fixedText(const Digits& d, int decimals) {
             out.push_back(digitAt(point + i));
     }
     return out;
+}
+
+// Most values need no 18-digit expansion, which costs about as much as a
+// design pass in WebAssembly: where value · 10^decimals is well inside a
+// double's exact integers and clear of a half, rounding the product directly
+// gives the digits the expansion gives. The window holds the product's own
+// rounding (under 6e-8 below 1e9) and the expansion's (under 5e-10 there)
+// with room to spare; inside it only the expansion can tell.
+constexpr double directBelow = 1e9;
+constexpr double halfWindow = 1e-6;
+constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// The magnitude in units of the last decimal, rounded half away from zero;
+// nullopt where the expansion must decide.
+std::optional<std::uint64_t> directlyRounded(double magnitude, int decimals) {
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(powersOfTen)))
+        return std::nullopt;
+    const double scaled = magnitude * powersOfTen[decimals];
+    if (!(scaled < directBelow))
+        return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= halfWindow)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+// Units of the last decimal laid out as fixedText lays them out.
+std::string fixedText(std::uint64_t units, int decimals) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, units).ptr;
+    std::string digits(buf, end);
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return digits;
 }
 
 bool allZero(const std::string& text) {
@@ -219,6 +258,10 @@ static std::string nonFiniteText(double value) {
 std::string fieldText(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
+    if (const auto units = directlyRounded(std::fabs(value), decimals)) {
+        const std::string body = fixedText(*units, decimals);
+        return std::signbit(value) && value != 0 ? "-" + body : body;
+    }
     const Digits d = digitsOf(value);
     const bool negative = d.negative && value != 0;
     if (std::fabs(value) >= 1e36) {
@@ -238,6 +281,10 @@ std::string fieldText(double value, int decimals) {
 std::string labelText(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
+    if (const auto units = directlyRounded(std::fabs(value), decimals)) {
+        const std::string body = fixedText(*units, decimals);
+        return std::signbit(value) && *units != 0 ? "-" + body : body;
+    }
     const Digits d = digitsOf(value);
     if (std::fabs(value) >= 1e18) {
         std::string digits = d.digits;

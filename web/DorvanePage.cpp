@@ -402,8 +402,9 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
             append('l', i, page->sheet.text(labelAt(i)));
     page->dirtyFields = page->dirtyLabels = 0;
     bool hint = false;
+    const auto states = page->currency.states();
     for (int i = 0; i < labelCount; ++i) {
-        const ResultState s = page->currency.state(labelAt(i));
+        const ResultState s = states[static_cast<std::size_t>(i)];
         hint = hint || s == ResultState::earlierDesign;
         auto& shown = page->shownStates[static_cast<std::size_t>(i)];
         if (s != shown)

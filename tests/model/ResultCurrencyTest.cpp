@@ -70,12 +70,17 @@ struct Sheet : SheetListener {
         act([&] { coupling.exited(f); });
         return *this;
     }
-    // Every label not in `current`, with its state.
+    // Every label not in `current`, with its state, as the page asks for
+    // them all at once; asked one by one, each must say the same.
     std::vector<std::pair<Label, ResultState>> marked() const {
         std::vector<std::pair<Label, ResultState>> out;
-        for (const auto& e : labelEntries)
-            if (currency.state(e.label) != ResultState::current)
-                out.emplace_back(e.label, currency.state(e.label));
+        const auto all = currency.states();
+        for (const auto& e : labelEntries) {
+            const ResultState s = all[static_cast<std::size_t>(e.label)];
+            EXPECT_EQ(s, currency.state(e.label)) << entry(e.label).name;
+            if (s != ResultState::current)
+                out.emplace_back(e.label, s);
+        }
         return out;
     }
 

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace dorvane;
 
@@ -150,6 +155,79 @@ TEST(TextRules, LabelShowsValueRoundedWithoutNegativeZero) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(labelText(row.value, row.decimals), row.text);
     }
+}
+
+// Written apart from TextRules: the 18 significant digits printf gives,
+// rounded half away from zero at `decimals` in decimal text, with the sign
+// as each rule writes it.
+std::string byEighteenDigits(double value, int decimals, bool label) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    int point = std::atoi(p + 1) + 1; // value = 0.digits * 10^point
+    if (value == 0)
+        digits = "0", point = 1;
+    // whole units of the last decimal, and the first digit after them
+    std::string units;
+    for (int i = 0; i < point + decimals; ++i)
+        units += i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
+                                                               : '0';
+    const int next = point + decimals;
+    if (units.empty())
+        units = "0";
+    if (next >= 0 && next < static_cast<int>(digits.size()) &&
+        digits[static_cast<std::size_t>(next)] >= '5') {
+        int i = static_cast<int>(units.size()) - 1;
+        for (; i >= 0 && units[static_cast<std::size_t>(i)] == '9'; --i)
+            units[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0)
+            ++units[static_cast<std::size_t>(i)];
+        else
+            units.insert(0, "1");
+    }
+    units.erase(0, std::min(units.find_first_not_of('0'), units.size() - 1));
+    if (static_cast<int>(units.size()) <= decimals)
+        units.insert(0, static_cast<std::size_t>(decimals + 1) - units.size(), '0');
+    if (decimals > 0)
+        units.insert(units.size() - static_cast<std::size_t>(decimals), 1, '.');
+    const bool zero = units.find_first_not_of("0.") == std::string::npos;
+    return std::signbit(value) && (label ? !zero : value != 0) ? "-" + units : units;
+}
+
+// Across the magnitudes the sheet meets, at every count of decimals, and at
+// the halves themselves and the doubles beside them, both rules write what
+// the 18 digits round to.
+TEST(TextRules, TextsAreTheEighteenDigitsRounded) {
+    std::mt19937_64 random(20261217);
+    std::vector<double> values;
+    for (int k = 0; k < 20000; ++k) {
+        const double magnitude =
+            std::pow(10.0, std::uniform_real_distribution<double>(-7, 10)(random));
+        values.push_back(k % 3 ? magnitude : -magnitude);
+    }
+    for (int decimals = 0; decimals <= 6; ++decimals)
+        for (long long k :
+             {0LL, 1LL, 2LL, 12LL, 255LL, 12345LL, 999999LL, 99999999LL, 999999999LL}) {
+            // halves of the last decimal, as near as a double gets, and their neighbours
+            const double half = (static_cast<double>(k) + 0.5) / std::pow(10.0, decimals);
+            for (double v :
+                 {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300),
+                  half + 1e-7 * std::pow(10.0, -decimals), half - 2e-6 * std::pow(10.0, -decimals)})
+                values.push_back(v), values.push_back(-v);
+        }
+    for (double v : values)
+        for (int decimals = 0; decimals <= 6; ++decimals) {
+            ASSERT_EQ(fieldText(v, decimals), byEighteenDigits(v, decimals, false))
+                << v << " " << decimals;
+            if (std::fabs(v) < 1e18) {
+                ASSERT_EQ(labelText(v, decimals), byEighteenDigits(v, decimals, true))
+                    << v << " " << decimals;
+            }
+        }
 }
 
 TEST(TextRules, TypingKeepsOnlySignDigitsAndOneMark) {
