@@ -84,10 +84,14 @@ bool ResultCurrency::pitchPending() const {
                         sheet_.value(Field::nioSpacingIn) != *pitchIn_);
 }
 
+// The evaluation's inputs changed since, or a pass that was due to write
+// them stopped first: then the sheet holds them for a design no longer there.
 bool ResultCurrency::efficiencyOutdated() const {
-    return evaluatedXc_ && (sheet_.value(Label::nlblXc) != *evaluatedXc_ ||
-                            sheet_.value(Label::nRFRes) != *evaluatedRl_ ||
-                            sheet_.value(Field::nioFreq) != *evaluatedFreq_);
+    constexpr std::uint32_t inputs = bits({Label::nlblXc, Label::nRFRes});
+    return evaluatedXc_ &&
+           ((notWritten_ & inputs) || sheet_.value(Label::nlblXc) != *evaluatedXc_ ||
+            sheet_.value(Label::nRFRes) != *evaluatedRl_ ||
+            sheet_.value(Field::nioFreq) != *evaluatedFreq_);
 }
 
 ResultState ResultCurrency::state(Label label, bool pitchPending, bool efficiencyOutdated) const {

@@ -222,14 +222,21 @@ TEST(ResultCurrency, MarksFollowTheActions) {
          fromOn(Label::nRR, Label::nCalcEffdB, notWritten),
          {},
          {}},
-        // the partner write overflows before the pass runs; the reactance and
-        // resistance the efficiency used are untouched
+        // the partner write overflows before the pass runs: the reactance and
+        // resistance keep their values but belong to the design before, and
+        // so does the efficiency made from them
         {"partner-overflow",
          [](Sheet& s) -> Sheet& {
              return s.startUp().type(Field::nioCylDiaIn, std::string(308, '9'));
          },
-         fromOn(Label::nlblCylLen, Label::nRFRes, notWritten), Field::nioCylDiaIn,
-         Label::nlblCylLen},
+         fromOn(Label::nlblCylLen, Label::nRFRes, notWritten) + efficiencyEarlier,
+         Field::nioCylDiaIn, Label::nlblCylLen},
+        // the same with a fault inside the pass, at the reactance: the
+        // efficiency's inputs keep their values, unwritten
+        {"cylinder-zero",
+         [](Sheet& s) -> Sheet& { return s.startUp().type(Field::nioCylDia, "0"); },
+         fromOn(Label::nlblXc, Label::nRFRes, notWritten) + efficiencyEarlier, Field::nioCylDia,
+         Label::nlblXc},
     };
     for (const auto& row : rows) {
         Sheet s;
