@@ -587,15 +587,19 @@ test('a screen reader hears unique names, the invalid field, the status line and
   const cdp = await page.context().newCDPSession(page);
   await retype(page, 'nioFreq', '0');
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  const named = nodes.filter((n) => ['textbox', 'status'].includes(n.role?.value) || n.name?.value?.startsWith('Antenna, '));
-  const sheetNames = nodes.filter((n) => n.role?.value === 'textbox').map((n) => n.name.value);
-  assert.equal(new Set(sheetNames).size, sheetNames.length, 'textbox names unique');
+  // every field and result as the tree gives it to a screen reader: named,
+  // each name once, in words
+  const entryNames = nodes.filter((n) => ['textbox', 'status'].includes(n.role?.value) && n.name?.value)
+    .map((n) => n.name.value);
+  assert.ok(entryNames.length >= 16 + 28, `${entryNames.length} named fields and results`);
+  assert.equal(new Set(entryNames).size, entryNames.length, 'names unique');
+  for (const name of entryNames) assert.doesNotMatch(name, /\b(uH|pF|mm|kHz|MHz)\b/, name);
+  assert.ok(entryNames.some((n) => n.startsWith('Tuning coil, inductance, microhenries')), 'units in words');
   const freq = nodes.find((n) => n.name?.value === 'Cylinder, frequency, megahertz');
   assert.equal(freq.properties.find((p) => p.name === 'invalid')?.value.value, 'true');
   const status = nodes.find((n) => n.role?.value === 'status' && n.name?.value !== undefined &&
     nodes.some((c) => n.childIds?.includes(c.nodeId) && c.name?.value?.startsWith('Floating point')));
   assert.ok(status, 'the status line reads the fault');
-  assert.ok(named.length > 0);
   // the same fault again, on the next key, is not announced again
   await page.evaluate(() => {
     window.statusUpdates = 0;
