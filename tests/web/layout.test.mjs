@@ -13,7 +13,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { launch, pageUrl } from './browser.mjs';
+import { launch, launchWithMinimumFontSize, pageUrl } from './browser.mjs';
 
 const shots = process.env.DORVANE_SCREENSHOTS ||
   new URL('../../build-web/screenshots/', import.meta.url).pathname;
@@ -24,11 +24,13 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-async function open({ width = 1280, zoom = 1, fontSize = 16, scheme = 'light', fragment = '', bypassCSP = false } = {}) {
-  const context = await browser.newContext({
+async function open({ width = 1280, zoom = 1, fontSize = 16, minimumFontSize = 0, scheme = 'light', fragment = '', bypassCSP = false } = {}) {
+  const contextOptions = {
     viewport: { width: Math.round(width / zoom), height: 800 }, deviceScaleFactor: zoom, colorScheme: scheme, bypassCSP,
-  });
-  const page = await context.newPage();
+  };
+  const context = minimumFontSize ? await launchWithMinimumFontSize(minimumFontSize, contextOptions)
+    : await browser.newContext(contextOptions);
+  const page = minimumFontSize ? context.pages()[0] ?? await context.newPage() : await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   if (fontSize !== 16) {
@@ -37,7 +39,8 @@ async function open({ width = 1280, zoom = 1, fontSize = 16, scheme = 'light', f
   }
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('#sheet[aria-busy=false]');
-  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${fontSize}px`);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize),
+    `${Math.max(fontSize, minimumFontSize)}px`);
   page.errors = errors;
   return page;
 }
@@ -150,11 +153,13 @@ const settings = [
   { name: '100 % zoom, 16 px text', zoom: 1, fontSize: 16, from: 320 },
   { name: '200 % zoom, 16 px text', zoom: 2, fontSize: 16, from: 640 },
   { name: '100 % zoom, 24 px text', zoom: 1, fontSize: 24, from: 320 },
+  // no text smaller than 24 px, whatever the page asks for
+  { name: '100 % zoom, 24 px smallest text', zoom: 1, fontSize: 16, minimumFontSize: 24, from: 320 },
 ];
 
 for (const setting of settings) {
   test(`nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
-    const page = await open({ width: setting.from, zoom: setting.zoom, fontSize: setting.fontSize });
+    const page = await open({ width: setting.from, zoom: setting.zoom, fontSize: setting.fontSize, minimumFontSize: setting.minimumFontSize });
     const broken = [];
     for (const width of windows(setting.from)) {
       await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
