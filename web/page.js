@@ -298,6 +298,10 @@
       M.ccall('dv_edit', 'number', ['number', 'number', 'string', 'number', 'number', 'number'],
         [step.i, Edit.replaceAll, step[side], 0, 0, 0]);
       showField(step.i);
+      // An edit undone from outside its field has left it too: its exit runs
+      // now; in the field, when the field is left.
+      if (document.activeElement === fields[step.i].input) exitDue = step.i;
+      else if (fields[step.i].exit) M._dv_exit(step.i);
       showWritten();
     }
     fragmentDue();

@@ -549,6 +549,21 @@ test('paste replaces the selection; undo and redo step back through the handlers
   await page.close();
 });
 
+test('a pitch undone from outside its field is taken at once, as if the field were left', async () => {
+  const page = await open();
+  await retype(page, 'nSpacing', '3');
+  await page.keyboard.press('Tab');
+  assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nSpacing: '3', nioSpacingIn: '0.1181' }, desktopLabels()));
+  // the Undo button: the focus is on it, not in the pitch
+  await page.click('#undo');
+  assert.equal(await fieldText(page, 'nSpacing'), '2.0');
+  // back to the design the efficiency was evaluated for: nothing marked
+  assert.deepEqual(await marks(page), {}, 'nothing waits for the pitch to be left');
+  assert.deepEqual(await labelTexts(page), desktopLabels());
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('composed text goes through the field rules once, on commit', async () => {
   const page = await open();
   const cdp = await page.context().newCDPSession(page);
