@@ -190,13 +190,12 @@ constexpr std::size_t csvRecordRoom = 640;
 int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostream& out) {
     const FrequencySweep sweep(request.sweepFromMHz, request.sweepToMHz, request.sweepPoints);
     const int chunks = (sweep.size() + sweepChunk - 1) / sweepChunk;
-    const auto range = [&](int k) {
-        return std::pair{k * sweepChunk, std::min(sweep.size(), (k + 1) * sweepChunk)};
-    };
+    // A piece's points: from its first up to the next piece's first.
+    const auto firstOf = [&](int k) { return std::min(sweep.size(), k * sweepChunk); };
     OrderedChunks::Build build;
     if (request.json) {
         build = [&](int k, std::string& text) {
-            const auto [begin, end] = range(k);
+            const int begin = firstOf(k), end = firstOf(k + 1);
             bool clean = true;
             std::string previousText, previousLine;
             sweep.run(sheet, begin, end, [&](int i, const DesignRow& row) {
@@ -216,7 +215,7 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
         out << JsonRows::opening("sweep");
     } else {
         build = [&](int k, std::string& text) {
-            const auto [begin, end] = range(k);
+            const int begin = firstOf(k), end = firstOf(k + 1);
             bool clean = true;
             // Room for the piece at once: growing it copies megabytes.
             text.reserve(static_cast<std::size_t>(end - begin) * csvRecordRoom);
