@@ -246,6 +246,7 @@
     linkNotice.replaceChildren(...text.split('\n').filter(Boolean).map((line) => {
       const span = document.createElement('span');
       span.textContent = line;
+      span.title = line; // what the ellipsis cuts, on pointing at it
       return span;
     }));
   }

@@ -107,8 +107,10 @@ function layoutFaults() {
       const range = document.createRange();
       range.selectNodeContents(e);
       const text = range.getBoundingClientRect();
-      if (!inside(text, whole)) faults.push(`${name(e)} text overflows its box`);
-      if (e.scrollWidth > e.clientWidth && getComputedStyle(e).display !== 'inline') faults.push(`${name(e)} text clipped`);
+      // a line cut where it shows an ellipsis, the whole of it in its title
+      const shortened = getComputedStyle(e).textOverflow === 'ellipsis' && e.title === e.textContent;
+      if (!inside(text, whole) && !shortened) faults.push(`${name(e)} text overflows its box`);
+      if (e.scrollWidth > e.clientWidth && getComputedStyle(e).display !== 'inline' && !shortened) faults.push(`${name(e)} text clipped`);
       // a word wrapped inside itself to fit ("Cylin|der")
       for (const node of e.childNodes) {
         if (node.nodeType !== Node.TEXT_NODE) continue;
@@ -155,11 +157,23 @@ const settings = [
   { name: '100 % zoom, 24 px text', zoom: 1, fontSize: 24, from: 320 },
   // no text smaller than 24 px, whatever the page asks for
   { name: '100 % zoom, 24 px smallest text', zoom: 1, fontSize: 16, minimumFontSize: 24, from: 320 },
+  // the status line, the marks, the warning sign and the link notice take room too
+  { name: '100 % zoom, 16 px text, with a fault and a link notice shown', zoom: 1, fontSize: 16, from: 320,
+    fragment: '#nioCylDia=60&unknownName=1&nioFreq=14%2', fault: true },
 ];
 
 for (const setting of settings) {
   test(`nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
-    const page = await open({ width: setting.from, zoom: setting.zoom, fontSize: setting.fontSize, minimumFontSize: setting.minimumFontSize });
+    const page = await open({ width: setting.from, zoom: setting.zoom, fontSize: setting.fontSize,
+      minimumFontSize: setting.minimumFontSize, fragment: setting.fragment });
+    if (setting.fault) {
+      await page.click('#nioFreq');
+      await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
+      await page.keyboard.type('0');
+      assert.ok(await page.$eval('#status', (e) => e.textContent.length > 0), 'a fault shown');
+      assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), 'a link notice shown');
+      assert.ok(await page.$$eval('#sheet output[data-state]', (os) => os.length > 0), 'results marked');
+    }
     const broken = [];
     for (const width of windows(setting.from)) {
       await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
