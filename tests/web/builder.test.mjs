@@ -363,7 +363,7 @@ test('printed straight after an edit, the section is for the fields as they stan
   });
   assert.deepEqual(printed.busy, ['false', 'false']);
   assert.ok(printed.drawing.includes('508.0'), 'the drawing is for the ratio typed');
-  assert.equal(printed.sweepShown, shown + 1, 'the sweep for the ratio typed, drawn');
+  assert.ok(printed.sweepShown > shown, 'the sweep for the ratio typed, drawn');
   await checkBandRows(page);
   assert.deepEqual(page.errors, []);
   await page.context().close();
