@@ -1,5 +1,6 @@
 #include "model/TextRules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -69,27 +70,21 @@ std::string roundedDigits(const Digits& d, int fraction, int& point) {
     return kept;
 }
 
+// The digits of a count of the last decimal's units, laid out as fixed point.
+std::string withPoint(std::string units, int decimals) {
+    if (static_cast<int>(units.size()) <= decimals)
+        units.insert(0, static_cast<std::size_t>(decimals + 1) - units.size(), '0');
+    if (decimals > 0)
+        units.insert(units.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return units;
+}
+
 // Lays out rounded digits as fixed point; digits beyond the 18 are zeros.
 std::string fixedText(const Digits& d, int decimals) {
     int point = 0;
-    const std::string digits = roundedDigits(d, decimals, point);
-    auto digitAt = [&](int i) {
-        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
-                                                             : '0';
-    };
-    std::string out;
-    if (point <= 0) {
-        out.push_back('0');
-    } else {
-        for (int i = 0; i < point; ++i)
-            out.push_back(digitAt(i));
-    }
-    if (decimals > 0) {
-        out.push_back('.');
-        for (int i = 0; i < decimals; ++i)
-            out.push_back(digitAt(point + i));
-    }
-    return out;
+    std::string units = roundedDigits(d, decimals, point);
+    units.resize(static_cast<std::size_t>(std::max(point + decimals, 0)), '0');
+    return withPoint(std::move(units), decimals);
 }
 
 // Most values need no 18-digit expansion, which costs about as much as a
@@ -117,16 +112,9 @@ std::optional<std::uint64_t> directlyRounded(double magnitude, int decimals) {
     return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
-// Units of the last decimal laid out as fixedText lays them out.
 std::string fixedText(std::uint64_t units, int decimals) {
     char buf[24];
-    const auto end = std::to_chars(buf, buf + sizeof buf, units).ptr;
-    std::string digits(buf, end);
-    if (static_cast<int>(digits.size()) <= decimals)
-        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
-    if (decimals > 0)
-        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
-    return digits;
+    return withPoint(std::string(buf, std::to_chars(buf, buf + sizeof buf, units).ptr), decimals);
 }
 
 bool allZero(const std::string& text) {
