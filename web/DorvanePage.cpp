@@ -190,20 +190,19 @@ void appendPageConstants(std::string& json) {
     json += ",\"overflowText\":";
     appendJsonString(json, overflowText);
     json += ",\"labelTextInset\":" + std::to_string(labelTextInset);
-    json += ",\"states\":[";
-    for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
-                   ResultState::earlierDesign}) {
-        json += s == ResultState::current ? "" : ",";
-        appendJsonString(json, stateWords(s));
-    }
-    // the page's names for the states, as its markup and style carry them
-    json += "],\"stateNames\":[";
-    for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
-                   ResultState::earlierDesign}) {
-        json += s == ResultState::current ? "" : ",";
-        appendJsonString(json, stateName(s));
-    }
-    json += "],\"efficiencyHint\":";
+    // By state code: the words read out, and the names the markup and style carry.
+    const auto byState = [&](const char* key, auto text) {
+        json += std::string(",\"") + key + "\":[";
+        for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
+                       ResultState::earlierDesign}) {
+            json += s == ResultState::current ? "" : ",";
+            appendJsonString(json, text(s));
+        }
+        json += ']';
+    };
+    byState("states", stateWords);
+    byState("stateNames", stateName);
+    json += ",\"efficiencyHint\":";
     appendJsonString(json, efficiencyHint);
     json += "}";
 }

@@ -77,11 +77,11 @@
       if (result.error) power.setAttribute('aria-invalid', 'true');
       else power.removeAttribute('aria-invalid');
       powerError.textContent = result.error ?? '';
-      const stale = stressInputs.some((i) => !sheet.isCurrent(i));
+      const marks = stressInputs.map(sheet.stateOf).filter(Boolean);
+      const stale = marks.length > 0;
       rough.classList.toggle('stale', stale);
       staleNote.hidden = !stale;
-      staleNote.textContent = !stale ? '' : stressInputs.every((i) => sheet.isCurrent(i) || sheet.isEarlier(i))
-        ? earlierNote : notWrittenNote;
+      staleNote.textContent = !stale ? '' : marks.every((m) => m === 'earlier') ? earlierNote : notWrittenNote;
       if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);
@@ -321,6 +321,11 @@
     // A sweep runs in short tasks; an edit meanwhile stops it at once (see
     // updateSoon) and the update after the edit's frame starts it again.
     let sweepRun = 0, sweepsShown = 0, sweepDone = true;
+    function sweepComplete() {
+      sweepDone = true;
+      showSweep();
+      sweep.setAttribute('aria-busy', 'false');
+    }
     function runSweep() {
       const run = ++sweepRun;
       sweepDone = false;
@@ -329,12 +334,7 @@
       const step = () => {
         if (run !== sweepRun) return;
         if (!M._dv_sweep_compute(sweepChunk)) { inTask(step); return; }
-        requestAnimationFrame(() => {
-          if (run !== sweepRun) return;
-          sweepDone = true;
-          showSweep();
-          sweep.setAttribute('aria-busy', 'false');
-        });
+        requestAnimationFrame(() => { if (run === sweepRun) sweepComplete(); });
       };
       step();
     }
@@ -385,6 +385,11 @@
     // only re-dates the one timer.
     const typingPause = 150; // ms
     let lastEdit = 0, timer = 0;
+    function updateNow() {
+      timer = 0;
+      section.setAttribute('aria-busy', 'false');
+      update();
+    }
     function updateSoon() {
       // What is left of a sweep in flight is for the design before the edit:
       // none of it may run between the edit and the frame that shows it.
@@ -398,9 +403,7 @@
           timer = setTimeout(check, typingPause - idle);
           return;
         }
-        timer = 0;
-        section.setAttribute('aria-busy', 'false');
-        update();
+        updateNow();
       };
       timer = setTimeout(check, typingPause);
     }
@@ -410,17 +413,13 @@
     window.addEventListener('beforeprint', () => {
       if (timer) {
         clearTimeout(timer);
-        timer = 0;
-        section.setAttribute('aria-busy', 'false');
-        update();
+        updateNow();
       }
       if (!sweepDone) {
         stopSweep();
         if (M._dv_sweep_begin(sweepFrom, sweepTo, sweepPoints)) {
           while (!M._dv_sweep_compute(sweepPoints));
-          sweepDone = true;
-          showSweep();
-          sweep.setAttribute('aria-busy', 'false');
+          sweepComplete();
         }
       }
     });

@@ -554,9 +554,9 @@
       notifyWritten();
     },
     onWritten: (fn) => { writtenListeners.push(fn); },
-    isCurrent: (i) => stateNames[labels[i]?.state] === '',
+    // a result's mark, as its data-state: '' current, 'not-written', 'pending', 'earlier'
+    stateOf: (i) => stateNames[labels[i]?.state] ?? '',
     fieldCount: shared.fieldCount,
-    isEarlier: (i) => labels[i]?.state === stateNames.indexOf('earlier'),
     link: {
       get: (name) => claim(String(name)),
       set(name, text) {

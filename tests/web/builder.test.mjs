@@ -287,6 +287,22 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   assert.deepEqual(await linked.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent)), expect({}, 400));
   await linked.context().close();
 
+  // the figures' marks say why: the radiation resistance of an earlier
+  // design, or a result a faulted pass left unwritten
+  const marked = await open();
+  const staleNote = () => marked.$eval('#roughStale', (p) => (p.hidden ? '' : p.textContent));
+  await marked.click('#nioFreq');
+  await marked.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
+  await marked.keyboard.type('14');
+  await marked.waitForSelector('#roughFigures.stale');
+  assert.equal(await staleNote(),
+    'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
+  await marked.keyboard.press('Control+A');
+  await marked.keyboard.type('0');
+  await marked.waitForFunction(() => document.getElementById('roughStale').textContent.includes('do not follow'));
+  assert.equal(await staleNote(), 'Not current: results of the sheet they are formed from do not follow the fields.');
+  await marked.context().close();
+
   // a negative measured band width makes Rr + Rl negative: no current
   const faulted = await open('#nioMeasBW=-50');
   assert.deepEqual(await faulted.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent)),
