@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,9 +116,17 @@ void SweepCommandAgainstPasses(benchmark::State& state, const char* outputPath) 
     state.counters["cpu_ratio"] = median(cpuRatios);
 }
 
+// The 51 MB it writes go to the temporary folder, never into the tree the
+// bench is started from, and are removed at exit.
+const std::string sweepFile =
+    (std::filesystem::temp_directory_path() / "dorvane-sweep-bench.csv").string();
+const struct RemoveSweepFile {
+    ~RemoveSweepFile() { std::filesystem::remove(sweepFile); }
+} removeSweepFile;
+
 } // namespace
 
-BENCHMARK_CAPTURE(SweepCommandAgainstPasses, to_file, "sweep-bench.csv")
+BENCHMARK_CAPTURE(SweepCommandAgainstPasses, to_file, sweepFile.c_str())
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
