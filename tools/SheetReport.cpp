@@ -301,10 +301,9 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     else
         printPlain(sheet, notes, stress, out);
     // A stress figure that could not be formed is a fault reported too.
-    bool stressFaulted = false;
-    if (stress)
-        for (const auto* figure : stress->figures())
-            stressFaulted = stressFaulted || figure->fault.has_value();
+    const bool stressFaulted = stress && std::ranges::any_of(stress->figures(), [](const auto* f) {
+                                   return f->fault.has_value();
+                               });
     return notes.events.empty() && !stressFaulted ? 0 : 1;
 }
 
