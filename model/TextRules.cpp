@@ -71,12 +71,11 @@ std::string roundedDigits(const Digits& d, int fraction, int& point) {
 }
 
 // The digits of a count of the last decimal's units, laid out as fixed point.
-std::string withPoint(std::string units, int decimals) {
+void placePoint(std::string& units, int decimals) {
     if (static_cast<int>(units.size()) <= decimals)
         units.insert(0, static_cast<std::size_t>(decimals + 1) - units.size(), '0');
     if (decimals > 0)
         units.insert(units.size() - static_cast<std::size_t>(decimals), 1, '.');
-    return units;
 }
 
 // Lays out rounded digits as fixed point; digits beyond the 18 are zeros.
@@ -84,7 +83,8 @@ std::string fixedText(const Digits& d, int decimals) {
     int point = 0;
     std::string units = roundedDigits(d, decimals, point);
     units.resize(static_cast<std::size_t>(std::max(point + decimals, 0)), '0');
-    return withPoint(std::move(units), decimals);
+    placePoint(units, decimals);
+    return units;
 }
 
 // Most values need no 18-digit expansion, which costs about as much as a
@@ -114,7 +114,9 @@ std::optional<std::uint64_t> directlyRounded(double magnitude, int decimals) {
 
 std::string fixedText(std::uint64_t units, int decimals) {
     char buf[24];
-    return withPoint(std::string(buf, std::to_chars(buf, buf + sizeof buf, units).ptr), decimals);
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, units).ptr);
+    placePoint(text, decimals);
+    return text;
 }
 
 bool allZero(const std::string& text) {
