@@ -1,10 +1,10 @@
 // The model's hot paths: the design pass, the efficiency pass and the three
 // text algorithms on their own.
-#include "model/DesignCalculation.h"
-#include "model/DesignSheet.h"
-#include "model/Efficiency.h"
-#include "model/RecordingNotifier.h"
-#include "model/TextRules.h"
+#include "model/numbers/TextRules.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/Efficiency.h"
+#include "model/sheet/RecordingNotifier.h"
 
 #include <benchmark/benchmark.h>
 

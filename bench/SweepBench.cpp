@@ -4,11 +4,11 @@
 // iteration, so both see the same machine. Beside the wall times, what the
 // two spent on the processor: on a busy machine the wall times also hold the
 // waits for it.
-#include "model/DesignCalculation.h"
-#include "model/DesignSheet.h"
-#include "model/Efficiency.h"
-#include "model/FrequencySweep.h"
-#include "model/RecordingNotifier.h"
+#include "model/builder/FrequencySweep.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/Efficiency.h"
+#include "model/sheet/RecordingNotifier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The window under the offscreen platform: one keystroke into the cylinder
 // diameter, from key to every handler done and every changed label repainted,
 // a megabyte pasted and refused, and the window's creation up to its first paint.
-#include "model/RecordingNotifier.h"
+#include "model/sheet/RecordingNotifier.h"
 #include "ui/TNumIO2.h"
 #include "ui/Unit1.h"
 

@@ -1,6 +1,6 @@
 // Writing a value as a field's or a label's text: the text has the output
 // format, and a field's text reads back as the value rounded to its decimals.
-#include "model/TextRules.h"
+#include "model/numbers/TextRules.h"
 
 #include <cmath>
 #include <cstdint>

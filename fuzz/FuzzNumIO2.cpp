@@ -1,7 +1,7 @@
 // The numeric input field under arbitrary keys, clicks, drags and pastes: its
 // text always fits the pattern, caret and selection stay inside the text, and
 // each key that altered the text raised exactly one change signal.
-#include "model/TextRules.h"
+#include "model/numbers/TextRules.h"
 #include "ui/TNumIO2.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Reading a value from text never crashes, always gives a finite value within
 // the limit, and agrees with a second, plainly written reading of the grammar.
-#include "model/TextRules.h"
+#include "model/numbers/TextRules.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The report tool's arguments, one per line: the parse either refuses them in
 // one non-empty line or gives a request within the tool's limits, and a small
 // request runs to a complete output with status 0 or 1.
-#include "model/FrequencySweep.h"
-#include "model/StressFigures.h"
+#include "model/builder/FrequencySweep.h"
+#include "model/builder/StressFigures.h"
 #include "tools/ReportRequest.h"
 #include "tools/SheetReport.h"
 

@@ -1,8 +1,8 @@
 // The start-up sequence on arbitrary field texts either completes or ends with
 // one fault of the three, and no label after the faulting step changes.
-#include "model/DesignSheet.h"
-#include "model/RecordingNotifier.h"
-#include "model/StartUp.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/RecordingNotifier.h"
+#include "model/sheet/StartUp.h"
 
 #include <cmath>
 #include <cstdint>

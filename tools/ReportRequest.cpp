@@ -1,8 +1,8 @@
 #include "tools/ReportRequest.h"
 
-#include "model/FrequencySweep.h"
-#include "model/StressFigures.h"
-#include "model/StrictNumber.h"
+#include "model/builder/FrequencySweep.h"
+#include "model/builder/StressFigures.h"
+#include "model/numbers/StrictNumber.h"
 
 #include <string_view>
 

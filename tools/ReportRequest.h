@@ -3,7 +3,7 @@
 // power for the stress figures.
 #pragma once
 
-#include "model/SheetEntries.h"
+#include "model/sheet/SheetEntries.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/AccessibleWidgets.h"
 
-#include "model/WindowLayout.h"
+#include "model/sheet/WindowLayout.h"
 
 #include "ui/GroupBox.h"
 #include "ui/TNumIO2.h"

@@ -2,7 +2,7 @@
 // on the screen, captioned with the application title.
 #pragma once
 
-#include "model/Notifier.h"
+#include "model/sheet/Notifier.h"
 
 #include <QMessageBox>
 #include <QString>

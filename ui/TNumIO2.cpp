@@ -1,7 +1,7 @@
 #include "ui/TNumIO2.h"
 
-#include "model/TextRules.h"
-#include "model/WindowLayout.h"
+#include "model/numbers/TextRules.h"
+#include "model/sheet/WindowLayout.h"
 #include "ui/AnnounceTextChange.h"
 #include "ui/KeyCharacter.h"
 #include "ui/LoweredFrame.h"

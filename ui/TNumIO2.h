@@ -3,7 +3,7 @@
 // that keep the text a plain signed decimal number.
 #pragma once
 
-#include "model/FieldEditor.h"
+#include "model/editing/FieldEditor.h"
 #include "ui/NumericControl.h"
 
 #include <QBasicTimer>

@@ -1,7 +1,7 @@
 #include "ui/TNumLab.h"
 
-#include "model/TextRules.h"
-#include "model/WindowLayout.h"
+#include "model/numbers/TextRules.h"
+#include "model/sheet/WindowLayout.h"
 #include "ui/AnnounceTextChange.h"
 #include "ui/LoweredFrame.h"
 

@@ -2,9 +2,9 @@
 // sheet at its designed place, and the handlers that tie the fields together.
 #pragma once
 
-#include "model/DesignSheet.h"
-#include "model/FieldCoupling.h"
-#include "model/SheetListener.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/FieldCoupling.h"
+#include "model/sheet/SheetListener.h"
 
 #include <QWidget>
 

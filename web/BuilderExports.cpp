@@ -2,15 +2,15 @@
 // script: the band table, the frequency sweep, the scale drawing and the
 // rough figures at the transmitter's power. Everything is computed by the
 // model from the sheet the page shows, which is read and never written.
-#include "model/AmateurBand.h"
-#include "model/BandTable.h"
-#include "model/DesignRow.h"
-#include "model/FrequencySweep.h"
-#include "model/ScaleDrawing.h"
-#include "model/StressFigures.h"
-#include "model/StrictNumber.h"
-#include "model/TextRules.h"
-#include "model/WindowLayout.h"
+#include "model/builder/AmateurBand.h"
+#include "model/builder/BandTable.h"
+#include "model/builder/FrequencySweep.h"
+#include "model/builder/ScaleDrawing.h"
+#include "model/builder/StressFigures.h"
+#include "model/numbers/StrictNumber.h"
+#include "model/numbers/TextRules.h"
+#include "model/sheet/DesignRow.h"
+#include "model/sheet/WindowLayout.h"
 #include "web/JsonText.h"
 #include "web/PageSheet.h"
 

@@ -2,17 +2,17 @@
 // the window's handlers, and the page's bookkeeping of what its results
 // reflect, exported as plain C functions for the page's script. Nothing is
 // computed here; every rule and every text lives in model/.
-#include "model/DesignSheet.h"
-#include "model/FieldCoupling.h"
-#include "model/FieldEditor.h"
-#include "model/FloatingPointFault.h"
-#include "model/LinkReader.h"
-#include "model/PageTexts.h"
-#include "model/RecordingNotifier.h"
-#include "model/ResultCurrency.h"
-#include "model/SheetListener.h"
-#include "model/StartUp.h"
-#include "model/WindowLayout.h"
+#include "model/editing/FieldEditor.h"
+#include "model/editing/LinkReader.h"
+#include "model/editing/PageTexts.h"
+#include "model/editing/ResultCurrency.h"
+#include "model/numbers/FloatingPointFault.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/FieldCoupling.h"
+#include "model/sheet/RecordingNotifier.h"
+#include "model/sheet/SheetListener.h"
+#include "model/sheet/StartUp.h"
+#include "model/sheet/WindowLayout.h"
 #include "web/JsonText.h"
 #include "web/PageSheet.h"
 

@@ -3,6 +3,6 @@
 // never write it.
 #pragma once
 
-#include "model/DesignSheet.h"
+#include "model/sheet/DesignSheet.h"
 
 const dorvane::DesignSheet& pageSheet();

@@ -1,7 +1,7 @@
 // What assistive technology learns about the window: every field and label
 // by its texts, role and value, every group box by its caption.
 #include "WindowFixture.h"
-#include "model/RecordingNotifier.h"
+#include "model/sheet/RecordingNotifier.h"
 #include "ui/GroupBox.h"
 #include "ui/TNumIO2.h"
 #include "ui/TNumLab.h"

@@ -1,7 +1,7 @@
 // At a device pixel ratio of 2 the window keeps its layout in logical pixels
 // and its frames land on whole device pixels. Run with QT_SCALE_FACTOR=2.
 #include "GuiFixture.h"
-#include "model/RecordingNotifier.h"
+#include "model/sheet/RecordingNotifier.h"
 #include "ui/TNumIO2.h"
 #include "ui/TNumLab.h"
 #include "ui/Unit1.h"

@@ -1,10 +1,10 @@
 // Whatever is pasted or typed, the window refuses it quickly or computes what
 // the text and fault rules say, and stays usable.
 #include "WindowFixture.h"
-#include "model/DesignCalculation.h"
-#include "model/DesignSheet.h"
-#include "model/FloatingPointFault.h"
-#include "model/RecordingNotifier.h"
+#include "model/numbers/FloatingPointFault.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/RecordingNotifier.h"
 #include "ui/TNumIO2.h"
 #include "ui/TNumLab.h"
 #include "ui/Unit1.h"

@@ -1,9 +1,9 @@
 // The main window: its layout against the design, start-up, the Exit button,
 // and the field coupling driven by real key and mouse events.
 #include "WindowFixture.h"
-#include "model/DesignCalculation.h"
-#include "model/DesignSheet.h"
-#include "model/RecordingNotifier.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/RecordingNotifier.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/GroupBox.h"
 #include "ui/TNumIO2.h"

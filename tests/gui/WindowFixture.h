@@ -3,7 +3,7 @@
 #pragma once
 
 #include "GuiFixture.h"
-#include "model/RecordingNotifier.h"
+#include "model/sheet/RecordingNotifier.h"
 #include "ui/TNumIO2.h"
 #include "ui/Unit1.h"
 

@@ -3,9 +3,9 @@
 
 #include "ReportRun.h"
 
-#include "model/DesignSheet.h"
-#include "model/RecordingNotifier.h"
-#include "model/StartUp.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/RecordingNotifier.h"
+#include "model/sheet/StartUp.h"
 
 #include "ExtendedPrecision.h"
 

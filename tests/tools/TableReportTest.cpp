@@ -8,11 +8,11 @@
 #include "ReportRun.h"
 #include "tools/ShortestDouble.h"
 
-#include "model/DesignSheet.h"
-#include "model/FrequencySweep.h"
-#include "model/RecordingNotifier.h"
-#include "model/StartUp.h"
-#include "model/StressFigures.h"
+#include "model/builder/FrequencySweep.h"
+#include "model/builder/StressFigures.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/RecordingNotifier.h"
+#include "model/sheet/StartUp.h"
 
 #include "ExtendedPrecision.h"
 

@@ -1,0 +1,30 @@
+#include "model/numbers/FloatingPointFault.h"
+
+namespace dorvane {
+
+FloatingPointFault::FloatingPointFault(Kind kind)
+    : std::runtime_error(message(kind)), kind_(kind) {}
+
+const char* FloatingPointFault::message(Kind kind) {
+    switch (kind) {
+    case Kind::InvalidOperation:
+        return "Invalid floating point operation";
+    case Kind::DivisionByZero:
+        return "Floating point division by zero";
+    case Kind::Overflow:
+        return "Floating point overflow";
+    }
+    return "Floating point fault";
+}
+
+std::string FloatingPointFault::boxText() const {
+    return withFullStop(what());
+}
+
+std::string withFullStop(const std::string& text) {
+    if (text.empty() || static_cast<unsigned char>(text.back()) <= '.')
+        return text;
+    return text + ".";
+}
+
+} // namespace dorvane

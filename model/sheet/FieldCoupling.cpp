@@ -1,0 +1,212 @@
+#include "model/sheet/FieldCoupling.h"
+
+#include "model/numbers/Extended.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/DesignSheet.h"
+#include "model/sheet/Efficiency.h"
+#include "model/sheet/Notifier.h"
+#include "model/sheet/SheetEntries.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+namespace dorvane {
+namespace {
+
+using F = Field;
+
+// How a value is carried into the field it is written to.
+enum class Carry { asIs, mmToInch, inchToMm };
+
+struct Write {
+    Field to{};
+    Carry carry{};
+};
+
+// The partner writes of one edit, in the order they are made. The cylinder
+// diameter makes the most: its inch partner and three coils in both units.
+struct Writes {
+    std::array<Write, 7> list{};
+    std::size_t size = 0;
+
+    constexpr Writes(std::initializer_list<Write> writes) {
+        for (const Write& w : writes)
+            list[size++] = w;
+    }
+    constexpr const Write* begin() const { return list.data(); }
+    constexpr const Write* end() const { return list.data() + size; }
+};
+
+enum class Then { designPass, nothing, efficiency };
+
+struct ChangeRow {
+    Field field;
+    Writes writes;
+    Then then;
+};
+
+constexpr Carry toInch = Carry::mmToInch, toMm = Carry::inchToMm, asIs = Carry::asIs;
+
+// What each field's change event does, in the order of the Field enumeration.
+constexpr ChangeRow changeRows[] = {
+    {F::nioFaktor, {}, Then::designPass},
+    // the cylinder diameter in millimetres drives every coil diameter
+    {F::nioCylDia,
+     {{F::nioCylDiaIn, toInch},
+      {F::nioTuneCoilDia, asIs},
+      {F::nioPhasingCoilDia, asIs},
+      {F::nioSourceCoilDia, asIs},
+      {F::nioTuneCoilDiaIn, toInch},
+      {F::nioPhasingCoilDiaIn, toInch},
+      {F::nioSourceCoilDiaIn, toInch}},
+     Then::designPass},
+    {F::nioCylDiaIn, {{F::nioCylDia, toMm}}, Then::designPass},
+    {F::nioFreq, {}, Then::designPass},
+    {F::nioTuneCoilDia, {{F::nioTuneCoilDiaIn, toInch}}, Then::designPass},
+    {F::nioTuneCoilDiaIn, {{F::nioTuneCoilDia, toMm}}, Then::designPass},
+    {F::nWireDia, {{F::nioWireDiaIn, toInch}}, Then::designPass},
+    {F::nioWireDiaIn, {{F::nWireDia, toMm}}, Then::designPass},
+    // pitch edits recalculate only when the field is left
+    {F::nSpacing, {{F::nioSpacingIn, toInch}}, Then::nothing},
+    {F::nioSpacingIn, {{F::nSpacing, toMm}}, Then::nothing},
+    {F::nioPhasingCoilDia, {{F::nioPhasingCoilDiaIn, toInch}}, Then::designPass},
+    {F::nioPhasingCoilDiaIn, {{F::nioPhasingCoilDia, toMm}}, Then::designPass},
+    {F::nioSourceCoilC, {}, Then::designPass},
+    {F::nioSourceCoilDia, {{F::nioSourceCoilDiaIn, toInch}}, Then::designPass},
+    {F::nioSourceCoilDiaIn, {{F::nioSourceCoilDia, toMm}}, Then::designPass},
+    {F::nioMeasBW, {}, Then::efficiency},
+};
+
+constexpr bool inFieldOrder() {
+    for (std::size_t i = 0; i < std::size(changeRows); ++i)
+        if (changeRows[i].field != static_cast<Field>(i))
+            return false;
+    return std::size(changeRows) == fieldCount;
+}
+static_assert(inFieldOrder(), "one change row per field, in the order of Field");
+
+// The exit checks: leaving a wire or pitch field compares the wire and pitch
+// of its own unit system; equal passes, and a failed check only shows its
+// message.
+struct ExitRow {
+    Field field;
+    Field wire, pitch;
+    const char* message;
+};
+
+constexpr ExitRow exitRows[] = {
+    {F::nWireDia, F::nWireDia, F::nSpacing, wireExitMessage},
+    {F::nSpacing, F::nWireDia, F::nSpacing, spacingExitMessage},
+    {F::nioWireDiaIn, F::nioWireDiaIn, F::nioSpacingIn, wireExitMessage},
+    {F::nioSpacingIn, F::nioWireDiaIn, F::nioSpacingIn, spacingExitMessage},
+};
+
+const ExitRow* exitRow(Field field) {
+    for (const ExitRow& row : exitRows)
+        if (row.field == field)
+            return &row;
+    return nullptr;
+}
+
+double carried(double v, Carry carry) {
+    switch (carry) {
+    case Carry::mmToInch:
+        return roundToDouble(Extended(v) / mmPerInch);
+    case Carry::inchToMm:
+        return roundToDouble(Extended(v) * mmPerInch);
+    case Carry::asIs:
+        break;
+    }
+    return v;
+}
+
+} // namespace
+
+// v is read afresh for every write, as each handler reads its field's value.
+void FieldCoupling::changed(Field field) {
+    const ChangeRow& row = changeRows[static_cast<std::size_t>(field)];
+    for (const Write& w : row.writes)
+        sheet_.write(w.to, carried(sheet_.value(field), w.carry));
+    switch (row.then) {
+    case Then::designPass:
+        return CalcClick(sheet_, notifier_);
+    case Then::efficiency:
+        return dorvane::nioMeasBWChange(sheet_);
+    case Then::nothing:
+        return;
+    }
+}
+
+void FieldCoupling::exited(Field field) {
+    const ExitRow* row = exitRow(field);
+    if (!row)
+        return;
+    if (sheet_.value(row->pitch) >= sheet_.value(row->wire))
+        CalcClick(sheet_, notifier_);
+    else
+        notifier_.showMessage(row->message);
+}
+
+void FieldCoupling::nioFaktorChange() {
+    changed(F::nioFaktor);
+}
+void FieldCoupling::nioCylDiaChange() {
+    changed(F::nioCylDia);
+}
+void FieldCoupling::nioCylDiaInChange() {
+    changed(F::nioCylDiaIn);
+}
+void FieldCoupling::nioFreqChange() {
+    changed(F::nioFreq);
+}
+void FieldCoupling::nWireDiaChange() {
+    changed(F::nWireDia);
+}
+void FieldCoupling::nWireDiaExit() {
+    exited(F::nWireDia);
+}
+void FieldCoupling::nSpacingChange() {
+    changed(F::nSpacing);
+}
+void FieldCoupling::nSpacingExit() {
+    exited(F::nSpacing);
+}
+void FieldCoupling::nioTuneCoilDiaChange() {
+    changed(F::nioTuneCoilDia);
+}
+void FieldCoupling::nioTuneCoilDiaInChange() {
+    changed(F::nioTuneCoilDiaIn);
+}
+void FieldCoupling::nioWireDiaInChange() {
+    changed(F::nioWireDiaIn);
+}
+void FieldCoupling::nioWireDiaInExit() {
+    exited(F::nioWireDiaIn);
+}
+void FieldCoupling::nioSpacingInChange() {
+    changed(F::nioSpacingIn);
+}
+void FieldCoupling::nioSpacingInExit() {
+    exited(F::nioSpacingIn);
+}
+void FieldCoupling::nioPhasingCoilDiaChange() {
+    changed(F::nioPhasingCoilDia);
+}
+void FieldCoupling::nioPhasingCoilDiaInChange() {
+    changed(F::nioPhasingCoilDiaIn);
+}
+void FieldCoupling::nioSourceCoilCChange() {
+    changed(F::nioSourceCoilC);
+}
+void FieldCoupling::nioSourceCoilDiaChange() {
+    changed(F::nioSourceCoilDia);
+}
+void FieldCoupling::nioSourceCoilDiaInChange() {
+    changed(F::nioSourceCoilDiaIn);
+}
+void FieldCoupling::nioMeasBWChange() {
+    changed(F::nioMeasBW);
+}
+
+} // namespace dorvane

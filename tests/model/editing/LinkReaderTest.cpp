@@ -1,0 +1,85 @@
+// A shared link as outside input: which texts are taken, and the notice
+// naming what was ignored and why.
+#include "model/editing/LinkReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace dorvane;
+
+TEST(LinkReader, TakesWhatAFieldCanHoldAndNamesTheRest) {
+    using Texts = std::vector<std::pair<Field, std::string>>;
+    const struct {
+        const char* row;
+        const char* fragment;
+        Texts texts;
+        const char* notice;
+    } rows[] = {
+        {"empty", "", {}, ""},
+        {"escaped-comma",
+         "nioFreq=14%2C2&nioCylDia=60",
+         {{Field::nioFreq, "14,2"}, {Field::nioCylDia, "60"}},
+         ""},
+        // the last of two texts wins, as the fields are set in order
+        {"twice", "nioFreq=1&nioFreq=2", {{Field::nioFreq, "1"}, {Field::nioFreq, "2"}}, ""},
+        {"empty-pairs", "&&nioFreq=3&", {{Field::nioFreq, "3"}}, ""},
+        {"unknown-name", "bogus=1", {}, "Ignored from the link: 1 entry.\nbogus (not a field)"},
+        {"not-a-number",
+         "nioFaktor=abc",
+         {},
+         "Ignored from the link: 1 entry.\nCylinder, length to diameter ratio (not a number the "
+         "field can hold)"},
+        // %00 decodes, to a character no field holds
+        {"nul-escape",
+         "nioFreq=14%002",
+         {},
+         "Ignored from the link: 1 entry.\nCylinder, frequency, megahertz (not a number the field "
+         "can hold)"},
+        {"malformed-escape",
+         "nioFreq=14%zz",
+         {},
+         "Ignored from the link: 1 entry.\nCylinder, frequency, megahertz (a malformed %-escape)"},
+        // a '%' too near the end for two digits
+        {"cut-escape",
+         "nioFreq=14%2",
+         {},
+         "Ignored from the link: 1 entry.\nCylinder, frequency, megahertz (a malformed %-escape)"},
+        {"malformed-name",
+         "nio%G1=3",
+         {},
+         "Ignored from the link: 1 entry.\nnio%G1 (a malformed %-escape)"},
+        {"no-text",
+         "nioFreq",
+         {},
+         "Ignored from the link: 1 entry.\nCylinder, frequency, megahertz (no text)"},
+        {"many",
+         "a=1&b=2&nioFreq=x&c=3&d=4",
+         {},
+         "Ignored from the link: 5 entries.\na (not a field); b (not a field); Cylinder, "
+         "frequency, "
+         "megahertz (not a number the field can hold); \u2026"},
+        // a long name is cut on a character boundary (é is two bytes)
+        {"long-name",
+         "%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9=1",
+         {},
+         "Ignored from the link: 1 entry.\n\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+         "\u00e9\u00e9\u00e9\u2026 (not a field)"},
+    };
+    for (const auto& r : rows) {
+        const LinkReader link(r.fragment);
+        EXPECT_EQ(link.texts(), r.texts) << r.row;
+        EXPECT_EQ(link.notice(), r.notice) << r.row;
+    }
+}
+
+TEST(LinkReader, ClaimedNamesAreHandedOverAndNotReported) {
+    LinkReader link("power=100&bogus=1&power=400&nioFreq=3");
+    EXPECT_EQ(link.claim("power"), "400");
+    EXPECT_EQ(link.claim("absent"), "");
+    EXPECT_EQ(link.notice(), "Ignored from the link: 1 entry.\nbogus (not a field)");
+    EXPECT_EQ(link.claim("bogus"), "1");
+    EXPECT_EQ(link.notice(), "");
+}
