@@ -29,7 +29,7 @@ class Screen:
     def __init__(self, path, top, bottom):
         self.file = open(path, 'rb')
         self.map = mmap.mmap(self.file.fileno(), 0, access=mmap.ACCESS_READ)
-        header_size, = struct.unpack('>I', self.map[0:4])
+        (header_size,) = struct.unpack('>I', self.map[0:4])
         fields = struct.unpack('>25I', self.map[0:100])
         ncolors = fields[19]
         bytes_per_line = fields[12]
@@ -37,12 +37,15 @@ class Screen:
         self.region = (start + top * bytes_per_line, start + bottom * bytes_per_line)
 
     def digest(self):
-        return zlib.crc32(self.map[self.region[0]:self.region[1]])
+        return zlib.crc32(self.map[self.region[0] : self.region[1]])
 
 
 def watch_maps(display, events):
-    xev = subprocess.Popen(['stdbuf', '-oL', 'xev', '-display', display, '-root', '-event',
-                            'substructure'], stdout=subprocess.PIPE, text=True)
+    xev = subprocess.Popen(
+        ['stdbuf', '-oL', 'xev', '-display', display, '-root', '-event', 'substructure'],
+        stdout=subprocess.PIPE,
+        text=True,
+    )
     for line in xev.stdout:
         if line.startswith('MapNotify'):
             events.put(time.monotonic())
@@ -72,8 +75,7 @@ def run_once(exe, display, screen, maps):
         maps.get_nowait()
     env = dict(os.environ, DISPLAY=display)
     start = time.monotonic()
-    proc = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     last_change = settle(screen)
     try:
         mapped = maps.get(timeout=1)
@@ -82,8 +84,11 @@ def run_once(exe, display, screen, maps):
         raise SystemExit(f'{exe}: no window mapped')
     proc.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(proc.pid, 0)
-    return {'frame': (last_change - start) * 1000.0, 'map': (mapped - start) * 1000.0,
-            'rss': usage.ru_maxrss / 1024.0}
+    return {
+        'frame': (last_change - start) * 1000.0,
+        'map': (mapped - start) * 1000.0,
+        'rss': usage.ru_maxrss / 1024.0,
+    }
 
 
 def main():
@@ -95,8 +100,10 @@ def main():
 
     fbdir = tempfile.mkdtemp(prefix='dorvane-fb-')
     display = f':{90 + os.getpid() % 100}'
-    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1400x800x24', '-nolisten', 'tcp',
-                             '-fbdir', fbdir], stderr=subprocess.DEVNULL)
+    xvfb = subprocess.Popen(
+        ['Xvfb', display, '-screen', '0', '1400x800x24', '-nolisten', 'tcp', '-fbdir', fbdir],
+        stderr=subprocess.DEVNULL,
+    )
     try:
         path = os.path.join(fbdir, 'Xvfb_screen0')
         for _ in range(100):
@@ -118,19 +125,28 @@ def main():
     finally:
         xvfb.terminate()
 
-    med = {exe: {k: statistics.median(r[k] for r in runs) for k in ('frame', 'map', 'rss')}
-           for exe, runs in results.items()}
+    med = {
+        exe: {k: statistics.median(r[k] for r in runs) for k in ('frame', 'map', 'rss')}
+        for exe, runs in results.items()
+    }
     for exe in results:
         m = med[exe]
-        print(f"{os.path.basename(exe):10s} first complete frame {m['frame']:7.1f} ms   "
-              f"window mapped {m['map']:7.1f} ms   peak RSS {m['rss']:6.1f} MiB   "
-              f"(medians of {len(results[exe])} runs)")
+        print(
+            f"{os.path.basename(exe):10s} first complete frame {m['frame']:7.1f} ms   "
+            f"window mapped {m['map']:7.1f} ms   peak RSS {m['rss']:6.1f} MiB   "
+            f"(medians of {len(results[exe])} runs)"
+        )
     pairs = list(zip(results[args.program], results[args.floor]))
-    for key, what in (('frame', 'first complete frame'), ('map', 'window mapped'),
-                      ('rss', 'peak memory')):
+    for key, what in (
+        ('frame', 'first complete frame'),
+        ('map', 'window mapped'),
+        ('rss', 'peak memory'),
+    ):
         ratio = statistics.median(p[key] / f[key] for p, f in pairs)
-        print(f'Dorvane / floor, {what}: median of ratios {ratio:.3f}, '
-              f"ratio of medians {med[args.program][key] / med[args.floor][key]:.3f}")
+        print(
+            f'Dorvane / floor, {what}: median of ratios {ratio:.3f}, '
+            f"ratio of medians {med[args.program][key] / med[args.floor][key]:.3f}"
+        )
 
 
 if __name__ == '__main__':

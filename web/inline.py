@@ -26,12 +26,23 @@ page_html, css, boot, js, model, out = sys.argv[1:7]
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
 wasm = os.path.splitext(model)[0] + '.wasm'
 
-layout = json.loads(subprocess.run(
-    ['node', '-e',
-     'const [js, wasm] = process.argv.slice(1);'
-     'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => { M._dv_reset(); '
-     'process.stdout.write(M.UTF8ToString(M._dv_layout())); })', os.path.abspath(model), wasm],
-    check=True, capture_output=True, text=True).stdout)
+layout = json.loads(
+    subprocess.run(
+        [
+            'node',
+            '-e',
+            'const [js, wasm] = process.argv.slice(1);'
+            'require(js)({ wasmBinary: require("fs").readFileSync(wasm) })'
+            '.then(M => { M._dv_reset(); '
+            'process.stdout.write(M.UTF8ToString(M._dv_layout())); })',
+            os.path.abspath(model),
+            wasm,
+        ],
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout
+)
 
 
 def clusters(values, tolerance):
@@ -48,8 +59,9 @@ def sheet_markup():
     tops within a few pixels share a row, lefts within 50 a column. Where each
     entry sits in every width class goes into the stylesheet (sheet_style), as
     one class per entry, so the markup carries no style attributes."""
-    entries = [dict(e, kind='field') for e in layout['fields']] + \
-              [dict(e, kind='label') for e in layout['labels']]
+    entries = [dict(e, kind='field') for e in layout['fields']] + [
+        dict(e, kind='label') for e in layout['labels']
+    ]
     parts, rules = [], []
     for g in sorted(layout['groups'], key=lambda g: (g['top'], g['left'])):
         own = [e for e in entries if e['group'] == g['name']]
@@ -60,8 +72,9 @@ def sheet_markup():
         half_cols = min(cols, 2)
         wide = ' class="wide"' if g['wide'] else ''
         rules.append(f'#{g["name"]}{{--cols:{cols};--half-cols:{half_cols}}}')
-        parts.append(f'<fieldset id="{g["name"]}"{wide}>'
-                     f'<legend>{html.escape(g["caption"])}</legend>')
+        parts.append(
+            f'<fieldset id="{g["name"]}"{wide}>' f'<legend>{html.escape(g["caption"])}</legend>'
+        )
         own.sort(key=lambda e: (row_of(e['y']), e['x']))
         for line, e in enumerate(own, 1):
             row, col = row_of(e['y']) + 1, col_of(e['x'])
@@ -70,23 +83,34 @@ def sheet_markup():
             half_row, half_col = row + (col // 2) * rows, col % 2
             place = f'at-{e["id"]}'
             rules.append(
-                f'.{place}{{--row:{row};--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3};'
-                f'--half-row:{half_row};--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
-                f'--half-unit:{3 * half_col + 3};--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
-                + (f';--w:{e["box"]}' if e['kind'] == 'label' else '') + '}')
+                f'.{place}{{--row:{row};'
+                f'--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3};'
+                f'--half-row:{half_row};'
+                f'--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
+                f'--half-unit:{3 * half_col + 3};'
+                f'--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
+                + (f';--w:{e["box"]}' if e['kind'] == 'label' else '')
+                + '}'
+            )
             ident, name = html.escape(e['id']), html.escape(e['spoken'])
             if e['kind'] == 'field':
                 parts.append(
-                    f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
-                    f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
-                    f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
-                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>')
+                    f'<label class="cap {place}" for="{ident}" aria-hidden="true">'
+                    f'{html.escape(e["left"])}</label>'
+                    f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal"'
+                    f' autocomplete="off" spellcheck="false" autocorrect="off" autocapitalize="off"'
+                    f' enterkeyhint="next" aria-label="{name}"'
+                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
+                )
             else:
                 parts.append(
                     f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
                     f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-index="{e["index"]}"></output>')
-            parts.append(f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>')
+                    f' data-index="{e["index"]}"></output>'
+                )
+            parts.append(
+                f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>'
+            )
         parts.append('</fieldset>')
     return ''.join(parts), '\n'.join(rules)
 
@@ -111,7 +135,10 @@ later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(buil
 page = open(page_html, encoding='utf-8').read()
 sheet, sheet_style = sheet_markup()
 parts = {
-    '/*@STYLE@*/': open(css, encoding='utf-8').read() + '\n/* Where each entry sits. */\n' + sheet_style + '\n',
+    '/*@STYLE@*/': open(css, encoding='utf-8').read()
+    + '\n/* Where each entry sits. */\n'
+    + sheet_style
+    + '\n',
     '<!--@SHEET@-->': sheet,
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
@@ -133,15 +160,19 @@ for marker, text in parts.items():
 
 
 def sha256_source(text):
-    return f"'sha256-{base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode('ascii')}'"
+    digest = hashlib.sha256(text.encode('utf-8')).digest()
+    return f"'sha256-{base64.b64encode(digest).decode('ascii')}'"
 
 
 def csp_hashes(tag, runs, later=()):
     """The policy's sources for every inline <tag> of the written page that
     `runs` says the browser would run, and for the texts `later` inserted by
     script: each by the sha256 of its text."""
-    sources = [sha256_source(body) for attrs, body in re.findall(rf'<{tag}(\s[^>]*)?>(.*?)</{tag}>', page, re.S | re.I)
-               if runs(attrs or '')]
+    sources = [
+        sha256_source(body)
+        for attrs, body in re.findall(rf'<{tag}(\s[^>]*)?>(.*?)</{tag}>', page, re.S | re.I)
+        if runs(attrs or '')
+    ]
     sources += [sha256_source(text) for text in later]
     return ' '.join(sources) or "'none'"
 
@@ -149,11 +180,15 @@ def csp_hashes(tag, runs, later=()):
 # Data blocks (the WebAssembly) are never run; scripts without a type are.
 def runs_script(attrs):
     kind = re.search(r'\btype\s*=\s*["\']?([^"\'\s>]+)', attrs, re.I)
-    return 'src=' not in attrs.lower() and (not kind or kind.group(1).lower() in ('text/javascript', 'module'))
+    return 'src=' not in attrs.lower() and (
+        not kind or kind.group(1).lower() in ('text/javascript', 'module')
+    )
 
 
-for marker, sources in (('@SCRIPT_HASHES@', csp_hashes('script', runs_script, later_scripts.values())),
-                        ('@STYLE_HASHES@', csp_hashes('style', lambda attrs: True))):
+for marker, sources in (
+    ('@SCRIPT_HASHES@', csp_hashes('script', runs_script, later_scripts.values())),
+    ('@STYLE_HASHES@', csp_hashes('style', lambda attrs: True)),
+):
     if page.count(marker) != 1:
         sys.exit(f'inline.py: {marker} must appear once in {page_html}')
     page = page.replace(marker, sources)

@@ -66,7 +66,8 @@ def on_event(event):
 
 
 pyatspi.Registry.registerEventListener(
-    on_event, 'object:text-changed', 'object:property-change:accessible-value')
+    on_event, 'object:text-changed', 'object:property-change:accessible-value'
+)
 
 extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 # The field's number box starts 85 design pixels in; click at its right end.

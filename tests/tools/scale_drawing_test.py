@@ -7,7 +7,6 @@ the sizes the sheet report gives for the same design.
 usage: scale_drawing_test.py DORVANE_SHEET
 """
 import json
-import math
 import subprocess
 import sys
 import unittest
@@ -18,11 +17,20 @@ SVG = "{http://www.w3.org/2000/svg}"
 
 DESIGNS = {
     "default": [],
-    "four-diameters": ["nioCylDia=60", "nioTuneCoilDia=40", "nioPhasingCoilDia=70",
-                       "nioSourceCoilDia=30"],
+    "four-diameters": [
+        "nioCylDia=60",
+        "nioTuneCoilDia=40",
+        "nioPhasingCoilDia=70",
+        "nioSourceCoilDia=30",
+    ],
     # thick wire at a wide pitch on a short, fat cylinder: another scale
-    "short-cylinder-thick-wire": ["nioFaktor=3", "nioCylDia=120", "nWireDia=4", "nSpacing=6",
-                                  "nioFreq=3,6"],
+    "short-cylinder-thick-wire": [
+        "nioFaktor=3",
+        "nioCylDia=120",
+        "nWireDia=4",
+        "nSpacing=6",
+        "nioFreq=3,6",
+    ],
 }
 
 
@@ -72,8 +80,16 @@ class ScaleDrawing(unittest.TestCase):
                 self.assertEqual([c.tag for c in root][:2], [SVG + "title", SVG + "desc"])
                 self.assertIn("not to scale", root.find(SVG + "desc").text)
                 for e in root.iter():
-                    self.assertNotIn(e.tag, (SVG + "style", SVG + "script", SVG + "image",
-                                             SVG + "use", SVG + "foreignObject"))
+                    self.assertNotIn(
+                        e.tag,
+                        (
+                            SVG + "style",
+                            SVG + "script",
+                            SVG + "image",
+                            SVG + "use",
+                            SVG + "foreignObject",
+                        ),
+                    )
                     for attr in e.attrib:
                         self.assertNotEqual(attr, "style")
                         self.assertFalse(attr.startswith("on"), attr)
@@ -83,7 +99,10 @@ class ScaleDrawing(unittest.TestCase):
         for name, fields in DESIGNS.items():
             with self.subTest(name):
                 t, _ = sheet_of(fields)
-                pair = lambda mm, inch: f"{t[mm]} mm / {t[inch]} inch"
+
+                def pair(mm, inch):
+                    return f"{t[mm]} mm / {t[inch]} inch"
+
                 expected = [
                     pair("nioCylDia", "nioCylDiaIn"),
                     pair("nlblCylLen", "nlblCylLenIn"),
@@ -118,8 +137,11 @@ class ScaleDrawing(unittest.TestCase):
                     ("cylinder-2-body", v["nioCylDia"], v["nlblCylLen"]),
                     ("tuning-coil-body", v["nCoilLength"], v["nioTuneCoilDia"]),
                     ("phasing-coil-body", v["nioPhasingCoilDia"], v["nioPhasingCoilDia"]),
-                    ("source-coil-body", v["nSourceCoilTurns"] * v["nWireDia"],
-                     v["nioSourceCoilDia"]),
+                    (
+                        "source-coil-body",
+                        v["nSourceCoilTurns"] * v["nWireDia"],
+                        v["nioSourceCoilDia"],
+                    ),
                 ]
                 boxes = {ident: box(by_id(root, ident)) for ident, _, _ in parts}
                 scales = []
@@ -133,8 +155,9 @@ class ScaleDrawing(unittest.TestCase):
                 # each turn a stroke of the wire's width, as many as the sheet shows
                 turns = list(by_id(root, "tuning-coil-turns").iter(SVG + "line"))
                 self.assertEqual(len(turns), round(v["nTurns"]))
-                self.assertAlmostEqual(float(turns[0].get("stroke-width")), v["nWireDia"] * k,
-                                       delta=2e-3)
+                self.assertAlmostEqual(
+                    float(turns[0].get("stroke-width")), v["nWireDia"] * k, delta=2e-3
+                )
 
                 # the parts sheet: each part on the paper, none over another
                 W, H = float(root.get("width")), float(root.get("height"))
@@ -142,9 +165,10 @@ class ScaleDrawing(unittest.TestCase):
                 placed = list(boxes.values())
                 for i, (x, y, w, h) in enumerate(placed):
                     self.assertTrue(0 <= x and x + w <= W and 0 <= y and y + h <= H, parts[i][0])
-                    for (x2, y2, w2, h2) in placed[i + 1:]:
-                        self.assertTrue(x + w <= x2 or x2 + w2 <= x or y + h <= y2
-                                        or y2 + h2 <= y, parts[i][0])
+                    for x2, y2, w2, h2 in placed[i + 1 :]:
+                        self.assertTrue(
+                            x + w <= x2 or x2 + w2 <= x or y + h <= y2 or y2 + h2 <= y, parts[i][0]
+                        )
 
                 # the scale bar says how long it is
                 bar = by_id(root, "scale-bar")

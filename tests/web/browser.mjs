@@ -11,8 +11,15 @@ export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const options = {
   executablePath: chromiumPath,
   headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
 };
 
 export async function launch() {
@@ -25,8 +32,10 @@ export async function launch() {
 export async function launchWithMinimumFontSize(px, contextOptions = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'dorvane-profile-'));
   mkdirSync(join(profile, 'Default'));
-  writeFileSync(join(profile, 'Default', 'Preferences'),
-    JSON.stringify({ webkit: { webprefs: { minimum_font_size: px, minimum_logical_font_size: px } } }));
+  writeFileSync(
+    join(profile, 'Default', 'Preferences'),
+    JSON.stringify({ webkit: { webprefs: { minimum_font_size: px, minimum_logical_font_size: px } } }),
+  );
   return chromium.launchPersistentContext(profile, { ...options, ...contextOptions });
 }
 

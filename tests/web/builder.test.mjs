@@ -46,7 +46,6 @@ async function open(fragment = '', options = {}) {
 
 const fieldTexts = (page) => page.$$eval('#sheet input', (is) => Object.fromEntries(is.map((i) => [i.id, i.value])));
 const labelTexts = (page) => page.$$eval('#sheet output', (os) => Object.fromEntries(os.map((o) => [o.id, o.textContent])));
-const linkOf = (page) => page.evaluate(() => new URLSearchParams(location.hash.slice(1)));
 // The link is written once typing pauses or the page loses the focus.
 const waitForLink = (page, name, text) => page.waitForFunction(([n, t]) =>
   new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);

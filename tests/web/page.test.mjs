@@ -575,7 +575,7 @@ test('composed text goes through the field rules once, on commit', async () => {
   ];
   for (const [row, steps, commit, after] of rows) {
     await page.click('#nioFreq');
-    await page.$eval('#nioFreq', (i) => { i.value = i.value; i.setSelectionRange(0, i.value.length); });
+    await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
     for (const text of steps)
       await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
     await cdp.send('Input.insertText', { text: commit });

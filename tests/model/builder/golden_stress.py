@@ -24,6 +24,10 @@ Rr, Rl, L, Xc = label("nRR"), label("nRFRes"), label("nlblCoilL"), label("nlblXc
 for name in ("nRR", "nRFRes", "nlblCoilL", "nlblXc"):
     print(f"{name} = {float(label(name)).hex()}")
 I = (power / (Rr + Rl)).sqrt()
-for name, v in (("current_A", I), ("coil_voltage_V", I * 2 * PI * freq * L),
-                ("cylinder_voltage_V", I * Xc), ("coil_loss_W", I * I * Rl)):
+for name, v in (
+    ("current_A", I),
+    ("coil_voltage_V", I * 2 * PI * freq * L),
+    ("cylinder_voltage_V", I * Xc),
+    ("coil_loss_W", I * I * Rl),
+):
     print(f"{name} {float(v):.17g}")

@@ -1,0 +1,42 @@
+// The page's scripts, and the Node scripts that test and measure it, checked
+// by ESLint's recommended rules.
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  // what the builds write, the model's glue among it
+  { ignores: ['build*/'] },
+  js.configs.recommended,
+  {
+    // The page's scripts are classic scripts in one page: boot.js runs first
+    // and leaves what the others use on the page's global scope.
+    files: ['web/*.js'],
+    languageOptions: {
+      sourceType: 'script',
+      globals: {
+        ...globals.browser,
+        // the factory the model's glue (emscripten, EXPORT_NAME) defines
+        DorvaneModel: 'readonly',
+        // the chart library, run before the builder's script
+        uPlot: 'readonly',
+      },
+    },
+  },
+  {
+    // what boot.js leaves for the page script
+    files: ['web/page.js'],
+    languageOptions: { globals: { DorvaneStartError: 'readonly' } },
+  },
+  {
+    // Node scripts; the functions they hand to page.evaluate run in chromium.
+    files: ['tests/web/*.mjs', 'bench/*.mjs'],
+    languageOptions: {
+      sourceType: 'module',
+      globals: { ...globals.node, ...globals.browser },
+    },
+  },
+  {
+    files: ['eslint.config.mjs'],
+    languageOptions: { globals: { ...globals.node } },
+  },
+];
