@@ -322,7 +322,8 @@ int printDrawing(const DesignSheet& sheet, const TrackedSheet& tracked,
         svg = scaleDrawingSvg(sheet);
     else
         err << "dorvane-sheet: not drawn: " << tracked.firstFault().value_or("") << " The "
-            << joinedNames(missing) << " were not calculated.\n";
+            << joinedNames(missing) << (missing.size() == 1 ? " was" : " were")
+            << " not calculated.\n";
     if (request.json) {
         Json doc;
         addReports(doc, tracked, request.asTyped);
