@@ -357,7 +357,10 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     TrackedSheet tracked(sheet);
     if (request.asTyped) {
         typeAssignments(sheet, tracked, request.texts);
-        if (const auto note = currencyNote(tracked.states()))
+        // A table's rows are calculated afresh from the texts.
+        const bool tableForm = request.form == ReportRequest::Form::bands ||
+                               request.form == ReportRequest::Form::sweep;
+        if (const auto note = currencyNote(tracked.states()); note && !tableForm)
             err << "note: " << *note << '\n';
     } else {
         for (auto& [field, text] : request.texts)

@@ -203,6 +203,8 @@ TEST(TypedReport, TablesStartFromTheTypedSheet) {
     EXPECT_EQ(typed.status, spelled.status);
     EXPECT_EQ(typed.out, spelled.out);
     EXPECT_EQ(spelled.err, "");
+    // the typed sheet's efficiency is for the old frequency; each row's is its own
+    EXPECT_EQ(typed.err, "");
 }
 
 TEST(TypedReport, DisagreeingPartnersGetOneNote) {
