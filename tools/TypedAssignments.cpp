@@ -13,10 +13,15 @@
 namespace dorvane {
 namespace {
 
+// Field texts are decimals read as doubles: a difference of exactly half an
+// inch unit must not tip over on the arithmetic's last bits (in double
+// precision, as under valgrind, 50.8127 mm against 2.000 inch does).
+constexpr long double readingSlack = 1e-9L;
+
 bool disagree(const DesignSheet& sheet, Field mm, Field inch) {
     const long double halfUnit = 0.5L * std::pow(10.0L, -entry(inch).decimals);
     const long double carried = static_cast<long double>(sheet.value(mm)) / mmPerInch;
-    return std::fabs(carried - sheet.value(inch)) > halfUnit;
+    return std::fabs(carried - sheet.value(inch)) > halfUnit * (1 + readingSlack);
 }
 
 std::string shown(const DesignSheet& sheet, Field field) {
