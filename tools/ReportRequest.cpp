@@ -2,7 +2,9 @@
 
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/StressFigures.h"
+#include "model/editing/FieldEditor.h"
 #include "model/numbers/StrictNumber.h"
+#include "tools/FieldNames.h"
 
 #include <string_view>
 
@@ -41,10 +43,7 @@ std::optional<long long> readCount(std::string_view text) {
 // An argument shown inside an error line: control characters would break
 // the one line, so they show as '?'.
 std::string quoted(std::string_view text) {
-    std::string out = "'";
-    for (char c : text)
-        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    return out + "'";
+    return quotedText(text);
 }
 
 std::optional<std::string> readSweep(std::string_view range, ReportRequest& request) {
@@ -84,6 +83,8 @@ std::optional<std::string> readPower(std::string_view text, ReportRequest& reque
 Parsed ReportRequest::parse(const std::vector<std::string>& args) {
     ReportRequest request;
     const auto chooseForm = [&](Form form) -> std::optional<std::string> {
+        if (request.form == form)
+            return std::string(formOption(form)) + " given twice";
         if (request.form != Form::sheet)
             return std::string(formOption(request.form)) + " and " + formOption(form) +
                    " cannot be given together";
@@ -98,6 +99,10 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
             return request;
         } else if (arg == "--json") {
             request.json = true;
+        } else if (arg == "--as-typed") {
+            request.asTyped = true;
+        } else if (arg == "--units") {
+            request.units = true;
         } else if (arg == "--bands") {
             refused = chooseForm(Form::bands);
         } else if (arg == "--svg") {
@@ -124,13 +129,23 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
         } else if (labelByName(arg.substr(0, eq))) {
             return quoted(arg.substr(0, eq)) + " is a result label, not an input field";
         } else {
-            return "unknown field " + quoted(arg.substr(0, eq));
+            return unknownFieldText(arg.substr(0, eq));
         }
         if (refused)
             return *refused;
     }
     if (request.powerW && request.form != Form::sheet)
         return std::string("--power goes with the sheet, not with ") + formOption(request.form);
+    if (request.units &&
+        (request.json || (request.form != Form::bands && request.form != Form::sweep)))
+        return "--units goes with the CSV of --bands or --sweep";
+    if (request.asTyped)
+        for (const auto& [field, text] : request.texts)
+            if (!FieldEditor::accepts(text))
+                return "--as-typed: " + std::string(entry(field).name) + " cannot take " +
+                       quoted(text) +
+                       ": a field holds a sign, digits and one decimal mark, at most " +
+                       std::to_string(FieldEditor::maxLength) + " characters";
     return request;
 }
 

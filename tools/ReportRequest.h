@@ -19,6 +19,8 @@ struct ReportRequest {
     Form form = Form::sheet;
     bool json = false;
     bool help = false;
+    bool asTyped = false;         // --as-typed: each text typed into its field, in order
+    bool units = false;           // --units: CSV column names carry their units
     std::optional<double> powerW; // --power, only with the sheet
     double sweepFromMHz = 0, sweepToMHz = 0;
     int sweepPoints = 0;

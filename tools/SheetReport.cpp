@@ -5,11 +5,12 @@
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
 #include "model/sheet/DesignSheet.h"
-#include "model/sheet/RecordingNotifier.h"
-#include "model/sheet/StartUp.h"
 #include "tools/CsvWriter.h"
+#include "tools/FieldNames.h"
 #include "tools/OrderedChunks.h"
 #include "tools/ReportRequest.h"
+#include "tools/TrackedSheet.h"
+#include "tools/TypedAssignments.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,9 +27,16 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* usage =
     "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
-    "                     [NAME=TEXT ...]\n"
-    "Sets each named input field's text exactly as typed, runs the design\n"
+    "                     [--as-typed] [--units] [NAME=TEXT ...]\n"
+    "Sets each named input field's text exactly as given, runs the design\n"
     "calculation and the efficiency evaluation, and prints every field and label.\n"
+    "  --as-typed\n"
+    "            type the texts in the order given, as into the window: each\n"
+    "            into its field, which then is left; a length typed in mm\n"
+    "            carries to its inch partner (and the cylinder's to the coils),\n"
+    "            and each report says which edit made it\n"
+    "  --units   with --bands or --sweep: each CSV column name ends in its unit\n"
+    "            (nlblCoilL_uH)\n"
     "  --json    print JSON instead of lines or CSV\n"
     "  --bands   the design at the centre of each band from 160 m to 6 m, as CSV\n"
     "  --sweep FROM:TO:POINTS\n"
@@ -39,7 +47,8 @@ constexpr const char* usage =
     "  --help    print this text\n"
     "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
     "reported a message or a fault, or a stress figure could not be formed (the\n"
-    "output is still complete), 2 for a bad argument.\n";
+    "output is still complete, except a drawing whose parts a fault left\n"
+    "uncalculated: it is not drawn), 2 for a bad argument.\n";
 
 // Field texts come from the command line and need not be UTF-8; JSON must
 // be, so bytes that are no character print as U+FFFD.
@@ -51,10 +60,20 @@ Json faultJson(const std::optional<std::string>& fault) {
     return fault ? Json(*fault) : Json();
 }
 
-void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes,
+// Each report on its line, with where it arose when it did not at start-up.
+void printReports(const TrackedSheet& tracked, std::ostream& out) {
+    const auto& events = tracked.notes().events;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        out << (events[i].isFault ? "fault: " : "message: ") << events[i].text;
+        if (const std::string& where = tracked.origins()[i]; !where.empty())
+            out << " (" << where << ')';
+        out << '\n';
+    }
+}
+
+void printPlain(const DesignSheet& sheet, const TrackedSheet& tracked,
                 const std::optional<StressFigures>& stress, std::ostream& out) {
-    for (const auto& event : notes.events)
-        out << (event.isFault ? "fault: " : "message: ") << event.text << '\n';
+    printReports(tracked, out);
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
     for (const auto& e : labelEntries)
@@ -64,12 +83,25 @@ void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes,
             out << "stress_" << figure->key << ' ' << figure->text() << '\n';
 }
 
-void printJson(const DesignSheet& sheet, const RecordingNotifier& notes,
-               const std::optional<FloatingPointFault>& fault,
+// The messages, the first fault, and with --as-typed every report with where
+// it arose.
+void addReports(Json& doc, const TrackedSheet& tracked, bool asTyped) {
+    doc["messages"] = tracked.notes().messages();
+    doc["fault"] = faultJson(tracked.firstFault());
+    if (!asTyped)
+        return;
+    auto& reports = doc["reports"] = Json::array();
+    const auto& events = tracked.notes().events;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        reports.push_back({{"kind", events[i].isFault ? "fault" : "message"},
+                           {"text", events[i].text},
+                           {"where", tracked.origins()[i]}});
+}
+
+void printJson(const DesignSheet& sheet, const TrackedSheet& tracked, bool asTyped,
                const std::optional<StressFigures>& stress, std::ostream& out) {
     Json doc;
-    doc["messages"] = notes.messages();
-    doc["fault"] = fault ? Json(fault->boxText()) : Json();
+    addReports(doc, tracked, asTyped);
     auto& fields = doc["fields"] = Json::object();
     for (const auto& e : fieldEntries)
         fields[std::string(e.name)] = sheet.text(e.field);
@@ -95,9 +127,14 @@ std::string joinedMessages(const std::vector<std::string>& messages) {
     return joined;
 }
 
-void labelHeaders(CsvWriter& csv) {
+void labelHeaders(CsvWriter& csv, bool units) {
     for (const auto& e : labelEntries)
-        csv.field(e.name);
+        csv.field(units ? withUnit(e.name, unitOf(e.label)) : std::string(e.name));
+}
+
+std::string frequencyHeader(bool units) {
+    const std::string_view name = entry(Field::nioFreq).name;
+    return units ? withUnit(name, unitOf(Field::nioFreq)) : std::string(name);
 }
 
 void labelCells(CsvWriter& csv, const DesignRow& row) {
@@ -143,7 +180,8 @@ private:
     bool first_ = true;
 };
 
-int printBands(const DesignSheet& sheet, bool json, std::ostream& out) {
+int printBands(const DesignSheet& sheet, const ReportRequest& request, std::ostream& out) {
+    const bool json = request.json;
     const std::vector<BandRow> rows = bandTable(sheet);
     if (json) {
         JsonRows doc(out, "bands");
@@ -157,9 +195,10 @@ int printBands(const DesignSheet& sheet, bool json, std::ostream& out) {
         }
     } else {
         CsvWriter csv(out);
-        for (const char* name : {"band", "low_MHz", "high_MHz", "nioFreq"})
+        for (const char* name : {"band", "low_MHz", "high_MHz"})
             csv.field(name);
-        labelHeaders(csv);
+        csv.field(frequencyHeader(request.units));
+        labelHeaders(csv, request.units);
         for (const char* name : {"coverage_percent", "messages", "fault"})
             csv.field(name);
         csv.endRecord();
@@ -240,8 +279,8 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
             return clean;
         };
         CsvWriter csv(out);
-        csv.field("nioFreq");
-        labelHeaders(csv);
+        csv.field(frequencyHeader(request.units));
+        labelHeaders(csv, request.units);
         csv.field("messages");
         csv.field("fault");
         csv.endRecord();
@@ -250,6 +289,53 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
     if (request.json)
         out << JsonRows::closing(chunks == 0);
     return clean ? 0 : 1;
+}
+
+// The parts whose results a faulted pass did not write.
+std::vector<std::string_view> partsNotCalculated(const TrackedSheet& tracked) {
+    const auto states = tracked.states();
+    std::vector<std::string_view> parts;
+    for (const DrawnPart& part : drawnParts())
+        if (std::ranges::any_of(part.results, [&](Label l) {
+                return states[static_cast<std::size_t>(l)] == ResultState::notWritten;
+            }))
+            parts.push_back(part.name);
+    return parts;
+}
+
+std::string joinedNames(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ((text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") += names[i]);
+    return text;
+}
+
+// A drawing shows only parts the sheet calculated: when a fault left one
+// uncalculated there is no drawing, and stderr says why. The SVG holds
+// stdout, so the sheet's reports go to stderr.
+int printDrawing(const DesignSheet& sheet, const TrackedSheet& tracked,
+                 const ReportRequest& request, std::ostream& out, std::ostream& err) {
+    const auto missing = partsNotCalculated(tracked);
+    std::optional<std::string> svg;
+    if (missing.empty())
+        svg = scaleDrawingSvg(sheet);
+    else
+        err << "dorvane-sheet: not drawn: " << tracked.firstFault().value_or("") << " The "
+            << joinedNames(missing) << (missing.size() == 1 ? " was" : " were")
+            << " not calculated.\n";
+    if (request.json) {
+        Json doc;
+        addReports(doc, tracked, request.asTyped);
+        doc["svg"] = svg ? Json(*svg) : Json();
+        if (!missing.empty())
+            doc["not_calculated"] = missing;
+        out << dumped(doc, 2) << '\n';
+    } else {
+        printReports(tracked, err);
+        if (svg)
+            out << *svg;
+    }
+    return tracked.notes().events.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -262,49 +348,58 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     }
     ReportRequest& request = std::get<ReportRequest>(parsed);
     if (request.help) {
-        out << usage;
+        out << usage << fieldListText();
         return 0;
     }
 
     DesignSheet sheet;
-    for (auto& [field, text] : request.texts)
-        sheet.setText(field, std::move(text));
+    TrackedSheet tracked(sheet);
+    if (request.asTyped) {
+        typeAssignments(sheet, tracked, request.texts);
+        // A table's rows are calculated afresh from the texts.
+        const bool tableForm = request.form == ReportRequest::Form::bands ||
+                               request.form == ReportRequest::Form::sweep;
+        if (const auto note = currencyNote(tracked.states()); note && !tableForm)
+            err << "note: " << *note << '\n';
+    } else {
+        for (auto& [field, text] : request.texts)
+            sheet.setText(field, std::move(text));
+        if (const auto note = partnerNote(sheet))
+            err << "note: " << *note << '\n';
+    }
+    // What typing reported stands beside a table's own rows.
+    const bool typingReported = !tracked.notes().events.empty();
     switch (request.form) {
     case ReportRequest::Form::bands:
-        return printBands(sheet, request.json, out);
-    case ReportRequest::Form::sweep:
-        return printSweep(sheet, request, out);
+    case ReportRequest::Form::sweep: {
+        printReports(tracked, err);
+        const int status = request.form == ReportRequest::Form::bands
+                               ? printBands(sheet, request, out)
+                               : printSweep(sheet, request, out);
+        return typingReported ? 1 : status;
+    }
     case ReportRequest::Form::svg:
     case ReportRequest::Form::sheet:
         break;
     }
 
-    RecordingNotifier notes;
-    const auto fault = runStartUp(sheet, notes);
-    if (request.form == ReportRequest::Form::svg) {
-        const std::string svg = scaleDrawingSvg(sheet);
-        if (request.json)
-            out << dumped(Json{{"messages", notes.messages()},
-                               {"fault", fault ? Json(fault->boxText()) : Json()},
-                               {"svg", svg}},
-                          2)
-                << '\n';
-        else
-            out << svg;
-        return notes.events.empty() ? 0 : 1;
-    }
+    if (!request.asTyped)
+        tracked.startUp();
+    const bool clean = tracked.notes().events.empty();
+    if (request.form == ReportRequest::Form::svg)
+        return printDrawing(sheet, tracked, request, out, err);
     std::optional<StressFigures> stress;
     if (request.powerW)
         stress = stressAt(sheet, *request.powerW);
     if (request.json)
-        printJson(sheet, notes, fault, stress, out);
+        printJson(sheet, tracked, request.asTyped, stress, out);
     else
-        printPlain(sheet, notes, stress, out);
+        printPlain(sheet, tracked, stress, out);
     // A stress figure that could not be formed is a fault reported too.
     const bool stressFaulted = stress && std::ranges::any_of(stress->figures(), [](const auto* f) {
                                    return f->fault.has_value();
                                });
-    return notes.events.empty() && !stressFaulted ? 0 : 1;
+    return clean && !stressFaulted ? 0 : 1;
 }
 
 } // namespace dorvane

@@ -384,7 +384,26 @@ void scaleBar(Svg& svg, double k) {
     svg.close();
 }
 
+constexpr Label cylinderResults[] = {Label::nlblCylLen, Label::nlblCylLenIn};
+constexpr Label tuningCoilResults[] = {Label::nTurns, Label::nCoilLength, Label::nCoilLengthIn,
+                                       Label::nWireLength, Label::nWireLengthIn};
+constexpr Label phasingCoilResults[] = {Label::nPhasingCoilTurns, Label::nWireLenPhasingCoil,
+                                        Label::nWireLenPhasingCoilIn};
+constexpr Label sourceCoilResults[] = {Label::nSourceCoilTurns, Label::nSourceCoilL,
+                                       Label::nSourceCoilLen, Label::nSourceCoilLenIn};
+
+constexpr DrawnPart parts[] = {
+    {"cylinders", "cylinders", cylinderResults},
+    {"tuning coil", "tuning-coil", tuningCoilResults},
+    {"phasing coil", "phasing-coil", phasingCoilResults},
+    {"source coil", "source-coil", sourceCoilResults},
+};
+
 } // namespace
+
+std::span<const DrawnPart> drawnParts() {
+    return parts;
+}
 
 std::string scaleDrawingSvg(const DesignSheet& sheet) {
     Dimensions d{};

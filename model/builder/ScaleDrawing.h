@@ -4,11 +4,27 @@
 // sheet; the spacing between them is not to scale.
 #pragma once
 
+#include "model/sheet/SheetEntries.h"
+
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace dorvane {
 
 class DesignSheet;
+
+// A part of the drawing and the results its shape and texts show: a part
+// whose results a faulted pass did not write would be drawn from figures
+// that are not its own.
+struct DrawnPart {
+    std::string_view name;  // as its title reads, lower case: "tuning coil"
+    std::string_view group; // the drawing's group id
+    std::span<const Label> results;
+};
+
+// The four parts in the order drawn.
+std::span<const DrawnPart> drawnParts();
 
 // Presentation attributes only (no style attribute or element), no script
 // and no external reference, so a page with a strict content-security policy

@@ -148,6 +148,19 @@ void FieldCoupling::exited(Field field) {
         notifier_.showMessage(row->message);
 }
 
+// Partners write each other: the millimetre row carries to inches, and the
+// inch row carries back to the same field.
+std::optional<Field> FieldCoupling::inchPartner(Field millimetres) {
+    for (const Write& w : changeRows[static_cast<std::size_t>(millimetres)].writes) {
+        if (w.carry != toInch)
+            continue;
+        for (const Write& back : changeRows[static_cast<std::size_t>(w.to)].writes)
+            if (back.carry == toMm && back.to == millimetres)
+                return w.to;
+    }
+    return std::nullopt;
+}
+
 void FieldCoupling::nioFaktorChange() {
     changed(F::nioFaktor);
 }

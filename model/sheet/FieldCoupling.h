@@ -7,6 +7,8 @@
 
 #include "model/sheet/SheetEntries.h"
 
+#include <optional>
+
 namespace dorvane {
 
 class DesignSheet;
@@ -48,6 +50,10 @@ public:
     // the wire and pitch an exit compares.
     void changed(Field field);
     void exited(Field field);
+
+    // The inch field a millimetre field and its partner keep in step with
+    // each other, read from the same table; none for any other field.
+    static std::optional<Field> inchPartner(Field millimetres);
 
 private:
     DesignSheet& sheet_;

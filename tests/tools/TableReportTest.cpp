@@ -386,7 +386,7 @@ TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
         {"power-twice", {"--power", "10", "--power", "20"}, "--power given twice"},
         {"bands-and-sweep", {"--bands", "--sweep", "1:2:3"}, "--bands and --sweep cannot be"},
         {"svg-and-bands", {"--svg", "--bands"}, "--svg and --bands cannot be given together"},
-        {"bands-twice", {"--bands", "--bands"}, "--bands and --bands cannot be"},
+        {"bands-twice", {"--bands", "--bands"}, "--bands given twice"},
         {"power-with-bands", {"--bands", "--power", "100"}, "--power goes with the sheet"},
         // a line break in an argument must not make a second line
         {"line-break-in-range", {"--sweep", "1:2\n"}, "got '1:2?'"},

@@ -185,12 +185,47 @@ class ScaleDrawing(unittest.TestCase):
         shown = texts_of(root)
         self.assertIn("5<&>\"'\ufffd\ufffd mm / 2.000 inch", shown)
 
-    def test_sheet_that_faulted_says_what_is_not_drawn(self):
-        root = drawing(["nioFreq=0"])
-        shown = texts_of(root)
-        self.assertIn("Tuning coil: not drawn, its size is not a positive length", shown)
-        by_id(root, "cylinder-1-body")  # written before the fault: still drawn
+    def test_sheet_whose_pass_faulted_before_a_part_is_not_drawn(self):
+        r = run(["--svg", "nioFreq=0"])
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout, b"", "no drawing of parts that were not calculated")
+        self.assertEqual(
+            r.stderr.decode(),
+            "dorvane-sheet: not drawn: Floating point division by zero. The tuning coil, "
+            "phasing coil and source coil were not calculated.\n"
+            "fault: Floating point division by zero.\n")
+        doc = json.loads(run(["--svg", "--json", "nioFreq=0"]).stdout)
+        self.assertIsNone(doc["svg"])
+        self.assertEqual(doc["not_calculated"], ["tuning coil", "phasing coil", "source coil"])
+        self.assertEqual(doc["fault"], "Floating point division by zero.")
 
+    def test_fault_after_every_drawn_part_still_draws(self):
+        # the efficiency evaluation faults; the drawing shows none of its results
+        r = run(["--svg", "nioMeasBW=0"])
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode(), "fault: Floating point division by zero.\n")
+        root = ET.fromstring(r.stdout)
+        by_id(root, "tuning-coil-body")
+        by_id(root, "source-coil-body")
+
+    def test_each_part_lists_the_results_it_shows(self):
+        # a design whose pass stops at each step in turn: every part that
+        # shows a result the pass did not reach is named, and only those
+        rows = {
+            # the cylinder length, the first result, overflows
+            "huge-factor": (["nioFaktor=1" + "0" * 307],
+                            ["cylinders", "tuning coil", "phasing coil", "source coil"]),
+            "zero-frequency": (["nioFreq=0"], ["tuning coil", "phasing coil", "source coil"]),
+            # the phasing coil's turns divide by its diameter
+            "zero-phasing-coil": (["nioPhasingCoilDia=0"], ["phasing coil", "source coil"]),
+            # the source coil's turns divide by its diameter squared
+            "zero-source-coil": (["nioSourceCoilDia=0"], ["source coil"]),
+            "clean": ([], None),
+        }
+        for name, (fields, parts) in rows.items():
+            with self.subTest(name):
+                doc = json.loads(run(["--svg", "--json", *fields]).stdout)
+                self.assertEqual(doc.get("not_calculated"), parts)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,132 @@
+// The report tool's words to a user who got something wrong or asks: the
+// closest names to an unknown field, the field list in --help, an option
+// given twice, and CSV column names that carry their units.
+#include "tools/SheetReport.h"
+
+#include "ReportRun.h"
+
+#include "model/numbers/TextRules.h"
+#include "model/sheet/SheetEntries.h"
+#include "model/sheet/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace dorvane;
+
+namespace {
+
+TEST(ReportMessages, UnknownFieldNamesTheClosestFields) {
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* says;
+    } rows[] = {
+        {"prefix-left-out", "freq", "(did you mean nioFreq?)"},
+        {"longer-than-the-name", "nioFrequency", "(did you mean nioFreq?)"},
+        {"typo-and-prefix-left-out", "frq", "(did you mean nioFreq?)"},
+        {"other-case", "NIOFREQ", "(did you mean nioFreq?)"},
+        {"one-letter-wrong", "nioFreg", "(did you mean nioFreq?)"},
+        {"unit-pair", "cyldia", "(did you mean nioCylDia or nioCylDiaIn?)"},
+        // the inch fields start "nio", the millimetre wire and pitch "n"
+        {"prefixes-mixed", "nWireDiaIn", "(did you mean nWireDia or nioWireDiaIn?)"},
+        {"held-by-six-names", "coildia",
+         "(did you mean nioTuneCoilDia, nioTuneCoilDiaIn or nioSourceCoilDia?)"},
+        {"nothing-near", "xyzzy", "(--help lists the fields)"},
+        {"one-letter", "f", "(--help lists the fields)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReportRun r = report({std::string(row.typed) + "=1"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "dorvane-sheet: unknown field '" + std::string(row.typed) + "' " +
+                             row.says + "\n");
+    }
+}
+
+// Names, units and defaults come from the model's tables, not from a copy.
+TEST(ReportMessages, HelpListsEveryFieldWithItsUnitAndDefault) {
+    const ReportRun r = report({"--help"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(r.out.substr(r.out.find("Fields: ")));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u + fieldCount);
+    EXPECT_EQ(lines[4], "  nioFreq              MHz   7.100   Cylinder, frequency, megahertz");
+    for (const auto& e : fieldEntries) {
+        SCOPED_TRACE(std::string(e.name));
+        const auto& layout =
+            *std::find_if(std::begin(fieldLayouts), std::end(fieldLayouts),
+                          [&](const FieldLayout& l) { return l.field == e.field; });
+        std::istringstream words(lines[1 + static_cast<std::size_t>(e.field)]);
+        std::string name, unit, shownDefault;
+        words >> name >> unit >> shownDefault;
+        EXPECT_EQ(name, e.name);
+        EXPECT_EQ(unit, *layout.rightText ? layout.rightText : "-");
+        EXPECT_EQ(shownDefault, fieldText(e.defaultValue, e.decimals));
+    }
+}
+
+TEST(ReportMessages, OptionGivenTwiceIsSaidSo) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* err;
+    } rows[] = {
+        {"bands", {"--bands", "--bands"}, "dorvane-sheet: --bands given twice\n"},
+        {"svg", {"--svg", "nioFreq=7", "--svg"}, "dorvane-sheet: --svg given twice\n"},
+        {"sweep", {"--sweep", "1:2:3", "--sweep", "1:2:3"}, "dorvane-sheet: --sweep given twice\n"},
+        {"two-forms",
+         {"--sweep", "1:2:3", "--bands"},
+         "dorvane-sheet: --sweep and --bands cannot be given together\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReportRun r = report(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, row.err);
+    }
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
+
+TEST(ReportMessages, UnitsOptionNamesEachColumnWithItsUnit) {
+    const ReportRun plain = report({"--sweep", "1:2:3"});
+    const ReportRun units = report({"--sweep", "1:2:3", "--units"});
+    EXPECT_EQ(units.status, 0);
+    EXPECT_EQ(firstLine(units.out),
+              "nioFreq_MHz,nlblCylLen_mm,nlblCylLenIn_inch,nlblSelfCap_pF,nlblXc_ohm,nTurnsPerCm,"
+              "nTurnsPerIn,nEstBW_kHz,nEstQ,nTotC_pF,nCylC_pF,nEstC_pF,nlblCoilL_uH,nTurns,"
+              "nCoilLength_mm,nCoilLengthIn_inch,nWireLength_mm,nWireLengthIn_inch,"
+              "nWireLenPhasingCoil_mm,nWireLenPhasingCoilIn_inch,nPhasingCoilTurns,"
+              "nSourceCoilTurns,nSourceCoilLen_mm,nSourceCoilLenIn_inch,nSourceCoilL_uH,"
+              "nRFRes_ohm,nRR_ohm,nCalcEffPerCent_percent,nCalcEffdB_dB,messages,fault");
+    // what scripts read today stays: the header without the option, every record
+    EXPECT_EQ(firstLine(plain.out).substr(0, 19), "nioFreq,nlblCylLen,");
+    EXPECT_EQ(units.out.substr(units.out.find("\r\n")), plain.out.substr(plain.out.find("\r\n")));
+
+    const ReportRun bands = report({"--bands", "--units"});
+    EXPECT_EQ(firstLine(bands.out).substr(0, 57),
+              "band,low_MHz,high_MHz,nioFreq_MHz,nlblCylLen_mm,nlblCylLe");
+    const std::string tail = ",nCalcEffdB_dB,coverage_percent,messages,fault";
+    EXPECT_TRUE(firstLine(bands.out).ends_with(tail)) << firstLine(bands.out);
+}
+
+TEST(ReportMessages, UnitsOptionGoesOnlyWithACsvTable) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--units"}, {"--svg", "--units"}, {"--bands", "--json", "--units"}}) {
+        const ReportRun r = report(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "dorvane-sheet: --units goes with the CSV of --bands or --sweep\n");
+    }
+}
+
+} // namespace
