@@ -4,9 +4,11 @@ at build time, from the model's own layout (asked of the built module under
 Node), so the browser parses them with the page instead of building them in
 script. The module's WebAssembly goes in as deflated base64 data, inflated by the
 browser's own inflater (one written in script took longer, cold, than the rest
-of the start); its glue and the page script as inline scripts; the scripts of
-the section under the sheet as deflated data too, run later by the boot
-script and allowed by the policy through the hash of their text.
+of the start); its glue as a data block the boot script runs and the page
+script inline; the scripts of the section under the sheet as deflated data
+too, run later by the boot script; what the boot script runs is allowed by
+the policy through the hash of its text. The default design's texts are
+written into the sheet (prefill.py).
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
            builder.js builder.css uPlot.iife.min.js uPlot.min.css
@@ -20,6 +22,8 @@ import os
 import re
 import subprocess
 import sys
+
+from prefill import prefilled
 
 page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
@@ -107,6 +111,9 @@ def script_text(path):
 
 # Scripts the page inserts as it runs, each with its text as the policy's hash sees it.
 later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(builder_js)}
+# The module's glue goes in as it is, in a data block the boot script runs
+# (at once for a link, after the first paint for the default design).
+model_glue = script_text(model)
 
 page = open(page_html, encoding='utf-8').read()
 sheet, sheet_style = sheet_markup()
@@ -116,7 +123,7 @@ parts = {
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),
-    '/*@MODEL@*/': open(model, encoding='utf-8').read(),
+    '/*@MODEL@*/': model_glue,
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
@@ -152,9 +159,11 @@ def runs_script(attrs):
     return 'src=' not in attrs.lower() and (not kind or kind.group(1).lower() in ('text/javascript', 'module'))
 
 
-for marker, sources in (('@SCRIPT_HASHES@', csp_hashes('script', runs_script, later_scripts.values())),
+for marker, sources in (('@SCRIPT_HASHES@', csp_hashes('script', runs_script, [*later_scripts.values(), model_glue])),
                         ('@STYLE_HASHES@', csp_hashes('style', lambda attrs: True))):
     if page.count(marker) != 1:
         sys.exit(f'inline.py: {marker} must appear once in {page_html}')
     page = page.replace(marker, sources)
+# The default design's texts in the sheet, for a first paint without the model.
+page = prefilled(page, os.path.abspath(model), wasm)
 open(out, 'w', encoding='utf-8').write(page)
