@@ -82,6 +82,14 @@ const dorvaneAfterFirstPaint = (fn) => {
 // The page was built with the default design's texts in its sheet; an
 // address with a design in it needs the model before the first paint.
 const dorvaneShowsBuiltTexts = 'prefilled' in document.documentElement.dataset && location.hash.length <= 1;
+// Such a sheet may be painted as it is read, as plain markup is: the
+// render-blocking link that makes a link's first frame wait for the page
+// script is not needed for it.
+if (dorvaneShowsBuiltTexts) document.querySelector('link[rel=expect][blocking~=render]')?.remove();
+// A link's design replaces the built texts; should the browser paint before
+// the page script has shown it (the render-blocking link gives way under a
+// heavy load), the built texts must not pass for the link's.
+else document.documentElement.dataset.filling = '';
 
 // Edits made before the model holds the fields, in order, for the page
 // script to take through the model's field rules once it runs. The field

@@ -487,6 +487,7 @@
 
   fields.forEach((_, i) => wire(i));
   openDesign();
+  delete document.documentElement.dataset.filling;
   // What was typed before the model held the fields (kept by boot.js), in
   // order through the field rules, as if typed now.
   const early = window.dorvaneEarlyEdits ?? [];

@@ -27,6 +27,9 @@ const watchFirstFrame = () => {
     fields: Object.fromEntries([...document.querySelectorAll('#sheet input')].map((i) => [i.id, i.value])),
     title: document.title,
     undoDisabled: document.getElementById('undo')?.disabled,
+    // the sheet's texts drawn, or kept back until the page script has shown its design
+    textsShown: [...document.querySelectorAll('#sheet input, #sheet output')]
+      .every((e) => getComputedStyle(e).color !== 'rgba(0, 0, 0, 0)'),
   });
   window.__firstFrame = new Promise((resolve) => {
     const frame = () => (document.getElementById('sheetScript')
@@ -57,8 +60,14 @@ for (const c of cases) {
     await page.waitForSelector('#sheet[aria-busy=false]');
     const started = await page.evaluate(() => window.__read());
     assert.equal(first.modelStarted, c.modelBeforePaint);
+    assert.equal(started.textsShown, true);
+    // Under a heavy load chromium may paint a link's page before its script
+    // has run; the texts the page was built with are then not shown.
+    if (!first.textsShown) {
+      assert.ok(c.fragment, 'the default design was painted with its texts hidden');
+      return page.close();
+    }
     const expected = desktopLabels(c.fragment ? link : {});
-    // the link's fields carry their partners' texts, which the desktop's tool does not write
     for (const id of Object.keys(expected)) assert.equal(first.labels[id], expected[id], id);
     assert.deepEqual(first, { ...started, modelStarted: c.modelBeforePaint });
     assert.equal(first.undoDisabled, true);
@@ -122,5 +131,21 @@ test('keys typed before the model holds the fields are not taken by the browser,
   // Undo takes the early typing back as one step
   await page.keyboard.press('Control+z');
   assert.deepEqual((await sheetState(page)).fields, opened.fields);
+  await page.close();
+});
+
+test('a link painted before its script has shown the design shows none of the texts the page was built with', async () => {
+  const page = await browser.newPage();
+  await page.addInitScript(watchFirstFrame);
+  await page.addInitScript(holdModel);
+  await page.goto(pageUrl(fragment));
+  const first = await page.evaluate(() => window.__firstFrame);
+  assert.equal(first.labels.nlblCylLen, desktopLabels().nlblCylLen, 'the built texts are in the markup');
+  assert.equal(first.textsShown, false);
+  await page.evaluate(() => window.__releaseModel());
+  await page.waitForSelector('#sheet[aria-busy=false]');
+  const shown = await sheetState(page);
+  assert.equal(shown.textsShown, true);
+  assert.equal(shown.labels.nlblCylLen, desktopLabels(link).nlblCylLen);
   await page.close();
 });
