@@ -172,7 +172,9 @@ await browser.close();
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
 const of = (xs, key) => xs.map((x) => x[key]);
 const snapshotPaint = median(of(snapshotLoads, 'paint'));
-console.log(`the page's static snapshot: first paint ${snapshotPaint.toFixed(1)} ms (median of ${snapshotLoads.length})`);
+// A page painted as it is read may show part of its sheet in its first frame; the snapshot too.
+console.log(`the page's static snapshot: first paint ${snapshotPaint.toFixed(1)} ms (median of ${snapshotLoads.length});` +
+  ` every label in the first frame in ${snapshotLoads.filter((l) => l.inFirstFrame).length} of ${snapshotLoads.length} loads`);
 for (const [what, xs] of [['default design', loads], ['shared link', linkLoads]]) {
   const paint = median(of(xs, 'paint'));
   const pairRatio = median(xs.map((x) => x.paint / x.floor));
