@@ -1,8 +1,9 @@
 // What a person waits for on the web page, in headless chromium: the page's
 // size; the first paint with every label filled, for the default design and
-// for a shared link (page opened from disk, fresh loads taken in turn with a
-// floor page's); and one keystroke in the cylinder diameter to every changed
-// label updated (median of 200 real key events).
+// for a shared link (page opened from disk, fresh loads taken in turn with
+// the page's own static snapshot's); and one keystroke in the cylinder
+// diameter to every changed label updated (median of 200 real key events,
+// beside a floor page's).
 // usage: node bench/web.mjs [build-web/dorvane.html]
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -46,49 +47,77 @@ const watchLabels = () => {
 const browser = await launch();
 const size = statSync(file).size;
 
-// The floor: a page of 28 empty outputs that a line of script fills, and one
-// input whose key handler writes one output; the browser's own share.
+// The floor for the keystroke: a page of 28 empty outputs that a line of
+// script fills, and one input whose key handler writes one output; the
+// browser's own cost of delivering a key.
 const floorFile = join(mkdtempSync(join(tmpdir(), 'dorvane-floor-')), 'floor.html');
 writeFileSync(floorFile, `<!DOCTYPE html><meta charset="utf-8"><title>floor</title>
 <main id="sheet" aria-busy="true"><input id="nioCylDia" value="50.80">${'<output></output>'.repeat(28)}</main>
 <script>const o = document.querySelectorAll('output'); o.forEach((e, i) => { e.id = i ? 'o' + i : 'nlblCylLen'; e.textContent = '1.0'; });
 document.getElementById('nioCylDia').addEventListener('beforeinput', (e) => { e.preventDefault(); o[0].textContent = e.data + o[0].textContent.length; });
 document.getElementById('sheet').setAttribute('aria-busy', 'false');</script>`);
-const floorUrl = pathToFileURL(floorFile).href;
 
-// Each load gives the labels' time and the first paint's: what a person
-// sees first is the first paint, and whether the labels are in it.
-async function loadTimes(target) {
-  const times = [];
-  for (let k = 0; k < 8; ++k) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(watchLabels);
-    await page.goto(target);
-    const labels = await page.evaluate(() => window.__labelsFilled);
-    const inFirstFrame = await page.evaluate(() => window.__inFirstFrame);
-    const paint = await page.evaluate(() => new Promise((resolve) => {
-      new PerformanceObserver((list, obs) => {
-        const first = list.getEntriesByName('first-contentful-paint')[0];
-        if (first) { obs.disconnect(); resolve(first.startTime); }
-      }).observe({ type: 'paint', buffered: true });
-    }));
-    if (k > 0) times.push({ labels, paint, inFirstFrame }); // the first load also starts the browser's caches
-    await context.close();
-  }
-  return times;
+// The floor for the first paint: the page's own static snapshot, its markup
+// and styles as they stand once the sheet is filled (the fields' texts as
+// their values), with every script, the render-blocking link, the policy and
+// the section under the sheet taken out: what the browser alone needs to
+// show this sheet.
+async function snapshot() {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('#sheet[aria-busy=false]');
+  const markup = await page.evaluate(() => {
+    const copy = document.documentElement.cloneNode(true);
+    document.querySelectorAll('#sheet input').forEach((input) => {
+      copy.querySelector(`#${input.id}`).setAttribute('value', input.value);
+    });
+    copy.querySelectorAll('script, link[rel=expect], meta[http-equiv], #builder').forEach((e) => e.remove());
+    return `<!DOCTYPE html>\n${copy.outerHTML}`;
+  });
+  await context.close();
+  if (!markup.includes('value="50.80"') || /<script|blocking=|http-equiv|id="builder"/.test(markup))
+    throw new Error('the snapshot is not the filled sheet alone');
+  const snapshotFile = join(mkdtempSync(join(tmpdir(), 'dorvane-snapshot-')), 'snapshot.html');
+  writeFileSync(snapshotFile, markup);
+  return pathToFileURL(snapshotFile).href;
+}
+const snapshotUrl = await snapshot();
+
+// One fresh load: the labels' time and the first paint's. What a person sees
+// first is the first paint, and whether the labels are in it.
+async function loadTime(target) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(watchLabels);
+  await page.goto(target);
+  const labels = await page.evaluate(() => window.__labelsFilled);
+  const inFirstFrame = await page.evaluate(() => window.__inFirstFrame);
+  const paint = await page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list, obs) => {
+      const first = list.getEntriesByName('first-contentful-paint')[0];
+      if (first) { obs.disconnect(); resolve(first.startTime); }
+    }).observe({ type: 'paint', buffered: true });
+  }));
+  await context.close();
+  return { labels, paint, inFirstFrame };
 }
 // A design as someone would post it: every field other than the defaults.
 const sharedLink = '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.200&nioTuneCoilDia=40.00' +
   '&nioTuneCoilDiaIn=1.575&nWireDia=1.5&nioWireDiaIn=0.0591&nSpacing=3.0&nioSpacingIn=0.1181' +
   '&nioPhasingCoilDia=30.00&nioPhasingCoilDiaIn=1.181&nioSourceCoilC=80.0&nioSourceCoilDia=25.00' +
   '&nioSourceCoilDiaIn=0.984&nioMeasBW=120.000';
-// Taken in turn, so a busy moment of the machine falls on all three.
-const loads = [], linkLoads = [], floorLoads = [];
-for (let round = 0; round < 3; ++round) {
-  loads.push(...(await loadTimes(url)));
-  linkLoads.push(...(await loadTimes(url + sharedLink)));
-  floorLoads.push(...(await loadTimes(floorUrl)));
+// Taken in turn, the snapshot before each of the page's loads, so a busy
+// moment of the machine falls on both of a pair. The first round also
+// starts the browser's caches and is not counted.
+const rounds = +(process.env.ROUNDS || 15);
+const loads = [], linkLoads = [], snapshotLoads = [];
+for (let round = 0; round <= rounds; ++round) {
+  const pair = [await loadTime(snapshotUrl), await loadTime(url), await loadTime(snapshotUrl), await loadTime(url + sharedLink)];
+  if (round === 0) continue;
+  snapshotLoads.push(pair[0], pair[2]);
+  loads.push({ ...pair[1], floor: pair[0].paint });
+  linkLoads.push({ ...pair[3], floor: pair[2].paint });
 }
 
 // A keystroke: from the key event's time stamp (when the browser took the
@@ -142,11 +171,15 @@ await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
 const of = (xs, key) => xs.map((x) => x[key]);
-const floorPaint = median(of(floorLoads, 'paint'));
-console.log(`floor page: first paint ${floorPaint.toFixed(1)} ms, its outputs filled at ${median(of(floorLoads, 'labels')).toFixed(1)} ms (median of ${floorLoads.length})`);
+const snapshotPaint = median(of(snapshotLoads, 'paint'));
+// A page painted as it is read may show part of its sheet in its first frame; the snapshot too.
+console.log(`the page's static snapshot: first paint ${snapshotPaint.toFixed(1)} ms (median of ${snapshotLoads.length});` +
+  ` every label in the first frame in ${snapshotLoads.filter((l) => l.inFirstFrame).length} of ${snapshotLoads.length} loads`);
 for (const [what, xs] of [['default design', loads], ['shared link', linkLoads]]) {
   const paint = median(of(xs, 'paint'));
-  console.log(`${what}: first paint ${paint.toFixed(1)} ms, ${(paint / floorPaint).toFixed(2)} x the floor page's;` +
+  const pairRatio = median(xs.map((x) => x.paint / x.floor));
+  console.log(`${what}: first paint ${paint.toFixed(1)} ms, ${(paint / snapshotPaint).toFixed(3)} x the snapshot's` +
+    ` (median of the ${xs.length} pairs' ratios ${pairRatio.toFixed(3)});` +
     ` every label filled at ${median(of(xs, 'labels')).toFixed(1)} ms, in the first frame in ${xs.filter((l) => l.inFirstFrame).length} of ${xs.length} loads`);
 }
 console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +

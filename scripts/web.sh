@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page, build-web/dorvane.html: the model compiled to
 # WebAssembly and inlined with the page's markup, style and script.
+# Also build-web/site/, the same page as a folder for a static host, with
+# a manifest and a worker that keeps it for use offline.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -17,3 +19,4 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset web > /dev/null
 cmake --build --preset web
 echo "The page: $(realpath build-web/dorvane.html)"
+echo "For a web host: $(realpath build-web/site)/"

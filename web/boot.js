@@ -1,7 +1,11 @@
-// Starts the model while the page is still being read: its code is in the
-// head, so the module is compiled and running by the time the sheet's markup
-// has been parsed, and the labels are filled before the page first renders.
-// It also runs the section under the sheet, once the sheet is on screen.
+// Starts the model. For a link, while the page is still being read: its code
+// is in the head, so the module is compiled and running by the time the
+// sheet's markup has been parsed, and the labels are filled before the page
+// first renders. For the default design, whose texts the page was built
+// with, once the sheet is on screen, so the first paint waits for nothing
+// but the markup; until the model holds the fields, what is typed into them
+// is kept here and handed to the page script. It also runs the section under
+// the sheet, once the sheet is on screen.
 'use strict';
 
 // The page carries its WebAssembly and its later scripts deflated. The
@@ -52,38 +56,73 @@ const dorvaneInflated = async (id) => {
   return bytes;
 };
 
-window.dorvaneModel = dorvaneInflated('dorvane-wasm').then((wasmBinary) => DorvaneModel({
-  // Compiled at once rather than in a background task: the module is small.
-  instantiateWasm(imports, receive) {
-    receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
-    return {};
-  },
-}));
+// Runs a script the page carries as text; each such text is listed by its
+// hash in the page's policy, so it runs when inserted.
+const dorvaneRun = (text) => {
+  const script = document.createElement('script');
+  script.text = text;
+  (document.body ?? document.head).append(script);
+};
 
-// The section under the sheet (the chart library, then the builder's
-// script) is evaluated only once the sheet's first frame has been presented:
-// evaluating it earlier competes with rastering that frame. Each script's
-// text is listed by its hash in the page's policy, so it runs when inserted.
-(() => {
-  const sectionScripts = ['uplot-script', 'builder-script'];
-  const inTask = (fn) => setTimeout(fn, 0);
-  async function runSection() {
-    for (const id of sectionScripts) {
-      const script = document.createElement('script');
-      script.text = new TextDecoder().decode(await dorvaneInflated(id));
-      document.body.append(script);
-    }
+// Work that would compete with the first frame, run once it has been
+// presented: evaluating it earlier competes with rastering that frame.
+const dorvaneAfterFirstPaint = (fn) => {
+  const inTask = () => setTimeout(fn, 0);
+  if (!PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    requestAnimationFrame(inTask);
+    return;
   }
-  function afterFirstPaint(fn) {
-    if (!PerformanceObserver.supportedEntryTypes?.includes('paint')) {
-      requestAnimationFrame(() => inTask(fn));
-      return;
-    }
-    new PerformanceObserver((list, observer) => {
-      if (!list.getEntriesByName('first-contentful-paint').length) return;
-      observer.disconnect();
-      inTask(fn);
-    }).observe({ type: 'paint', buffered: true });
-  }
-  document.addEventListener('dorvane:ready', () => afterFirstPaint(runSection), { once: true });
-})();
+  new PerformanceObserver((list, observer) => {
+    if (!list.getEntriesByName('first-contentful-paint').length) return;
+    observer.disconnect();
+    inTask();
+  }).observe({ type: 'paint', buffered: true });
+};
+
+// The page was built with the default design's texts in its sheet; an
+// address with a design in it needs the model before the first paint.
+const dorvaneShowsBuiltTexts = 'prefilled' in document.documentElement.dataset && location.hash.length <= 1;
+// Such a sheet may be painted as it is read, as plain markup is: the
+// render-blocking link that makes a link's first frame wait for the page
+// script is not needed for it.
+if (dorvaneShowsBuiltTexts) document.querySelector('link[rel=expect][blocking~=render]')?.remove();
+// A link's design replaces the built texts; should the browser paint before
+// the page script has shown it (the render-blocking link gives way under a
+// heavy load), the built texts must not pass for the link's.
+else document.documentElement.dataset.filling = '';
+
+// Edits made before the model holds the fields, in order, for the page
+// script to take through the model's field rules once it runs. The field
+// keeps its text meanwhile: the browser's own edit is cancelled.
+window.dorvaneEarlyEdits = [];
+if (dorvaneShowsBuiltTexts) {
+  const keep = (e) => {
+    if (!window.dorvaneEarlyEdits || !e.target.matches?.('#sheet input')) return;
+    e.preventDefault();
+    // a cut or a drop waits for the model; typing, deleting and pasting are kept
+    if (e.type === 'cut' || e.type === 'drop') return;
+    const text = e.type === 'paste' ? e.clipboardData?.getData('text/plain') : e.data;
+    window.dorvaneEarlyEdits.push({ input: e.target, kind: e.type === 'paste' ? 'insertText' : e.inputType, text: text ?? '' });
+  };
+  for (const type of ['beforeinput', 'paste', 'cut', 'drop']) document.addEventListener(type, keep, { capture: true });
+}
+
+const dorvaneStartModel = () => {
+  dorvaneRun(document.getElementById('dorvane-glue').textContent);
+  return dorvaneInflated('dorvane-wasm').then((wasmBinary) => DorvaneModel({
+    // Compiled at once rather than in a background task: the module is small.
+    instantiateWasm(imports, receive) {
+      receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
+      return {};
+    },
+  }));
+};
+window.dorvaneModel = dorvaneShowsBuiltTexts
+  ? new Promise((start) => dorvaneAfterFirstPaint(start)).then(dorvaneStartModel)
+  : dorvaneStartModel();
+
+// The section under the sheet: the chart library, then the builder's script.
+document.addEventListener('dorvane:ready', () => dorvaneAfterFirstPaint(async () => {
+  for (const id of ['uplot-script', 'builder-script'])
+    dorvaneRun(new TextDecoder().decode(await dorvaneInflated(id)));
+}), { once: true });

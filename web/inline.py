@@ -4,9 +4,11 @@ at build time, from the model's own layout (asked of the built module under
 Node), so the browser parses them with the page instead of building them in
 script. The module's WebAssembly goes in as deflated base64 data, inflated by the
 browser's own inflater (one written in script took longer, cold, than the rest
-of the start); its glue and the page script as inline scripts; the scripts of
-the section under the sheet as deflated data too, run later by the boot
-script and allowed by the policy through the hash of their text.
+of the start); its glue as a data block the boot script runs and the page
+script inline; the scripts of the section under the sheet as deflated data
+too, run later by the boot script; what the boot script runs is allowed by
+the policy through the hash of its text. The default design's texts are
+written into the sheet (prefill.py).
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
            builder.js builder.css uPlot.iife.min.js uPlot.min.css
@@ -21,6 +23,8 @@ import re
 import subprocess
 import sys
 
+from prefill import prefilled
+
 page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
@@ -32,8 +36,7 @@ layout = json.loads(
             'node',
             '-e',
             'const [js, wasm] = process.argv.slice(1);'
-            'require(js)({ wasmBinary: require("fs").readFileSync(wasm) })'
-            '.then(M => { M._dv_reset(); '
+            'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => { M._dv_reset(); '
             'process.stdout.write(M.UTF8ToString(M._dv_layout())); })',
             os.path.abspath(model),
             wasm,
@@ -83,23 +86,18 @@ def sheet_markup():
             half_row, half_col = row + (col // 2) * rows, col % 2
             place = f'at-{e["id"]}'
             rules.append(
-                f'.{place}{{--row:{row};'
-                f'--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3};'
-                f'--half-row:{half_row};'
-                f'--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
-                f'--half-unit:{3 * half_col + 3};'
-                f'--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
+                f'.{place}{{--row:{row};--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3};'
+                f'--half-row:{half_row};--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
+                f'--half-unit:{3 * half_col + 3};--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
                 + (f';--w:{e["box"]}' if e['kind'] == 'label' else '')
                 + '}'
             )
             ident, name = html.escape(e['id']), html.escape(e['spoken'])
             if e['kind'] == 'field':
                 parts.append(
-                    f'<label class="cap {place}" for="{ident}" aria-hidden="true">'
-                    f'{html.escape(e["left"])}</label>'
-                    f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal"'
-                    f' autocomplete="off" spellcheck="false" autocorrect="off" autocapitalize="off"'
-                    f' enterkeyhint="next" aria-label="{name}"'
+                    f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
+                    f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
+                    f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
                     f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
@@ -131,6 +129,9 @@ def script_text(path):
 
 # Scripts the page inserts as it runs, each with its text as the policy's hash sees it.
 later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(builder_js)}
+# The module's glue goes in as it is, in a data block the boot script runs
+# (at once for a link, after the first paint for the default design).
+model_glue = script_text(model)
 
 page = open(page_html, encoding='utf-8').read()
 sheet, sheet_style = sheet_markup()
@@ -143,7 +144,7 @@ parts = {
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),
-    '/*@MODEL@*/': open(model, encoding='utf-8').read(),
+    '/*@MODEL@*/': model_glue,
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
@@ -160,8 +161,7 @@ for marker, text in parts.items():
 
 
 def sha256_source(text):
-    digest = hashlib.sha256(text.encode('utf-8')).digest()
-    return f"'sha256-{base64.b64encode(digest).decode('ascii')}'"
+    return f"'sha256-{base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode('ascii')}'"
 
 
 def csp_hashes(tag, runs, later=()):
@@ -186,10 +186,12 @@ def runs_script(attrs):
 
 
 for marker, sources in (
-    ('@SCRIPT_HASHES@', csp_hashes('script', runs_script, later_scripts.values())),
+    ('@SCRIPT_HASHES@', csp_hashes('script', runs_script, [*later_scripts.values(), model_glue])),
     ('@STYLE_HASHES@', csp_hashes('style', lambda attrs: True)),
 ):
     if page.count(marker) != 1:
         sys.exit(f'inline.py: {marker} must appear once in {page_html}')
     page = page.replace(marker, sources)
+# The default design's texts in the sheet, for a first paint without the model.
+page = prefilled(page, os.path.abspath(model), wasm)
 open(out, 'w', encoding='utf-8').write(page)

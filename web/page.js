@@ -40,8 +40,10 @@
     };
   }
   for (const output of document.querySelectorAll('output[data-index]')) {
+    // the default design's text, where the page was built with it
+    const node = output.firstChild ?? output.appendChild(document.createTextNode(''));
     labels[+output.dataset.index] = {
-      output, node: output.appendChild(document.createTextNode('')), shown: '',
+      output, node, shown: node.data,
       name: output.getAttribute('aria-label'), state: stateNames.indexOf(''),
     };
   }
@@ -485,6 +487,21 @@
 
   fields.forEach((_, i) => wire(i));
   openDesign();
+  delete document.documentElement.dataset.filling;
+  // What was typed before the model held the fields (kept by boot.js), in
+  // order through the field rules, as if typed now.
+  const early = window.dorvaneEarlyEdits ?? [];
+  window.dorvaneEarlyEdits = null;
+  for (const { input, kind, text } of early) {
+    const i = fieldOf(input);
+    if (i < 0) continue;
+    if (kind === 'insertText' || kind === 'insertReplacementText') edit(i, Edit.type, text);
+    else if (kind === 'deleteContentBackward') edit(i, Edit.backspace);
+    else if (kind === 'deleteContentForward') edit(i, Edit.deleteForward);
+  }
+  const focused = fieldOf(document.activeElement);
+  if (exitDue >= 0 && exitDue !== focused) leave();
+  if (focused >= 0) exitDue = focused;
   window.addEventListener('hashchange', openDesign);
   // The overflow rule measures in the font the current width uses.
   // A label's box and font change together, with the width class and with

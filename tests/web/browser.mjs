@@ -43,3 +43,10 @@ export function pageUrl(fragment = '') {
   const file = process.env.DORVANE_PAGE || new URL('../../build-web/dorvane.html', import.meta.url).pathname;
   return pathToFileURL(file).href + fragment;
 }
+
+// A browser of its own in a fresh profile on disk: what an ordinary window
+// has and a private one lacks (installing a web app).
+export async function launchProfile(contextOptions = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'dorvane-profile-'));
+  return chromium.launchPersistentContext(profile, { ...options, ...contextOptions });
+}
