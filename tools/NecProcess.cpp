@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -71,9 +72,31 @@ std::string firstLine(const std::string& text) {
     return line.empty() ? "no message" : line;
 }
 
+// The program's path on PATH, looked up here rather than by the spawn: a
+// spawn that cannot exec reports it only as the child's exit status 127 in
+// some environments.
+std::optional<std::string> onPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    for (;;) {
+        const auto end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end - start);
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            return std::nullopt;
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 NecRun NecProcess::run(const std::string& deck, int timeoutMs) {
+    const auto binary = onPath(program);
+    if (!binary)
+        return {std::nullopt, missing};
     PrivateDirectory dir;
     if (!dir.made())
         return {std::nullopt,
@@ -96,7 +119,7 @@ NecRun NecProcess::run(const std::string& deck, int timeoutMs) {
     std::string name = program, i = "-i", o = "-o", in = input, out = output;
     char* argv[] = {name.data(), i.data(), in.data(), o.data(), out.data(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, binary->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == ENOENT)
         return {std::nullopt, missing};
@@ -118,13 +141,14 @@ NecRun NecProcess::run(const std::string& deck, int timeoutMs) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             return {std::nullopt,
-                    failed("stopped after " + std::to_string(timeoutMs / 1000) + " s")};
+                    failed("stopped at its time limit of " + std::to_string(timeoutMs) + " ms")};
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(5000));
     }
     if (WIFSIGNALED(status))
-        return {std::nullopt, failed(std::string("killed by ") + strsignal(WTERMSIG(status)))};
+        return {std::nullopt, failed("killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
+                                     strsignal(WTERMSIG(status)) + ")")};
     if (WEXITSTATUS(status) != 0)
         return {std::nullopt, failed("exit status " + std::to_string(WEXITSTATUS(status)) + ": " +
                                      firstLine(contents(log)))};

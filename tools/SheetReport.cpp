@@ -8,8 +8,10 @@
 #include "model/sheet/RecordingNotifier.h"
 #include "model/sheet/StartUp.h"
 #include "tools/CsvWriter.h"
+#include "tools/NecProcess.h"
 #include "tools/OrderedChunks.h"
 #include "tools/ReportRequest.h"
+#include "tools/SecondOpinionReport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +28,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* usage =
     "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
-    "                     [NAME=TEXT ...]\n"
+    "                     [--second-opinion | --nec] [--gap MM] [NAME=TEXT ...]\n"
     "Sets each named input field's text exactly as typed, runs the design\n"
     "calculation and the efficiency evaluation, and prints every field and label.\n"
     "  --json    print JSON instead of lines or CSV\n"
@@ -36,10 +38,16 @@ constexpr const char* usage =
     "            a log scale from FROM to TO MHz, both included, as CSV\n"
     "  --svg     the parts drawn to scale, as an SVG document\n"
     "  --power W the sheet and the current and voltages at W watts (1 to 10000)\n"
+    "  --second-opinion\n"
+    "            the sheet, then the physical limits of its size and the figures\n"
+    "            of a NEC-2 model run by Debian's nec2c\n"
+    "  --nec     the NEC-2 deck of the design, for a NEC-2 program of your choice\n"
+    "  --gap MM  the gap between the cylinders (0 to 10000 mm; default: their\n"
+    "            diameter), with --second-opinion or --nec\n"
     "  --help    print this text\n"
     "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-    "reported a message or a fault, or a stress figure could not be formed (the\n"
-    "output is still complete), 2 for a bad argument.\n";
+    "reported a message or a fault, or a stress or second-opinion figure could not\n"
+    "be formed (the output is still complete), 2 for a bad argument.\n";
 
 // Field texts come from the command line and need not be UTF-8; JSON must
 // be, so bytes that are no character print as U+FFFD.
@@ -52,7 +60,8 @@ Json faultJson(const std::optional<std::string>& fault) {
 }
 
 void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes,
-                const std::optional<StressFigures>& stress, std::ostream& out) {
+                const std::optional<StressFigures>& stress,
+                const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
     for (const auto& event : notes.events)
         out << (event.isFault ? "fault: " : "message: ") << event.text << '\n';
     for (const auto& e : fieldEntries)
@@ -62,11 +71,14 @@ void printPlain(const DesignSheet& sheet, const RecordingNotifier& notes,
     if (stress)
         for (const auto* figure : stress->figures())
             out << "stress_" << figure->key << ' ' << figure->text() << '\n';
+    if (opinion)
+        opinion->printPlain(out);
 }
 
 void printJson(const DesignSheet& sheet, const RecordingNotifier& notes,
                const std::optional<FloatingPointFault>& fault,
-               const std::optional<StressFigures>& stress, std::ostream& out) {
+               const std::optional<StressFigures>& stress,
+               const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
     Json doc;
     doc["messages"] = notes.messages();
     doc["fault"] = fault ? Json(fault->boxText()) : Json();
@@ -85,6 +97,8 @@ void printJson(const DesignSheet& sheet, const RecordingNotifier& notes,
             figures[std::string(figure->key)] =
                 figure->fault ? Json(*figure->fault) : Json(figure->value);
     }
+    if (opinion)
+        doc["second_opinion"] = opinion->json();
     out << dumped(doc, 2) << '\n';
 }
 
@@ -252,6 +266,25 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
     return clean ? 0 : 1;
 }
 
+// The deck, or why the design has none; under JSON beside the sheet's notes.
+int printNecDeck(const DesignSheet& sheet, const RecordingNotifier& notes,
+                 const std::optional<std::string>& fault, const ReportRequest& request,
+                 std::ostream& out, std::ostream& err) {
+    const NecDeck deck(CrosscheckInputs::fromSheet(sheet, fault, request.gapMm));
+    if (request.json)
+        out << dumped(Json{{"messages", notes.messages()},
+                           {"fault", fault ? Json(*fault) : Json()},
+                           {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
+                           {"nec_reason", deck.reason() ? Json(*deck.reason()) : Json()}},
+                      2)
+            << '\n';
+    else if (deck.reason())
+        err << "dorvane-sheet: no NEC-2 deck: " << *deck.reason() << '\n';
+    else
+        out << deck.designDeck();
+    return notes.events.empty() && !deck.reason() ? 0 : 1;
+}
+
 } // namespace
 
 int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -275,12 +308,16 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     case ReportRequest::Form::sweep:
         return printSweep(sheet, request, out);
     case ReportRequest::Form::svg:
+    case ReportRequest::Form::nec:
     case ReportRequest::Form::sheet:
         break;
     }
 
     RecordingNotifier notes;
     const auto fault = runStartUp(sheet, notes);
+    const auto faultText = fault ? std::optional<std::string>(fault->boxText()) : std::nullopt;
+    if (request.form == ReportRequest::Form::nec)
+        return printNecDeck(sheet, notes, faultText, request, out, err);
     if (request.form == ReportRequest::Form::svg) {
         const std::string svg = scaleDrawingSvg(sheet);
         if (request.json)
@@ -296,15 +333,22 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     std::optional<StressFigures> stress;
     if (request.powerW)
         stress = stressAt(sheet, *request.powerW);
+    std::optional<SecondOpinionReport> opinion;
+    if (request.secondOpinion) {
+        opinion.emplace(sheet, faultText, request.gapMm, NecProcess::runner());
+        if (opinion->engineFailure())
+            err << "dorvane-sheet: " << *opinion->engineFailure() << '\n';
+    }
     if (request.json)
-        printJson(sheet, notes, fault, stress, out);
+        printJson(sheet, notes, fault, stress, opinion, out);
     else
-        printPlain(sheet, notes, stress, out);
+        printPlain(sheet, notes, stress, opinion, out);
     // A stress figure that could not be formed is a fault reported too.
     const bool stressFaulted = stress && std::ranges::any_of(stress->figures(), [](const auto* f) {
                                    return f->fault.has_value();
                                });
-    return notes.events.empty() && !stressFaulted ? 0 : 1;
+    const bool opinionIncomplete = opinion && opinion->incomplete();
+    return notes.events.empty() && !stressFaulted && !opinionIncomplete ? 0 : 1;
 }
 
 } // namespace dorvane
