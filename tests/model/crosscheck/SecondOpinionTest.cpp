@@ -235,6 +235,53 @@ TEST(SecondOpinion, FiguresThatCannotBeFormedCarryReasons) {
     }
 }
 
+// Designs far from a built antenna: the engine's breakdown is a reason, and
+// every figure either stands as a finite number or says why not.
+TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
+    const struct {
+        const char* name;
+        void (*change)(CrosscheckInputs&);
+        const char* reason; // of the whole; nullptr when the figures stand
+    } rows[] = {
+        // nec2c's solution breaks down: its impedance prints as nan
+        {"a-microhertz", [](CrosscheckInputs& in) { in.frequencyMHz = 1e-12; },
+         "nec2c's output: the engine gave no finite feed impedance"},
+        // the engine gives figures, but the gain check finds them unsound
+        {"a-micron-long",
+         [](CrosscheckInputs& in) {
+             in.cylinderLengthMm = 1e-3;
+             in.cylinderDiameterMm = 1e-4;
+             in.gapMm = 0;
+         },
+         "the lossless model's average gain is 0.001, outside 0.95 to 1.05: nec2c did not solve "
+         "this "
+         "wire well"},
+        {"gap-0", [](CrosscheckInputs& in) { in.gapMm = 0; }, nullptr},
+        {"gap-10m", [](CrosscheckInputs& in) { in.gapMm = 10000; },
+         "the gap is wider than the centre segment and its neighbours (1474.6 mm): one wire "
+         "fills the gap with metal"},
+        // a kilometre of 1 mm wire at 1 kHz: 201 segments, a coil of henries
+        {"a-kilometre-at-1kHz",
+         [](CrosscheckInputs& in) {
+             in.cylinderLengthMm = 1e6;
+             in.cylinderDiameterMm = 1;
+             in.frequencyMHz = 0.001;
+         },
+         nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CrosscheckInputs in = inputsFor({});
+        row.change(in);
+        const SecondOpinion o = computed(in);
+        EXPECT_EQ(o.reason().value_or("none"), row.reason ? row.reason : "none");
+        for (const auto* f : o.figures().all()) {
+            EXPECT_TRUE(f->reason || std::isfinite(f->value)) << f->key;
+            EXPECT_EQ(f->text().find("nan"), std::string::npos) << f->key;
+        }
+    }
+}
+
 TEST(SecondOpinion, DesignWithoutADeckRunsNothing) {
     int runs = 0;
     SecondOpinion o(inputsFor({}, 10000));
