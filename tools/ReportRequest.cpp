@@ -142,6 +142,7 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
             request.help = true;
             return request;
         } else if (readSecondOpinionOption(args, i, request, refused, chooseForm)) {
+            // taken, or refused
         } else if (arg == "--json") {
             request.json = true;
         } else if (arg == "--bands") {

@@ -16,6 +16,8 @@
 
 namespace dorvane {
 
+struct NecOutput;
+
 class SecondOpinion {
 public:
     // The lossless model radiates all it takes: an average gain away from 1
@@ -73,7 +75,7 @@ private:
     void finish();
     void askLoaded();
     void askResonance();
-    void takeFeed(const struct NecOutput& out);
+    void takeFeed(const NecOutput& out);
     void takeLoaded(const NecOutput& out);
     void takeResonance(const NecOutput& out);
     void askAt(double MHz);

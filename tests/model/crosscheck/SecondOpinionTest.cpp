@@ -100,10 +100,11 @@ TEST(SecondOpinion, ThinHalfWaveDipoleGivesTheTextbookResistance) {
     in.gapMm = 2;
     const NecDeck deck(in);
     ASSERT_FALSE(deck.reason()) << *deck.reason();
-    const double first = 6.5, step = 0.01;
+    // 201 segments each run: a coarse sweep, the crossing interpolated
+    const double first = 6.5, step = 0.05;
     const NecOutput out =
-        parsed(NecProcess::run(deck.text({first, step, 101}, std::nullopt, false)));
-    ASSERT_EQ(out.frequencies.size(), 101u);
+        parsed(NecProcess::run(deck.text({first, step, 21}, std::nullopt, false)));
+    ASSERT_EQ(out.frequencies.size(), 21u);
     std::optional<double> resistance;
     for (std::size_t i = 1; i < out.frequencies.size() && !resistance; ++i) {
         const auto a = out.frequencies[i - 1].impedanceOhm, b = out.frequencies[i].impedanceOhm;
