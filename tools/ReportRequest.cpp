@@ -2,10 +2,12 @@
 
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/StressFigures.h"
+#include "model/crosscheck/CrosscheckInputs.h"
 #include "model/editing/FieldEditor.h"
 #include "model/numbers/StrictNumber.h"
 #include "tools/FieldNames.h"
 
+#include <functional>
 #include <string_view>
 
 namespace dorvane {
@@ -21,6 +23,8 @@ const char* formOption(ReportRequest::Form form) {
         return "--sweep";
     case ReportRequest::Form::svg:
         return "--svg";
+    case ReportRequest::Form::nec:
+        return "--nec";
     case ReportRequest::Form::sheet:
         break;
     }
@@ -78,6 +82,47 @@ std::optional<std::string> readPower(std::string_view text, ReportRequest& reque
     return std::nullopt;
 }
 
+// The second opinion's options: --second-opinion, --nec and --gap MM.
+// Returns false when the argument is none of them.
+bool readSecondOpinionOption(
+    const std::vector<std::string>& args, std::size_t& i, ReportRequest& request,
+    std::optional<std::string>& refused,
+    const std::function<std::optional<std::string>(ReportRequest::Form)>& chooseForm) {
+    const std::string& arg = args[i];
+    if (arg == "--second-opinion") {
+        request.secondOpinion = true;
+    } else if (arg == "--nec") {
+        refused = chooseForm(ReportRequest::Form::nec);
+    } else if (arg == "--gap") {
+        if (i + 1 == args.size()) {
+            refused = "--gap needs a gap in mm";
+            return true;
+        }
+        const std::string& text = args[++i];
+        const auto mm = readStrictNumber(text);
+        if (request.gapMm)
+            refused = "--gap given twice";
+        else if (!mm)
+            refused = "--gap: " + quoted(text) + " is not a number";
+        else if (auto why = CrosscheckInputs::checkGap(*mm))
+            refused = "--gap: " + *why;
+        else
+            request.gapMm = *mm;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> checkSecondOpinion(const ReportRequest& request) {
+    if (request.secondOpinion && request.form != ReportRequest::Form::sheet)
+        return std::string("--second-opinion goes with the sheet, not with ") +
+               formOption(request.form);
+    if (request.gapMm && !request.secondOpinion && request.form != ReportRequest::Form::nec)
+        return "--gap goes with --second-opinion or --nec";
+    return std::nullopt;
+}
+
 } // namespace
 
 Parsed ReportRequest::parse(const std::vector<std::string>& args) {
@@ -97,6 +142,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             request.help = true;
             return request;
+        } else if (readSecondOpinionOption(args, i, request, refused, chooseForm)) {
+            // taken, or refused
         } else if (arg == "--json") {
             request.json = true;
         } else if (arg == "--as-typed") {
@@ -146,6 +193,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
                        quoted(text) +
                        ": a field holds a sign, digits and one decimal mark, at most " +
                        std::to_string(FieldEditor::maxLength) + " characters";
+    if (auto why = checkSecondOpinion(request))
+        return *why;
     return request;
 }
 

@@ -1,6 +1,6 @@
 // What the report tool was asked for, read from its arguments: the field
-// texts, the form (sheet, band table, sweep or drawing), JSON or not, and a
-// power for the stress figures.
+// texts, the form (sheet, band table, sweep, drawing or NEC-2 deck), JSON or
+// not, a power for the stress figures, and the second opinion with its gap.
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
@@ -14,7 +14,7 @@
 namespace dorvane {
 
 struct ReportRequest {
-    enum class Form { sheet, bands, sweep, svg };
+    enum class Form { sheet, bands, sweep, svg, nec };
 
     Form form = Form::sheet;
     bool json = false;
@@ -22,6 +22,8 @@ struct ReportRequest {
     bool asTyped = false;         // --as-typed: each text typed into its field, in order
     bool units = false;           // --units: CSV column names carry their units
     std::optional<double> powerW; // --power, only with the sheet
+    bool secondOpinion = false;   // --second-opinion, only with the sheet
+    std::optional<double> gapMm;  // --gap, with the second opinion or --nec
     double sweepFromMHz = 0, sweepToMHz = 0;
     int sweepPoints = 0;
     std::vector<std::pair<Field, std::string>> texts; // NAME=TEXT in order

@@ -7,8 +7,10 @@
 #include "model/sheet/DesignSheet.h"
 #include "tools/CsvWriter.h"
 #include "tools/FieldNames.h"
+#include "tools/NecProcess.h"
 #include "tools/OrderedChunks.h"
 #include "tools/ReportRequest.h"
+#include "tools/SecondOpinionReport.h"
 #include "tools/TrackedSheet.h"
 #include "tools/TypedAssignments.h"
 
@@ -27,7 +29,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* usage =
     "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
-    "                     [--as-typed] [--units] [NAME=TEXT ...]\n"
+    "                     [--as-typed] [--units] [--second-opinion | --nec] [--gap MM]\n"
+    "                     [NAME=TEXT ...]\n"
     "Sets each named input field's text exactly as given, runs the design\n"
     "calculation and the efficiency evaluation, and prints every field and label.\n"
     "  --as-typed\n"
@@ -44,11 +47,17 @@ constexpr const char* usage =
     "            a log scale from FROM to TO MHz, both included, as CSV\n"
     "  --svg     the parts drawn to scale, as an SVG document\n"
     "  --power W the sheet and the current and voltages at W watts (1 to 10000)\n"
+    "  --second-opinion\n"
+    "            the sheet, then the physical limits of its size and the figures\n"
+    "            of a NEC-2 model run by Debian's nec2c\n"
+    "  --nec     the NEC-2 deck of the design, for a NEC-2 program of your choice\n"
+    "  --gap MM  the gap between the cylinders (0 to 10000 mm; default: their\n"
+    "            diameter), with --second-opinion or --nec\n"
     "  --help    print this text\n"
     "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-    "reported a message or a fault, or a stress figure could not be formed (the\n"
-    "output is still complete, except a drawing whose parts a fault left\n"
-    "uncalculated: it is not drawn), 2 for a bad argument.\n";
+    "reported a message or a fault, or a stress or second-opinion figure could not\n"
+    "be formed (the output is still complete, except a drawing whose parts a fault\n"
+    "left uncalculated: it is not drawn), 2 for a bad argument.\n";
 
 // Field texts come from the command line and need not be UTF-8; JSON must
 // be, so bytes that are no character print as U+FFFD.
@@ -72,7 +81,8 @@ void printReports(const TrackedSheet& tracked, std::ostream& out) {
 }
 
 void printPlain(const DesignSheet& sheet, const TrackedSheet& tracked,
-                const std::optional<StressFigures>& stress, std::ostream& out) {
+                const std::optional<StressFigures>& stress,
+                const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
     printReports(tracked, out);
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
@@ -81,6 +91,8 @@ void printPlain(const DesignSheet& sheet, const TrackedSheet& tracked,
     if (stress)
         for (const auto* figure : stress->figures())
             out << "stress_" << figure->key << ' ' << figure->text() << '\n';
+    if (opinion)
+        opinion->printPlain(out);
 }
 
 // The messages, the first fault, and with --as-typed every report with where
@@ -99,7 +111,8 @@ void addReports(Json& doc, const TrackedSheet& tracked, bool asTyped) {
 }
 
 void printJson(const DesignSheet& sheet, const TrackedSheet& tracked, bool asTyped,
-               const std::optional<StressFigures>& stress, std::ostream& out) {
+               const std::optional<StressFigures>& stress,
+               const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
     Json doc;
     addReports(doc, tracked, asTyped);
     auto& fields = doc["fields"] = Json::object();
@@ -117,6 +130,8 @@ void printJson(const DesignSheet& sheet, const TrackedSheet& tracked, bool asTyp
             figures[std::string(figure->key)] =
                 figure->fault ? Json(*figure->fault) : Json(figure->value);
     }
+    if (opinion)
+        doc["second_opinion"] = opinion->json();
     out << dumped(doc, 2) << '\n';
 }
 
@@ -338,6 +353,26 @@ int printDrawing(const DesignSheet& sheet, const TrackedSheet& tracked,
     return tracked.notes().events.empty() ? 0 : 1;
 }
 
+// The deck, or why the design has none; under JSON beside the sheet's notes.
+int printNecDeck(const DesignSheet& sheet, const TrackedSheet& tracked,
+                 const std::optional<std::string>& fault, const ReportRequest& request,
+                 std::ostream& out, std::ostream& err) {
+    const RecordingNotifier& notes = tracked.notes();
+    const NecDeck deck(CrosscheckInputs::fromSheet(sheet, fault, request.gapMm));
+    if (request.json)
+        out << dumped(Json{{"messages", notes.messages()},
+                           {"fault", fault ? Json(*fault) : Json()},
+                           {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
+                           {"nec_reason", deck.reason() ? Json(*deck.reason()) : Json()}},
+                      2)
+            << '\n';
+    else if (deck.reason())
+        err << "dorvane-sheet: no NEC-2 deck: " << *deck.reason() << '\n';
+    else
+        out << deck.designDeck();
+    return notes.events.empty() && !deck.reason() ? 0 : 1;
+}
+
 } // namespace
 
 int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -379,6 +414,7 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         return typingReported ? 1 : status;
     }
     case ReportRequest::Form::svg:
+    case ReportRequest::Form::nec:
     case ReportRequest::Form::sheet:
         break;
     }
@@ -386,20 +422,30 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     if (!request.asTyped)
         tracked.startUp();
     const bool clean = tracked.notes().events.empty();
+    const auto faultText = tracked.firstFault();
+    if (request.form == ReportRequest::Form::nec)
+        return printNecDeck(sheet, tracked, faultText, request, out, err);
     if (request.form == ReportRequest::Form::svg)
         return printDrawing(sheet, tracked, request, out, err);
     std::optional<StressFigures> stress;
     if (request.powerW)
         stress = stressAt(sheet, *request.powerW);
+    std::optional<SecondOpinionReport> opinion;
+    if (request.secondOpinion) {
+        opinion.emplace(sheet, faultText, request.gapMm, NecProcess::runner());
+        if (opinion->engineFailure())
+            err << "dorvane-sheet: " << *opinion->engineFailure() << '\n';
+    }
     if (request.json)
-        printJson(sheet, tracked, request.asTyped, stress, out);
+        printJson(sheet, tracked, request.asTyped, stress, opinion, out);
     else
-        printPlain(sheet, tracked, stress, out);
+        printPlain(sheet, tracked, stress, opinion, out);
     // A stress figure that could not be formed is a fault reported too.
     const bool stressFaulted = stress && std::ranges::any_of(stress->figures(), [](const auto* f) {
                                    return f->fault.has_value();
                                });
-    return clean && !stressFaulted ? 0 : 1;
+    const bool opinionIncomplete = opinion && opinion->incomplete();
+    return clean && !stressFaulted && !opinionIncomplete ? 0 : 1;
 }
 
 } // namespace dorvane

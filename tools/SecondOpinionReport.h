@@ -1,0 +1,42 @@
+// The report tool's second opinion: the physical limits and the NEC figures
+// of the sheet's design, printed after the sheet as lines or under JSON.
+#pragma once
+
+#include "model/crosscheck/CrosscheckInputs.h"
+#include "model/crosscheck/NecRun.h"
+#include "model/crosscheck/PhysicalLimits.h"
+#include "model/crosscheck/SecondOpinion.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace dorvane {
+
+class DesignSheet;
+
+class SecondOpinionReport {
+public:
+    // Runs every deck through the runner before it returns.
+    SecondOpinionReport(const DesignSheet& sheet, const std::optional<std::string>& sheetFault,
+                        std::optional<double> gapMm, const NecRunner& runner);
+
+    // limit_NAME VALUE, then nec_NAME VALUE; a reason in place of a value.
+    void printPlain(std::ostream& out) const;
+    // {"gap_mm", "limits": {...}, "nec": {...} or null, "nec_reason"}
+    nlohmann::ordered_json json() const;
+    // True when a figure could not be formed.
+    bool incomplete() const;
+    // The engine's one line when it was missing or failed.
+    const std::optional<std::string>& engineFailure() const { return engineFailure_; }
+
+private:
+    CrosscheckInputs inputs_;
+    PhysicalLimits limits_;
+    SecondOpinion nec_;
+    std::optional<std::string> engineFailure_;
+};
+
+} // namespace dorvane
