@@ -67,21 +67,21 @@ void ResultCurrency::ended(bool faulted, bool reported) {
     // exit check runs none.
     const bool ran = faulted || stored_;
     if (ran && (due_ & designResults)) {
-        pitchMm_ = sheet_.value(Field::nSpacing);
-        pitchIn_ = sheet_.value(Field::nioSpacingIn);
+        pitchMm_ = sheet_->value(Field::nSpacing);
+        pitchIn_ = sheet_->value(Field::nioSpacingIn);
     }
     if (ran && (due_ & efficiencyResults)) {
-        evaluatedXc_ = sheet_.value(Label::nlblXc);
-        evaluatedRl_ = sheet_.value(Label::nRFRes);
-        evaluatedFreq_ = sheet_.value(Field::nioFreq);
+        evaluatedXc_ = sheet_->value(Label::nlblXc);
+        evaluatedRl_ = sheet_->value(Label::nRFRes);
+        evaluatedFreq_ = sheet_->value(Field::nioFreq);
     }
     invalid_ = reported ? acting_ : std::nullopt;
     due_ = stored_ = 0;
 }
 
 bool ResultCurrency::pitchPending() const {
-    return pitchMm_ && (sheet_.value(Field::nSpacing) != *pitchMm_ ||
-                        sheet_.value(Field::nioSpacingIn) != *pitchIn_);
+    return pitchMm_ && (sheet_->value(Field::nSpacing) != *pitchMm_ ||
+                        sheet_->value(Field::nioSpacingIn) != *pitchIn_);
 }
 
 // The evaluation's inputs changed since, or a pass that was due to write
@@ -89,9 +89,9 @@ bool ResultCurrency::pitchPending() const {
 bool ResultCurrency::efficiencyOutdated() const {
     constexpr std::uint32_t inputs = bits({Label::nlblXc, Label::nRFRes});
     return evaluatedXc_ &&
-           ((notWritten_ & inputs) || sheet_.value(Label::nlblXc) != *evaluatedXc_ ||
-            sheet_.value(Label::nRFRes) != *evaluatedRl_ ||
-            sheet_.value(Field::nioFreq) != *evaluatedFreq_);
+           ((notWritten_ & inputs) || sheet_->value(Label::nlblXc) != *evaluatedXc_ ||
+            sheet_->value(Label::nRFRes) != *evaluatedRl_ ||
+            sheet_->value(Field::nioFreq) != *evaluatedFreq_);
 }
 
 ResultState ResultCurrency::state(Label label, bool pitchPending, bool efficiencyOutdated) const {
