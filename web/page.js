@@ -23,16 +23,19 @@
   // Calls the model with its text arguments in memory allocated for them:
   // a link or a paste is outside input of any length, and the module's
   // stack, where ccall would put them, holds 256 kB.
+  const encoder = new TextEncoder();
   function call(name, ...args) {
     const owned = [];
     try {
       const values = args.map((a) => {
         if (typeof a !== 'string') return a;
-        const size = M.lengthBytesUTF8(a) + 1;
-        const at = M._malloc(size);
-        if (!at) throw new RangeError(`a text of ${size} bytes is more than the calculator's memory holds`);
+        // A UTF-16 unit is at most three bytes of UTF-8.
+        const room = 3 * a.length + 1;
+        const at = M._malloc(room);
+        if (!at) throw new RangeError(`a text of ${a.length} characters is more than the calculator's memory holds`);
         owned.push(at);
-        M.stringToUTF8(a, at, size);
+        const { written } = encoder.encodeInto(a, M.HEAPU8.subarray(at, at + room - 1));
+        M.HEAPU8[at + written] = 0;
         return at;
       });
       return M[`_${name}`](...values);

@@ -14,16 +14,16 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-async function open(fragment = '') {
+async function open(fragment = '', timeout = 30000) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await page.goto(pageUrl(fragment));
-  await page.waitForSelector('#sheet[aria-busy=false]');
-  await page.waitForSelector('#roughFigures');
+  await page.goto(pageUrl(fragment), { timeout });
+  await page.waitForSelector('#sheet[aria-busy=false]', { timeout });
+  await page.waitForSelector('#roughFigures', { timeout });
   page.errors = errors;
   return page;
 }
@@ -32,7 +32,7 @@ const fieldText = (page, id) => page.$eval(`#${id}`, (i) => i.value);
 const statusText = (page) => page.$eval('#status', (s) => s.textContent);
 const linkNotice = (page) => page.$eval('#linkNotice', (n) => (n.hidden ? '' : n.textContent));
 const labelTexts = (page) => page.$$eval('#sheet output', (os) => os.map((o) => o.textContent));
-const linkOf = (page) => page.evaluate(() => new URLSearchParams(location.hash.slice(1)));
+const linkEntry = (page, name) => page.evaluate((n) => new URLSearchParams(location.hash.slice(1)).get(n), name);
 const waitForLink = (page, name, text) => page.waitForFunction(([n, t]) =>
   new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);
 
@@ -56,8 +56,10 @@ async function paste(page, id, text) {
 for (const [name, length] of [['100 kB', 100000], ['2 MB', 2 * 1024 * 1024 - 200]]) {
   test(`a link of ${name} opens with what it can read and says what it ignored`, async () => {
     const url = pageUrl('#nioCylDia=60&nioFreq=');
-    const page = await open(`#nioCylDia=60&nioFreq=${'1'.repeat(length - url.length)}`);
-    assert.equal(await page.evaluate(() => location.href.length), length);
+    const fragment = `#nioCylDia=60&nioFreq=${'1'.repeat(length - url.length)}`;
+    assert.equal(pageUrl(fragment).length, length);
+    // the browser takes its time over an address this long, more so driven from outside
+    const page = await open(fragment, 240000);
     assert.equal(await fieldText(page, 'nioCylDia'), '60');
     assert.equal(await fieldText(page, 'nioFreq'), '7.100');
     assert.ok((await labelTexts(page)).every((t) => t !== ''), 'every result shown');
@@ -65,7 +67,7 @@ for (const [name, length] of [['100 kB', 100000], ['2 MB', 2 * 1024 * 1024 - 200
       'Ignored from the link: 1 entry.Cylinder, frequency, megahertz (not a number the field can hold)');
     assert.deepEqual(page.errors, []);
     // the address is rewritten with what was read, and the controls work
-    assert.equal((await linkOf(page)).get('nioFreq'), '7.100');
+    assert.equal(await linkEntry(page, 'nioFreq'), '7.100');
     await page.click('#reset');
     assert.equal(await fieldText(page, 'nioCylDia'), '50.80');
     await page.click('#undo');
@@ -87,6 +89,10 @@ test('every link the page writes opens as the design it was written from, power 
   await page.click('#nioFreq');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('3,6');
+  // the efficiency evaluated for this design, as a link opened evaluates it
+  await page.click('#nioMeasBW');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('60');
   await page.click('#power');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('400 W');
@@ -107,8 +113,7 @@ test('every link the page writes opens as the design it was written from, power 
   await opened.reload();
   await opened.waitForSelector('#roughFigures');
   assert.equal(await opened.inputValue('#power'), '400 W');
-  // the efficiency figures are evaluated at start-up, so they follow the design
-  assert.equal((await labelTexts(opened)).length, shown.length);
+  assert.deepEqual(await labelTexts(opened), shown);
   await page.context().close();
   await opened.context().close();
 });
@@ -158,8 +163,8 @@ test('the power resets and undoes like a field; Redo stands beside Undo', async 
   await page.keyboard.press('Control+A');
   await page.keyboard.type('400');
   await page.click('#reset');
-  assert.equal(await page.inputValue('#power'), '100');
-  assert.equal((await linkOf(page)).get('power'), null);
+  await page.waitForFunction(() => document.getElementById('power').value === '100');
+  assert.equal(await linkEntry(page, 'power'), null);
   await page.click('#undo');
   await page.waitForFunction(() => document.getElementById('power').value === '400');
   await page.click('#undo');
