@@ -159,9 +159,8 @@ test('a refused key leaves the text, caret and selection as they were', async ()
 test('the power resets and undoes like a field; Redo stands beside Undo', async () => {
   const page = await open();
   assert.equal(await page.isDisabled('#redo'), true);
-  await page.click('#power');
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type('400');
+  // one edit (keys typed apart by more than a pause would be steps of their own)
+  await page.fill('#power', '400');
   await page.click('#reset');
   await page.waitForFunction(() => document.getElementById('power').value === '100');
   assert.equal(await linkEntry(page, 'power'), null);
