@@ -1,6 +1,6 @@
 #include "tools/CsvWriter.h"
 
-#include "tools/ShortestDouble.h"
+#include "model/numbers/ShortestDouble.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 // form that reads back to the same double.
 #pragma once
 
-#include "tools/ShortestDouble.h"
+#include "model/numbers/ShortestDouble.h"
 
 #include <cstddef>
 #include <iosfwd>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/editing/FieldEditor.h"
+#include "model/numbers/TextRules.h"
 #include "ui/NumericControl.h"
 
 #include <QBasicTimer>
@@ -72,8 +73,8 @@ private:
     dorvane::FieldEditor editor_;
     QString shown_; // the editor's text as drawn
     int boxWidth_ = 47;
-    double rangeLow_ = -1.7e308;
-    double rangeHigh_ = 1.7e308;
+    double rangeLow_ = -dorvane::readLimit;
+    double rangeHigh_ = dorvane::readLimit;
     int dragAnchor_ = -1;
     bool caretOn_ = false;
     QBasicTimer blink_;

@@ -38,7 +38,7 @@ struct Handlers {
 };
 
 // In the order of the Field enumeration.
-const Handlers handlers[dorvane::fieldCount] = {
+constexpr Handlers handlers[dorvane::fieldCount] = {
     {&TForm1::nioFaktorChange, nullptr},
     {&TForm1::nioCylDiaChange, nullptr},
     {&TForm1::nioCylDiaInChange, nullptr},
@@ -56,6 +56,16 @@ const Handlers handlers[dorvane::fieldCount] = {
     {&TForm1::nioSourceCoilDiaInChange, nullptr},
     {&TForm1::nioMeasBWChange, nullptr},
 };
+
+// An exit handler is wired for exactly the fields the coupling checks on exit.
+constexpr bool exitsWiredAsChecked() {
+    for (std::size_t i = 0; i < std::size(handlers); ++i)
+        if ((handlers[i].exit != nullptr) !=
+            dorvane::FieldCoupling::hasExitCheck(static_cast<Field>(i)))
+            return false;
+    return true;
+}
+static_assert(exitsWiredAsChecked(), "an exit handler for each field with an exit check");
 
 const char* const trimmingNotes =
     "Tuning the finished antenna\n"
@@ -327,62 +337,62 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::nioFaktorChange() {
-    guarded([this] { coupling_.nioFaktorChange(); });
+    guarded([this] { coupling_.changed(Field::nioFaktor); });
 }
 void TForm1::nioCylDiaChange() {
-    guarded([this] { coupling_.nioCylDiaChange(); });
+    guarded([this] { coupling_.changed(Field::nioCylDia); });
 }
 void TForm1::nioCylDiaInChange() {
-    guarded([this] { coupling_.nioCylDiaInChange(); });
+    guarded([this] { coupling_.changed(Field::nioCylDiaIn); });
 }
 void TForm1::nioFreqChange() {
-    guarded([this] { coupling_.nioFreqChange(); });
+    guarded([this] { coupling_.changed(Field::nioFreq); });
 }
 void TForm1::nWireDiaChange() {
-    guarded([this] { coupling_.nWireDiaChange(); });
+    guarded([this] { coupling_.changed(Field::nWireDia); });
 }
 void TForm1::nWireDiaExit() {
-    guarded([this] { coupling_.nWireDiaExit(); });
+    guarded([this] { coupling_.exited(Field::nWireDia); });
 }
 void TForm1::nSpacingChange() {
-    guarded([this] { coupling_.nSpacingChange(); });
+    guarded([this] { coupling_.changed(Field::nSpacing); });
 }
 void TForm1::nSpacingExit() {
-    guarded([this] { coupling_.nSpacingExit(); });
+    guarded([this] { coupling_.exited(Field::nSpacing); });
 }
 void TForm1::nioTuneCoilDiaChange() {
-    guarded([this] { coupling_.nioTuneCoilDiaChange(); });
+    guarded([this] { coupling_.changed(Field::nioTuneCoilDia); });
 }
 void TForm1::nioTuneCoilDiaInChange() {
-    guarded([this] { coupling_.nioTuneCoilDiaInChange(); });
+    guarded([this] { coupling_.changed(Field::nioTuneCoilDiaIn); });
 }
 void TForm1::nioWireDiaInChange() {
-    guarded([this] { coupling_.nioWireDiaInChange(); });
+    guarded([this] { coupling_.changed(Field::nioWireDiaIn); });
 }
 void TForm1::nioWireDiaInExit() {
-    guarded([this] { coupling_.nioWireDiaInExit(); });
+    guarded([this] { coupling_.exited(Field::nioWireDiaIn); });
 }
 void TForm1::nioSpacingInChange() {
-    guarded([this] { coupling_.nioSpacingInChange(); });
+    guarded([this] { coupling_.changed(Field::nioSpacingIn); });
 }
 void TForm1::nioSpacingInExit() {
-    guarded([this] { coupling_.nioSpacingInExit(); });
+    guarded([this] { coupling_.exited(Field::nioSpacingIn); });
 }
 void TForm1::nioPhasingCoilDiaChange() {
-    guarded([this] { coupling_.nioPhasingCoilDiaChange(); });
+    guarded([this] { coupling_.changed(Field::nioPhasingCoilDia); });
 }
 void TForm1::nioPhasingCoilDiaInChange() {
-    guarded([this] { coupling_.nioPhasingCoilDiaInChange(); });
+    guarded([this] { coupling_.changed(Field::nioPhasingCoilDiaIn); });
 }
 void TForm1::nioSourceCoilCChange() {
-    guarded([this] { coupling_.nioSourceCoilCChange(); });
+    guarded([this] { coupling_.changed(Field::nioSourceCoilC); });
 }
 void TForm1::nioSourceCoilDiaChange() {
-    guarded([this] { coupling_.nioSourceCoilDiaChange(); });
+    guarded([this] { coupling_.changed(Field::nioSourceCoilDia); });
 }
 void TForm1::nioSourceCoilDiaInChange() {
-    guarded([this] { coupling_.nioSourceCoilDiaInChange(); });
+    guarded([this] { coupling_.changed(Field::nioSourceCoilDiaIn); });
 }
 void TForm1::nioMeasBWChange() {
-    guarded([this] { coupling_.nioMeasBWChange(); });
+    guarded([this] { coupling_.changed(Field::nioMeasBW); });
 }

@@ -7,11 +7,11 @@
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
-#include "model/numbers/StrictNumber.h"
+#include "model/editing/UnitText.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
 #include "model/sheet/WindowLayout.h"
-#include "web/JsonText.h"
+#include "web/JsonWriter.h"
 #include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -30,29 +30,6 @@ using namespace dorvane;
 namespace {
 
 std::string out; // the last string handed to the script
-
-// Shortest text that reads back as the same double; JSON has no NaN or
-// infinity, so those become null.
-void appendJsonNumber(std::string& json, double value) {
-    if (!std::isfinite(value)) {
-        json += "null";
-        return;
-    }
-    char text[32];
-    for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
-    }
-    json += text;
-}
-
-const char* unitOf(Label label) {
-    for (const auto& l : labelLayouts)
-        if (l.label == label)
-            return l.rightText;
-    return "";
-}
 
 // The band table's result columns: the winding data to build from, then how
 // wide the antenna is against the band.
@@ -128,53 +105,42 @@ extern "C" {
 // none, its note says why.
 EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
     const DesignSheet& sheet = pageSheet();
-    out = "{\"columns\":[";
-    bool first = true;
+    JsonWriter json;
+    json.beginObject().key("columns").beginArray();
     const auto column = [&](const char* part, const char* caption, const char* unit) {
-        out += first ? "{\"part\":" : ",{\"part\":";
-        first = false;
-        appendJsonString(out, part);
-        out += ",\"caption\":";
-        appendJsonString(out, caption);
-        out += ",\"unit\":";
-        appendJsonString(out, unit);
-        out += '}';
+        json.beginObject()
+            .member("part", part)
+            .member("caption", caption)
+            .member("unit", unit)
+            .endObject();
     };
     for (const auto& c : bandColumns)
-        column(c.part, c.caption, unitOf(c.label));
+        column(c.part, c.caption, layoutOf(c.label).rightText);
     column(coveragePart, coverageCaption, coverageUnit);
 
-    out += "],\"rows\":[";
-    first = true;
+    json.endArray().key("rows").beginArray();
     for (const BandRow& row : bandTable(sheet)) {
-        out += first ? "{\"band\":" : ",{\"band\":";
-        first = false;
-        appendJsonString(out, row.band.name);
-        out += ",\"low\":";
-        appendJsonNumber(out, row.band.lowMHz);
-        out += ",\"high\":";
-        appendJsonNumber(out, row.band.highMHz);
-        out += ",\"edges\":";
-        appendJsonString(out, edgeText(row.band.lowMHz) + "–" + edgeText(row.band.highMHz));
-        out += ",\"nioFreq\":";
-        appendJsonString(out, row.design.frequencyText);
-        out += ",\"centre\":";
-        appendJsonNumber(out, readValue(row.design.frequencyText));
-        out += ",\"cells\":[";
+        json.beginObject()
+            .member("band", row.band.name)
+            .member("low", row.band.lowMHz)
+            .member("high", row.band.highMHz)
+            .member("edges", edgeText(row.band.lowMHz) + "–" + edgeText(row.band.highMHz))
+            .member("nioFreq", row.design.frequencyText)
+            .member("centre", readValue(row.design.frequencyText))
+            .key("cells")
+            .beginArray();
         if (!row.design.fault) {
-            for (const auto& c : bandColumns) {
-                appendJsonString(out, row.design.text(c.label));
-                out += ',';
-            }
-            appendJsonString(out, labelText(row.coveragePercent, coverageDecimals));
+            for (const auto& c : bandColumns)
+                json.value(row.design.text(c.label));
+            json.value(labelText(row.coveragePercent, coverageDecimals));
         }
-        out += "],\"fault\":";
-        out += row.design.fault ? "true" : "false";
-        out += ",\"note\":";
-        appendJsonString(out, noteOf(row.design));
-        out += '}';
+        json.endArray()
+            .member("fault", row.design.fault.has_value())
+            .member("note", noteOf(row.design))
+            .endObject();
     }
-    out += "]}";
+    json.endArray().endObject();
+    out = json.text();
     return out.c_str();
 }
 
@@ -286,33 +252,28 @@ EMSCRIPTEN_KEEPALIVE const char* dv_power_default_text() {
 // {"error":text} when the power is refused, else
 // {"figures":[{key,caption,unit,text,fault}]}.
 EMSCRIPTEN_KEEPALIVE const char* dv_stress(const char* powerText) {
-    const std::optional<double> power = readStrictNumber(powerText);
+    const std::optional<double> power = readPower(powerText);
     const auto refused =
         StressFigures::checkPower(power.value_or(std::numeric_limits<double>::quiet_NaN()));
+    JsonWriter json;
+    json.beginObject();
     if (refused) {
-        out = "{\"error\":";
-        appendJsonString(out, *refused);
-        out += '}';
+        json.member("error", *refused).endObject();
+        out = json.text();
         return out.c_str();
     }
     const StressFigures stress = stressAt(pageSheet(), *power);
-    out = "{\"figures\":[";
-    bool first = true;
-    for (const StressFigures::Figure* f : stress.figures()) {
-        out += first ? "{\"key\":" : ",{\"key\":";
-        first = false;
-        appendJsonString(out, f->key);
-        out += ",\"caption\":";
-        appendJsonString(out, f->caption);
-        out += ",\"unit\":";
-        appendJsonString(out, f->unit);
-        out += ",\"text\":";
-        appendJsonString(out, f->text());
-        out += ",\"fault\":";
-        out += f->fault ? "true" : "false";
-        out += '}';
-    }
-    out += "]}";
+    json.key("figures").beginArray();
+    for (const StressFigures::Figure* f : stress.figures())
+        json.beginObject()
+            .member("key", f->key)
+            .member("caption", f->caption)
+            .member("unit", f->unit)
+            .member("text", f->text())
+            .member("fault", f->fault.has_value())
+            .endObject();
+    json.endArray().endObject();
+    out = json.text();
     return out.c_str();
 }
 

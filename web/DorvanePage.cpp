@@ -1,165 +1,59 @@
-// The model as the web page sees it: one design sheet with its field editors,
-// the window's handlers, and the page's bookkeeping of what its results
-// reflect, exported as plain C functions for the page's script. Nothing is
-// computed here; every rule and every text lives in model/.
+// The page's edit state (model/editing/PageState) exported as plain C
+// functions for the page's script, with the layout it builds from. Nothing
+// is computed or decided here. Texts come in through memory the script
+// allocates, never on the module's stack, so a link or a paste of any
+// length arrives whole.
 #include "model/editing/FieldEditor.h"
-#include "model/editing/LinkReader.h"
+#include "model/editing/PageState.h"
 #include "model/editing/PageTexts.h"
-#include "model/editing/ResultCurrency.h"
-#include "model/numbers/FloatingPointFault.h"
-#include "model/sheet/DesignSheet.h"
-#include "model/sheet/FieldCoupling.h"
-#include "model/sheet/RecordingNotifier.h"
-#include "model/sheet/SheetListener.h"
-#include "model/sheet/StartUp.h"
+#include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
-#include "web/JsonText.h"
+#include "web/JsonWriter.h"
 #include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 
-#include <array>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 
 using namespace dorvane;
 
 namespace {
 
-// The edits the page hands over; the page's script reads these codes from
-// the layout, so both sides use one list.
-enum Edit { typeText, backspace, deleteForward, cut, paste, replaceAll };
-constexpr const char* editNames[] = {"type", "backspace", "deleteForward",
-                                     "cut",  "paste",     "replaceAll"};
-static_assert(std::size(editNames) == replaceAll + 1, "a name for every edit code");
-
-class Page : public SheetListener {
-public:
-    Page() {
-        sheet.setListener(this);
-        for (const auto& e : fieldEntries) {
-            FieldEditor& editor = editors[index(e.field)];
-            editor.setDecimals(e.decimals);
-            editor.setText(sheet.text(e.field));
-        }
-    }
-
-    void fieldWritten(Field field) override {
-        editors[index(field)].setText(sheet.text(field));
-        dirtyFields |= 1u << index(field);
-    }
-    void labelChanged(Label label) override {
-        dirtyLabels |= ResultCurrency::bit(label);
-        unannounced |= ResultCurrency::bit(label);
-    }
-    void labelStored(Label label) override { currency.stored(label); }
-
-    void startUp() {
-        currency.startUpBegins();
-        act(std::nullopt, false, [&] { return runStartUp(sheet, notes).has_value(); });
-    }
-    void changed(Field field) {
-        sheet.setText(field, editors[index(field)].text());
-        currency.changeBegins(field);
-        act(field, false, [&] { return faults([&] { coupling.changed(field); }); });
-    }
-    void exited(Field field) {
-        currency.exitBegins(field);
-        act(field, true, [&] { return faults([&] { coupling.exited(field); }); });
-    }
-
-    void takeShownFrom(const Page& other) {
-        shownStates = other.shownStates;
-        shownInvalid = other.shownInvalid;
-        shownHint = other.shownHint;
-        statusShown = other.statusShown;
-    }
-
-    static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
-
-    DesignSheet sheet;
-    RecordingNotifier notes;
-    FieldCoupling coupling{sheet, notes};
-    ResultCurrency currency{sheet};
-    std::array<FieldEditor, fieldCount> editors;
-    std::unique_ptr<LinkReader> link;
-    unsigned dirtyFields = 0;
-    std::uint32_t dirtyLabels = 0, unannounced = 0;
-    // What the page was last told, so only changes are handed over.
-    std::array<ResultState, labelCount> shownStates{};
-    int shownInvalid = -1;
-    bool shownHint = false;
-    // A new status line not yet handed over; empty to clear the one shown.
-    std::optional<std::string> status;
-    bool statusShown = false;
-
-private:
-    // A fault ends the handler, as in the window; the page learns whether one did.
-    template <class Handler> bool faults(Handler&& handler) {
-        try {
-            handler();
-        } catch (const FloatingPointFault& fault) {
-            notes.showFault(fault.boxText());
-            return true;
-        }
-        return false;
-    }
-
-    template <class Run> void act(std::optional<Field> field, bool onExit, Run&& run) {
-        const std::size_t before = notes.events.size();
-        const bool faulted = run();
-        const bool reported = notes.events.size() > before;
-        currency.ended(faulted, reported);
-        if (!reported) {
-            // An action that reports nothing ends the last report.
-            if (statusShown)
-                status = std::string();
-            return;
-        }
-        std::string texts;
-        for (std::size_t k = before; k < notes.events.size(); ++k)
-            (texts += texts.empty() ? "" : " ") += notes.events[k].text;
-        status = statusText(texts, field, onExit, currency.firstNotWritten());
-    }
-};
-
-Page* page = nullptr;
+std::unique_ptr<PageState> page;
 std::string out; // the last string handed to the script
 
-Field fieldAt(int i) {
-    return static_cast<Field>(i);
-}
-Label labelAt(int i) {
-    return static_cast<Label>(i);
-}
 bool validField(int i) {
     return i >= 0 && i < fieldCount;
 }
 bool validLabel(int i) {
     return i >= 0 && i < labelCount;
 }
+Field fieldAt(int i) {
+    return static_cast<Field>(i);
+}
+Label labelAt(int i) {
+    return static_cast<Label>(i);
+}
+
+const char* handOver(std::string text) {
+    out = std::move(text);
+    return out.c_str();
+}
 
 // One field's or label's members, open for the caller's own to follow.
-void appendEntry(std::string& json, bool& first, int index, std::string_view id, const char* group,
-                 const char* leftText, const char* rightText, const std::string& spoken, int x,
-                 int y) {
-    json += first ? "{" : ",{";
-    first = false;
-    json += "\"index\":" + std::to_string(index) + ",\"id\":";
-    appendJsonString(json, id);
-    json += ",\"group\":";
-    appendJsonString(json, group);
-    json += ",\"left\":";
-    appendJsonString(json, leftText);
-    json += ",\"right\":";
-    appendJsonString(json, rightText);
-    json += ",\"name\":";
-    appendJsonString(json, accessibleName(leftText, rightText));
-    json += ",\"spoken\":";
-    appendJsonString(json, spoken);
-    json += ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y);
+template <class Layout>
+void entryMembers(JsonWriter& json, int index, std::string_view id, const Layout& l,
+                  const std::string& spoken) {
+    json.member("index", index)
+        .member("id", id)
+        .member("group", l.group)
+        .member("left", l.leftText)
+        .member("right", l.rightText)
+        .member("name", accessibleName(l.leftText, l.rightText))
+        .member("spoken", spoken)
+        .member("x", l.left)
+        .member("y", l.top);
 }
 
 // A state as the page's markup marks a result (data-state); none for current.
@@ -178,117 +72,102 @@ const char* stateName(ResultState state) {
 }
 
 // What the page's script needs of the model beside the sheet itself.
-void appendPageConstants(std::string& json) {
-    json += "\"page\":{\"edits\":{";
-    for (int k = 0; k <= replaceAll; ++k) {
-        json += k ? "," : "";
-        appendJsonString(json, editNames[k]);
-        json += ':' + std::to_string(k);
-    }
-    json += "},\"fieldCount\":" + std::to_string(fieldCount);
-    json += ",\"maxLength\":" + std::to_string(FieldEditor::maxLength);
-    json += ",\"overflowText\":";
-    appendJsonString(json, overflowText);
-    json += ",\"labelTextInset\":" + std::to_string(labelTextInset);
+void pageConstants(JsonWriter& json) {
+    json.key("page").beginObject().key("edits").beginObject();
+    for (std::size_t k = 0; k < PageState::editNames.size(); ++k)
+        json.member(PageState::editNames[k], static_cast<int>(k));
+    json.endObject()
+        .member("fieldCount", fieldCount)
+        .member("maxLength", static_cast<int>(FieldEditor::maxLength))
+        .member("overflowText", overflowText)
+        .member("labelTextInset", labelTextInset);
     // By state code: the words read out, and the names the markup and style carry.
     const auto byState = [&](const char* key, auto text) {
-        json += std::string(",\"") + key + "\":[";
+        json.key(key).beginArray();
         for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
-                       ResultState::earlierDesign}) {
-            json += s == ResultState::current ? "" : ",";
-            appendJsonString(json, text(s));
-        }
-        json += ']';
+                       ResultState::earlierDesign})
+            json.value(std::string_view(text(s)));
+        json.endArray();
     };
     byState("states", stateWords);
     byState("stateNames", stateName);
-    json += ",\"efficiencyHint\":";
-    appendJsonString(json, efficiencyHint);
-    json += "}";
+    json.member("efficiencyHint", efficiencyHint).endObject();
 }
 
 } // namespace
 
 const DesignSheet& pageSheet() {
-    return page->sheet;
+    return page->sheet();
 }
 
 extern "C" {
 
 // A fresh sheet with the defaults, before any calculation.
 EMSCRIPTEN_KEEPALIVE void dv_reset() {
-    delete page;
-    page = new Page;
+    page = std::make_unique<PageState>();
 }
 
-// The start-up sequence: the design pass, then the efficiency evaluation.
 EMSCRIPTEN_KEEPALIVE void dv_start_up() {
     page->startUp();
 }
 
-// A fresh sheet with a link's texts, then the start-up. The ignored entries
-// wait for dv_link_notice; names that are no field for dv_link_claim.
+// A fresh sheet with a link's texts and entries, then the start-up.
 EMSCRIPTEN_KEEPALIVE void dv_open(const char* fragment) {
-    // The page still shows the old design's marks and status line: the new
-    // sheet hands over what differs from them, so none of them outlives it.
-    const std::unique_ptr<Page> old(page);
-    page = new Page;
-    if (old)
-        page->takeShownFrom(*old);
-    page->link = std::make_unique<LinkReader>(fragment);
-    for (const auto& [field, text] : page->link->texts()) {
-        page->sheet.setText(field, text);
-        page->editors[Page::index(field)].setText(text);
-    }
-    page->startUp();
+    if (!page)
+        page = std::make_unique<PageState>();
+    page->open(fragment);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_link_claim(const char* name) {
-    out = page->link ? page->link->claim(name) : std::string();
-    return out.c_str();
+    return handOver(page->claim(name));
+}
+
+EMSCRIPTEN_KEEPALIVE void dv_link_set(const char* name, const char* text) {
+    page->setEntry(name, text);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_link_notice() {
-    out = page->link ? page->link->notice() : std::string();
-    return out.c_str();
+    return handOver(page->linkNotice());
+}
+
+// The link of the design as it stands.
+EMSCRIPTEN_KEEPALIVE const char* dv_link() {
+    return handOver(page->link());
 }
 
 // The groups, fields and labels with names, captions, units and decimals,
 // and the constants the page's script shares with the model.
 EMSCRIPTEN_KEEPALIVE const char* dv_layout() {
-    out = "{\"groups\":[";
-    bool first = true;
+    JsonWriter json;
+    json.beginObject().key("groups").beginArray();
     for (const auto& g : groupLayouts) {
         if (!g.caption)
             continue;
-        out += first ? "" : ",";
-        first = false;
-        out += "{\"name\":";
-        appendJsonString(out, g.name);
-        out += ",\"caption\":";
-        appendJsonString(out, g.caption);
-        // A group across the whole window, as the antenna characteristics are.
-        out += std::string(",\"wide\":") + (10 * g.width > 9 * clientWidth ? "true" : "false");
-        out += ",\"left\":" + std::to_string(g.left) + ",\"top\":" + std::to_string(g.top) + "}";
+        json.beginObject()
+            .member("name", g.name)
+            .member("caption", g.caption)
+            // A group across the whole window, as the antenna characteristics are.
+            .member("wide", 10 * g.width > 9 * clientWidth)
+            .member("left", g.left)
+            .member("top", g.top)
+            .endObject();
     }
-    out += "],\"fields\":[";
-    first = true;
+    json.endArray().key("fields").beginArray();
     for (const auto& f : fieldLayouts) {
-        appendEntry(out, first, static_cast<int>(f.field), entry(f.field).name, f.group, f.leftText,
-                    f.rightText, spokenName(f.field), f.left, f.top);
-        out += std::string(",\"exit\":") + (f.hasExit ? "true" : "false") + "}";
+        json.beginObject();
+        entryMembers(json, static_cast<int>(f.field), entry(f.field).name, f, spokenName(f.field));
+        json.member("exit", f.hasExit).endObject();
     }
-    out += "],\"labels\":[";
-    first = true;
+    json.endArray().key("labels").beginArray();
     for (const auto& l : labelLayouts) {
-        appendEntry(out, first, static_cast<int>(l.label), entry(l.label).name, l.group, l.leftText,
-                    l.rightText, spokenName(l.label), l.left, l.top);
-        out += ",\"box\":" + std::to_string(l.boxWidth) + "}";
+        json.beginObject();
+        entryMembers(json, static_cast<int>(l.label), entry(l.label).name, l, spokenName(l.label));
+        json.member("box", l.boxWidth).endObject();
     }
-    out += "],";
-    appendPageConstants(out);
-    out += "}";
-    return out.c_str();
+    json.endArray();
+    pageConstants(json);
+    json.endObject();
+    return handOver(json.text());
 }
 
 EMSCRIPTEN_KEEPALIVE int dv_field_index(const char* name) {
@@ -297,25 +176,21 @@ EMSCRIPTEN_KEEPALIVE int dv_field_index(const char* name) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_field_text(int i) {
-    out = validField(i) ? page->sheet.text(fieldAt(i)) : "";
-    return out.c_str();
+    return handOver(validField(i) ? page->sheet().text(fieldAt(i)) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_label_text(int i) {
-    out = validLabel(i) ? page->sheet.text(labelAt(i)) : "";
-    return out.c_str();
+    return handOver(validLabel(i) ? page->sheet().text(labelAt(i)) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE double dv_label_value(int i) {
-    return validLabel(i) ? page->sheet.value(labelAt(i)) : 0;
+    return validLabel(i) ? page->sheet().value(labelAt(i)) : 0;
 }
 
 // Sets a field's text as the report tool does, exactly as given.
 EMSCRIPTEN_KEEPALIVE void dv_set_text(int i, const char* text) {
-    if (!validField(i))
-        return;
-    page->sheet.setText(fieldAt(i), text);
-    page->editors[static_cast<std::size_t>(i)].setText(text);
+    if (validField(i))
+        page->setText(fieldAt(i), text);
 }
 
 // Whether a text could have been typed into a field.
@@ -323,141 +198,76 @@ EMSCRIPTEN_KEEPALIVE int dv_accepts(const char* text) {
     return FieldEditor::accepts(text);
 }
 
-// One edit of a field at the caret and selection the page shows. When the text
-// changes, the sheet takes it and the field's change handler runs. Returns
+// One edit of a field at the caret and selection the page shows; returns
 // whether the text changed.
 EMSCRIPTEN_KEEPALIVE int dv_edit(int i, int edit, const char* text, int caret, int selStart,
                                  int selEnd) {
-    if (!validField(i))
+    if (!validField(i) || edit < 0 || edit >= static_cast<int>(PageState::editNames.size()))
         return 0;
-    FieldEditor& editor = page->editors[static_cast<std::size_t>(i)];
-    editor.setCaret(caret);
-    editor.setSelection(selStart, selEnd);
-    bool changed = false;
-    switch (edit) {
-    case typeText:
-        changed = editor.type(text);
-        break;
-    case backspace:
-        changed = editor.backspace();
-        break;
-    case deleteForward:
-        changed = editor.deleteForward();
-        break;
-    case cut:
-        changed = editor.cut();
-        break;
-    case paste:
-        changed = editor.paste(text);
-        break;
-    case replaceAll: // composed text, undo and redo: the whole text as if typed over it
-        editor.setSelection(0, static_cast<int>(editor.text().size()));
-        changed = *text ? editor.type(text) : editor.backspace();
-        break;
-    default:
-        break;
-    }
-    if (changed)
-        page->changed(fieldAt(i));
-    return changed;
+    return page->edit(fieldAt(i), static_cast<PageState::Edit>(edit), text, caret, selStart,
+                      selEnd);
 }
 
 EMSCRIPTEN_KEEPALIVE int dv_caret(int i) {
-    return validField(i) ? page->editors[static_cast<std::size_t>(i)].caret() : 0;
+    return validField(i) ? page->editor(fieldAt(i)).caret() : 0;
 }
 EMSCRIPTEN_KEEPALIVE int dv_selection_start(int i) {
-    return validField(i) ? page->editors[static_cast<std::size_t>(i)].selectionStart() : 0;
+    return validField(i) ? page->editor(fieldAt(i)).selectionStart() : 0;
 }
 EMSCRIPTEN_KEEPALIVE int dv_selection_end(int i) {
-    return validField(i) ? page->editors[static_cast<std::size_t>(i)].selectionEnd() : 0;
+    return validField(i) ? page->editor(fieldAt(i)).selectionEnd() : 0;
 }
 
-// The focus left a field: its exit check, if it has one.
 EMSCRIPTEN_KEEPALIVE void dv_exit(int i) {
     if (validField(i))
-        page->exited(fieldAt(i));
+        page->exit(fieldAt(i));
 }
 
-// Everything to show since the last call, in one string for one call from
-// the page, one line each: "f<index> <text>" a field written, "l<index>
-// <text>" a label changed (in sheet order), "m<index> <state>" a label's
-// ResultState changed, "i<index>" the field marked invalid (-1 none), "h0" /
-// "h1" the efficiency hint hidden or shown, "s <text>" a new status line. No
-// text holds a line break. The reports themselves are then dropped.
+// The measured band width's evaluation run again, and the design before it
+// kept to be brought back by undo.
+EMSCRIPTEN_KEEPALIVE int dv_keep() {
+    return page->keep();
+}
+EMSCRIPTEN_KEEPALIVE void dv_bring_back(int kept) {
+    page->bringBack(kept);
+}
+EMSCRIPTEN_KEEPALIVE void dv_rerun(int i) {
+    if (validField(i))
+        page->rerun(fieldAt(i));
+}
+
+// Everything to show since the last call (PageState::takeWritten).
 EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
-    out.clear();
-    const auto append = [](char kind, int i, std::string_view text) {
-        out += kind;
-        out += std::to_string(i);
-        out += ' ';
-        out += text;
-        out += '\n';
-    };
-    for (int i = 0; i < fieldCount; ++i)
-        if (page->dirtyFields & (1u << i))
-            append('f', i, page->sheet.text(fieldAt(i)));
-    for (int i = 0; i < labelCount; ++i)
-        if (page->dirtyLabels & ResultCurrency::bit(labelAt(i)))
-            append('l', i, page->sheet.text(labelAt(i)));
-    page->dirtyFields = page->dirtyLabels = 0;
-    bool hint = false;
-    const auto states = page->currency.states();
-    for (int i = 0; i < labelCount; ++i) {
-        const ResultState s = states[static_cast<std::size_t>(i)];
-        hint = hint || s == ResultState::earlierDesign;
-        auto& shown = page->shownStates[static_cast<std::size_t>(i)];
-        if (s != shown)
-            append('m', i, std::to_string(static_cast<int>(shown = s)));
-    }
-    const auto invalid = page->currency.invalidField();
-    const int invalidIndex = invalid ? static_cast<int>(*invalid) : -1;
-    if (invalidIndex != page->shownInvalid)
-        append('i', page->shownInvalid = invalidIndex, "");
-    if (hint != page->shownHint)
-        append('h', page->shownHint = hint, "");
-    if (page->status) {
-        append('s', 0, *page->status);
-        page->statusShown = !page->status->empty();
-        page->status.reset();
-    }
-    page->notes.events.clear();
-    return out.c_str();
+    return handOver(page->takeWritten());
 }
 
-// A status line of the page's own (a link copied, the design reset), kept
-// in the same bookkeeping, so the next action that reports nothing clears it.
 EMSCRIPTEN_KEEPALIVE void dv_say(const char* text) {
-    page->status = text;
+    page->say(text);
 }
 
-// The results changed since the last summary, in one sentence to be read out.
 EMSCRIPTEN_KEEPALIVE const char* dv_take_summary() {
-    out = changeSummary(page->sheet, page->unannounced);
-    page->unannounced = 0;
-    return out.c_str();
+    return handOver(page->takeSummary());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_title() {
-    out = designTitle(page->sheet);
-    return out.c_str();
+    return handOver(designTitle(page->sheet()));
 }
 
 // Messages and faults in the order they were reported, until the page takes
 // what was written.
 EMSCRIPTEN_KEEPALIVE int dv_notice_count() {
-    return static_cast<int>(page->notes.events.size());
+    return static_cast<int>(page->notices().size());
 }
 EMSCRIPTEN_KEEPALIVE int dv_notice_is_fault(int k) {
-    return k >= 0 && k < dv_notice_count() &&
-           page->notes.events[static_cast<std::size_t>(k)].isFault;
+    return k >= 0 && k < dv_notice_count() && page->notices()[static_cast<std::size_t>(k)].isFault;
 }
 EMSCRIPTEN_KEEPALIVE const char* dv_notice_text(int k) {
-    out = k >= 0 && k < dv_notice_count() ? page->notes.events[static_cast<std::size_t>(k)].text
-                                          : std::string();
-    return out.c_str();
+    return handOver(k >= 0 && k < dv_notice_count()
+                        ? page->notices()[static_cast<std::size_t>(k)].text
+                        : std::string());
 }
 EMSCRIPTEN_KEEPALIVE void dv_clear_notices() {
-    page->notes.events.clear();
+    page->clearNotices();
 }
 
 } // extern "C"

@@ -48,6 +48,11 @@
     });
     const powerError = element('p', { id: 'powerError', class: 'error', role: 'status' });
     const staleNote = element('p', { id: 'roughStale', class: 'stale-note', hidden: true });
+    const staleText = element('span');
+    const rerun = element('button', { type: 'button', id: 'updateFromBandWidth', hidden: true },
+      'Update from the measured band width');
+    rerun.addEventListener('click', () => sheet.rerunBandWidth());
+    staleNote.append(staleText, ' ', rerun);
     const earlierNote = 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.';
     const notWrittenNote = 'Not current: results of the sheet they are formed from do not follow the fields.';
     const figures = element('div', { class: 'figures' });
@@ -73,7 +78,7 @@
     // The figures follow the power and the sheet's radiation resistance,
     // and are marked whenever that is not current.
     function showStress() {
-      const result = parsed(M.ccall('dv_stress', 'number', ['string'], [power.value]));
+      const result = parsed(sheet.call('dv_stress', power.value));
       if (result.error) power.setAttribute('aria-invalid', 'true');
       else power.removeAttribute('aria-invalid');
       powerError.textContent = result.error ?? '';
@@ -81,7 +86,9 @@
       const stale = marks.length > 0;
       rough.classList.toggle('stale', stale);
       staleNote.hidden = !stale;
-      staleNote.textContent = !stale ? '' : marks.every((m) => m === 'earlier') ? earlierNote : notWrittenNote;
+      const earlier = stale && marks.every((m) => m === 'earlier');
+      staleText.textContent = !stale ? '' : earlier ? earlierNote : notWrittenNote;
+      rerun.hidden = !earlier;
       if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);
@@ -89,8 +96,9 @@
         out.classList.toggle('fault', f.fault);
       }
     }
-    // A link without a power leaves the default.
-    power.value = sheet.link.get(powerLinkName) || str(M._dv_power_default_text());
+    // A design without a power (a link without one, the defaults) has the default.
+    const linkedPower = () => sheet.link.get(powerLinkName) || str(M._dv_power_default_text());
+    power.value = linkedPower();
     power.addEventListener('input', () => {
       sheet.link.set(powerLinkName, power.value);
       showStress();
@@ -360,9 +368,9 @@
     const designKey = () => Array.from({ length: sheet.fieldCount }, (_, i) => (i === freqField ? '' : sheet.fieldText(i))).join('\n');
     let shownKey = null;
     function update() {
-      // a link opened since carries its own power
-      const linked = sheet.link.get(powerLinkName);
-      if (linked && linked !== power.value) power.value = linked;
+      // a design opened, reset or undone since carries its own power; one
+      // being typed is the field's own
+      if (document.activeElement !== power && linkedPower() !== power.value) power.value = linkedPower();
       showStress();
       const key = designKey();
       if (key !== shownKey) {

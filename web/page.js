@@ -20,14 +20,31 @@
     return;
   }
   const str = (ptr) => M.UTF8ToString(ptr);
+  // Calls the model with its text arguments in memory allocated for them:
+  // a link or a paste is outside input of any length, and the module's
+  // stack, where ccall would put them, holds 256 kB.
+  const encoder = new TextEncoder();
+  function call(name, ...args) {
+    const owned = [];
+    try {
+      const values = args.map((a) => {
+        if (typeof a !== 'string') return a;
+        // A UTF-16 unit is at most three bytes of UTF-8.
+        const room = 3 * a.length + 1;
+        const at = M._malloc(room);
+        if (!at) throw new RangeError(`a text of ${a.length} characters is more than the calculator's memory holds`);
+        owned.push(at);
+        const { written } = encoder.encodeInto(a, M.HEAPU8.subarray(at, at + room - 1));
+        M.HEAPU8[at + written] = 0;
+        return at;
+      });
+      return M[`_${name}`](...values);
+    } finally {
+      owned.forEach((at) => M._free(at));
+    }
+  }
   const shared = JSON.parse(sheet.dataset.page);
   const Edit = shared.edits;
-  // Longer texts are refused by the field rules anyway; this keeps them out
-  // of the module's stack.
-  const maxText = shared.maxLength;
-  // A location's fragment is ASCII (the browser escapes the rest); this much
-  // holds sixteen texts of the longest kind and still fits the module's stack.
-  const maxFragment = 96 * 1024;
   const stateNames = shared.stateNames; // by the model's state codes, current first
 
   const fields = []; // by sheet index: { id, input, caption, exit }
@@ -47,6 +64,7 @@
       name: output.getAttribute('aria-label'), state: stateNames.indexOf(''),
     };
   }
+  const bandWidthField = call('dv_field_index', 'nioMeasBW');
   const inTabOrder = [...document.querySelectorAll('input[data-index]')].map((i) => +i.dataset.index);
   const fieldOf = (el) => fields.findIndex((f) => f.input === el);
 
@@ -135,7 +153,7 @@
   }
   // The page's own reports go through the model's bookkeeping of the line.
   function say(text) {
-    M.ccall('dv_say', null, ['string'], [text]);
+    call('dv_say', text);
     showWritten();
   }
 
@@ -193,22 +211,17 @@
     if (text) summary.textContent = text;
   }).due;
 
-  // The page's own link entries beside the sixteen fields (other sections'
-  // settings): kept in the address and never reported as ignored.
-  const extras = new Map();
+  // The page's own link entries beside the sixteen fields (the power, other
+  // sections' settings): the model reads each by its own rule, keeps it in
+  // the address and never reports it as ignored.
   const claimed = new Set();
   function claim(name) {
     claimed.add(name);
-    if (!extras.has(name)) extras.set(name, str(M.ccall('dv_link_claim', 'number', ['string'], [name])));
-    return extras.get(name);
+    return str(call('dv_link_claim', name));
   }
 
-  // The address keeps the sixteen texts, so a design can be shared.
-  function currentFragment() {
-    const parts = fields.map((f, i) => `${f.id}=${encodeURIComponent(fieldText(i))}`);
-    for (const [name, text] of extras) parts.push(`${encodeURIComponent(name)}=${encodeURIComponent(text)}`);
-    return parts.join('&');
-  }
+  // The address keeps the design as the model writes its link, so it can be shared.
+  const currentFragment = () => str(M._dv_link());
   function writeFragment() {
     const fragment = currentFragment();
     try {
@@ -240,7 +253,7 @@
   // could hold it and words what it ignored.
   const linkNotice = document.getElementById('linkNotice');
   function showLinkNotice() {
-    for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
+    for (const name of claimed) claim(name);
     const text = str(M._dv_link_notice());
     linkNotice.hidden = !text;
     // A line each, cut with an ellipsis where the screen is narrower; the
@@ -253,7 +266,7 @@
     }));
   }
   function openFragment(fragment) {
-    M.ccall('dv_open', null, ['string'], [fragment.slice(0, maxFragment)]);
+    call('dv_open', fragment);
     showWritten();
     fields.forEach((_, i) => showField(i));
     showAllLabels();
@@ -261,7 +274,6 @@
     document.title = str(M._dv_title());
   }
   function openDesign() {
-    extras.clear();
     openFragment(location.hash.slice(1));
     for (const name of claimed) claim(name);
     if (location.hash) writeFragment();
@@ -275,8 +287,10 @@
   const undoSteps = [], redoSteps = [];
   let openStep = null;
   const undoButton = document.getElementById('undo');
+  const redoButton = document.getElementById('redo');
   function stepsChanged() {
     if (undoButton.disabled !== !undoSteps.length) undoButton.disabled = !undoSteps.length;
+    if (redoButton.disabled !== !redoSteps.length) redoButton.disabled = !redoSteps.length;
   }
   function typed(i, before) {
     if (openStep?.i === i) return;
@@ -286,9 +300,18 @@
     redoSteps.length = 0;
     stepsChanged();
   }
+  // An entry of the page's own (the power) is a step as a field's typing is.
+  function entryTyped(name, before) {
+    if (openStep?.entry === name) return;
+    closeStep();
+    openStep = { entry: name, before };
+    undoSteps.push(openStep);
+    redoSteps.length = 0;
+    stepsChanged();
+  }
   function closeStep() {
     if (!openStep) return;
-    openStep.after = fieldText(openStep.i);
+    openStep.after = openStep.entry ? claim(openStep.entry) : fieldText(openStep.i);
     if (openStep.after === openStep.before) undoSteps.pop();
     openStep = null;
     stepsChanged();
@@ -296,10 +319,14 @@
   function apply(step, side) {
     if (step.design) {
       openFragment(step[side]);
-      for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
+      for (const name of claimed) claim(name);
+    } else if (step.entry) {
+      call('dv_link_set', step.entry, step[side]);
+    } else if (step.kept) {
+      M._dv_bring_back(step[side]);
+      showWritten();
     } else {
-      M.ccall('dv_edit', 'number', ['number', 'number', 'string', 'number', 'number', 'number'],
-        [step.i, Edit.replaceAll, step[side], 0, 0, 0]);
+      call('dv_edit', step.i, Edit.replaceAll, step[side], 0, 0, 0);
       showField(step.i);
       // An edit undone from outside its field has left it too: its exit runs
       // now; in the field, when the field is left.
@@ -334,13 +361,10 @@
   // out at once) and edit returns true.
   function edit(i, kind, text = '', native = null, nativeCaret = -1) {
     const input = fields[i].input;
-    if (text.length > maxText) text = text.slice(0, maxText + 1);
     const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
     const caret = input.selectionDirection === 'backward' ? start : end;
     const before = openStep?.i === i ? null : input.value;
-    const changed = M.ccall('dv_edit', 'number',
-      ['number', 'number', 'string', 'number', 'number', 'number'],
-      [i, kind, text, caret, start, end]);
+    const changed = call('dv_edit', i, kind, text, caret, start, end);
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
     const byBrowser = changed && native !== null && selEnd === selStart && newCaret === nativeCaret &&
@@ -459,10 +483,11 @@
         edit(i, Edit.replaceAll, text);
       }
     });
-    // The page's convention: a paste replaces the selection.
+    // The page's convention: a paste replaces the selection; the model takes
+    // a number with the field's unit after it, and says what it took.
     input.addEventListener('paste', (e) => {
       e.preventDefault();
-      edit(i, Edit.type, e.clipboardData?.getData('text/plain') ?? '');
+      edit(i, Edit.paste, e.clipboardData?.getData('text/plain') ?? '');
     });
     input.addEventListener('cut', (e) => {
       e.preventDefault();
@@ -526,7 +551,7 @@
     closeStep();
     const before = currentFragment();
     openFragment('');
-    for (const name of claimed) M.ccall('dv_link_claim', 'number', ['string'], [name]);
+    for (const name of claimed) claim(name);
     undoSteps.push({ design: true, before, after: currentFragment() });
     redoSteps.length = 0;
     stepsChanged();
@@ -536,6 +561,7 @@
     say('Reset to the defaults; Undo brings the design back.');
   });
   undoButton.addEventListener('click', undo);
+  redoButton.addEventListener('click', redo);
   stepsChanged();
 
   // Written out by hand: the browser's date formatting loads its locale data
@@ -556,14 +582,14 @@
   // For the sections under the sheet; nothing else of this script is reached.
   window.dorvanePage = {
     module: M,
-    fieldIndex: (name) => M.ccall('dv_field_index', 'number', ['string'], [String(name)]),
+    fieldIndex: (name) => call('dv_field_index', String(name)),
+    call,
     fieldText: (i) => fieldText(i),
     setFieldText(i, text) {
       if (!fields[i]) return;
       closeStep();
       typed(i, fieldText(i));
-      M.ccall('dv_edit', 'number', ['number', 'number', 'string', 'number', 'number', 'number'],
-        [i, Edit.replaceAll, String(text).slice(0, maxText + 1), 0, 0, 0]);
+      call('dv_edit', i, Edit.replaceAll, String(text), 0, 0, 0);
       showField(i);
       showWritten();
       closeStep();
@@ -571,14 +597,30 @@
       notifyWritten();
     },
     onWritten: (fn) => { writtenListeners.push(fn); },
+    // The measured band width's efficiency evaluation, run as an edit of the
+    // field would run it; undo brings back the results before it.
+    rerunBandWidth() {
+      closeStep();
+      const before = M._dv_keep();
+      M._dv_rerun(bandWidthField);
+      showWritten();
+      undoSteps.push({ kept: true, before, after: M._dv_keep() });
+      redoSteps.length = 0;
+      stepsChanged();
+      notifyWritten();
+    },
     // a result's mark, as its data-state: '' current, 'not-written', 'pending', 'earlier'
     stateOf: (i) => stateNames[labels[i]?.state] ?? '',
     fieldCount: shared.fieldCount,
     link: {
       get: (name) => claim(String(name)),
+      // A change of the page's own entry, which undo takes back.
       set(name, text) {
-        claimed.add(String(name));
-        extras.set(String(name), String(text));
+        name = String(name);
+        const before = claim(name);
+        if (before === String(text)) return;
+        entryTyped(name, before);
+        call('dv_link_set', name, String(text));
         fragmentDue();
       },
     },

@@ -3,7 +3,6 @@
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace dorvane {
@@ -39,36 +38,11 @@ std::string FrequencySweep::frequencyText(int i) const {
     return textOf(frequencyMHz(i));
 }
 
-// Writing a field's text goes through an 18-digit decimal expansion, which
-// costs more than a design pass. For the frequencies a sweep meets the
-// rounding can be read off f·1000 directly: with a 64-bit significand the
-// product is exact (53 bits times the 7 of 125), and the expansion can only
-// decide a value within a hair of a half, which is left to the field's own
-// writer.
+// The frequency field's own writer: a rounding of f·1000 of the sweep's own
+// was no faster (56 against 53 ns a text over a 100,000-point sweep,
+// bench/SweepRoundingBench), so there is one rounding rule.
 std::string FrequencySweep::textOf(double MHz) {
-    constexpr int decimals = entry(Field::nioFreq).decimals;
-#if LDBL_MANT_DIG >= 64
-    // Below a million the 18 digits hold every value to 1e-12 of a step.
-    constexpr double exactBelow = 1e6;
-    constexpr long double tieWindow = 1e-6L;
-    static_assert(decimals == 3, "the product is exact for 10^3");
-    if (MHz >= 0 && MHz < exactBelow) {
-        const long double scaled = static_cast<long double>(MHz) * 1000;
-        const long double whole = std::floor(scaled);
-        const long double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5L) > tieWindow) {
-            const auto n = static_cast<long long>(whole) + (fraction > 0.5L ? 1 : 0);
-            std::string text = std::to_string(n / 1000);
-            const auto rest = n % 1000;
-            text += '.';
-            text += static_cast<char>('0' + rest / 100);
-            text += static_cast<char>('0' + rest / 10 % 10);
-            text += static_cast<char>('0' + rest % 10);
-            return text;
-        }
-    }
-#endif
-    return fieldText(MHz, decimals);
+    return fieldText(MHz, entry(Field::nioFreq).decimals);
 }
 
 // Writing the text costs more than a design pass; in a dense sweep most

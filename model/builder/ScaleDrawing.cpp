@@ -103,28 +103,16 @@ std::string number(double x) {
 }
 
 const char* leftText(Field field) {
-    for (const auto& f : fieldLayouts)
-        if (f.field == field)
-            return f.leftText;
-    return "";
+    return layoutOf(field).leftText;
 }
 const char* leftText(Label label) {
-    for (const auto& l : labelLayouts)
-        if (l.label == label)
-            return l.leftText;
-    return "";
+    return layoutOf(label).leftText;
 }
 const char* rightText(Field field) {
-    for (const auto& f : fieldLayouts)
-        if (f.field == field)
-            return f.rightText;
-    return "";
+    return layoutOf(field).rightText;
 }
 const char* rightText(Label label) {
-    for (const auto& l : labelLayouts)
-        if (l.label == label)
-            return l.rightText;
-    return "";
+    return layoutOf(label).rightText;
 }
 
 // A length as the sheet shows it in its two units: "50.80 mm / 2.000 inch".

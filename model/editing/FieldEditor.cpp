@@ -46,12 +46,14 @@ void FieldEditor::setSelection(int start, int end) {
 
 bool FieldEditor::refuse() {
     selStart_ = selEnd_ = 0;
+    refused_ = true;
     return false;
 }
 
 bool FieldEditor::commit(std::string text, int caret, int selStart, int selEnd) {
     if (!accepts(text))
         return refuse();
+    refused_ = false;
     const bool altered = text != text_;
     text_ = std::move(text);
     caret_ = caret;
@@ -61,6 +63,7 @@ bool FieldEditor::commit(std::string text, int caret, int selStart, int selEnd) 
 }
 
 bool FieldEditor::type(std::string_view typed) {
+    refused_ = false;
     if (typed.empty() || typed.size() > maxLength)
         return refuse();
     const auto n = static_cast<int>(typed.size());
@@ -76,6 +79,7 @@ bool FieldEditor::type(std::string_view typed) {
 
 // Deletes the selection if there is one, else the characters [from, to).
 bool FieldEditor::deleteSelectionOr(int from, int to) {
+    refused_ = false;
     if (hasSelection()) {
         std::string t = text_;
         t.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selEnd_ - selStart_));
@@ -103,10 +107,12 @@ bool FieldEditor::deleteForward() {
 }
 
 bool FieldEditor::cut() {
+    refused_ = false;
     return hasSelection() && deleteSelectionOr(0, 0);
 }
 
 bool FieldEditor::paste(std::string_view clip) {
+    refused_ = false;
     if (clip.empty())
         return false;
     if (clip.size() > maxLength || !onlyNumberCharacters(clip))

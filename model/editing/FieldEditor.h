@@ -41,6 +41,10 @@ public:
     bool cut();                        // the selection; copy selectedText() first
     bool paste(std::string_view clip); // at the caret, keeping the selection
 
+    // Whether the last edit was refused, as against one that left the text
+    // as it was.
+    bool refused() const { return refused_; }
+
     // A press places the caret and clears the selection; a drag from the press selects.
     void press(int boundary);
     void dragTo(int anchor, int boundary);
@@ -58,6 +62,7 @@ private:
     int decimals_;
     int caret_ = 0;
     int selStart_ = 0, selEnd_ = 0;
+    bool refused_ = false;
 };
 
 } // namespace dorvane

@@ -38,6 +38,8 @@ const char* words(LinkReader::Reason reason) {
         return "a malformed %-escape";
     case LinkReader::Reason::noText:
         return "no text";
+    case LinkReader::Reason::notAValue:
+        return "not a value it takes";
     }
     return "";
 }
@@ -62,7 +64,7 @@ bool percentDecode(std::string_view escaped, std::string& out) {
     return true;
 }
 
-LinkReader::LinkReader(std::string_view fragment) {
+LinkReader::LinkReader(std::string_view fragment, std::span<const Entry> entries) {
     std::string name, text;
     while (!fragment.empty()) {
         const std::size_t amp = fragment.find('&');
@@ -72,40 +74,89 @@ LinkReader::LinkReader(std::string_view fragment) {
             continue;
         const std::size_t eq = pair.find('=');
         const std::string_view rawName = pair.substr(0, eq);
+        // Only so much of a name is ever kept or shown: a longer one is no
+        // field nor entry, and is not decoded whole.
+        if (rawName.size() > longestName) {
+            ignore(cut(rawName), Reason::notAField);
+            continue;
+        }
         if (!percentDecode(rawName, name)) {
             ignore(cut(rawName), Reason::malformedEscape);
             continue;
         }
         const auto field = fieldByName(name);
+        const auto known = std::find_if(entries.begin(), entries.end(),
+                                        [&](const Entry& e) { return e.name == name; });
+        const bool isEntry = !field && known != entries.end();
         const std::string shown = field ? spokenName(*field) : cut(name);
         if (eq == std::string_view::npos) {
-            if (field)
+            if (field || isEntry)
                 ignore(shown, Reason::noText);
             else
                 other(name, std::string());
             continue;
         }
-        if (!percentDecode(pair.substr(eq + 1), text)) {
+        const std::string_view rawText = pair.substr(eq + 1);
+        // Each character of a text is at most three of the link: a longer
+        // one cannot be a text anything here holds, and is not copied.
+        if (rawText.size() > 3 * longestText) {
+            ignore(shown,
+                   field     ? Reason::notANumber
+                   : isEntry ? Reason::notAValue
+                             : Reason::notAField,
+                   field || isEntry ? std::string() : name);
+            continue;
+        }
+        if (!percentDecode(rawText, text)) {
             ignore(shown, Reason::malformedEscape);
             continue;
         }
-        if (!field)
+        if (isEntry) {
+            if (known->takes(text))
+                keepLast(entries_, name, text);
+            else
+                ignore(shown, Reason::notAValue);
+        } else if (!field)
             other(name, text);
         else if (!FieldEditor::accepts(text))
             ignore(shown, Reason::notANumber);
         else
-            texts_.emplace_back(*field, text);
+            keepLast(texts_, *field, text);
     }
 }
 
+// The last text of a name counts, as if each were set in turn; one kept per
+// name, so a link repeating one entry costs no memory per repeat.
+template <class Key>
+void LinkReader::keepLast(std::vector<std::pair<Key, std::string>>& kept, const Key& key,
+                          const std::string& text) {
+    for (auto& [k, t] : kept)
+        if (k == key) {
+            t = text;
+            return;
+        }
+    kept.emplace_back(key, text);
+}
+
+// Only the first so many are kept to be shown or claimed; the rest are counted.
 void LinkReader::ignore(std::string shown, Reason reason, std::string key) {
+    if (ignored_.size() >= ignoredKept) {
+        ++moreIgnored_;
+        return;
+    }
     ignored_.push_back({std::move(shown), reason});
     ignoredKeys_.push_back(std::move(key));
 }
 
 // Kept for whoever claims the name; until then it counts as ignored.
 void LinkReader::other(const std::string& name, const std::string& text) {
-    others_.emplace_back(name, text);
+    const bool known =
+        std::any_of(others_.begin(), others_.end(), [&](const auto& o) { return o.first == name; });
+    if (!known && others_.size() >= othersKept) {
+        ignore(cut(name), Reason::notAField);
+        return;
+    }
+    keepLast(others_, name, text);
     ignore(cut(name), Reason::notAField, name);
 }
 
@@ -113,7 +164,7 @@ std::string LinkReader::claim(std::string_view name) {
     std::string text;
     for (const auto& [n, t] : others_)
         if (n == name)
-            text = t; // the last one, as for a field
+            text = t;
     for (std::size_t k = ignored_.size(); k-- > 0;) {
         if (ignored_[k].reason == Reason::notAField && ignoredKeys_[k] == name) {
             ignored_.erase(ignored_.begin() + static_cast<std::ptrdiff_t>(k));
@@ -124,13 +175,13 @@ std::string LinkReader::claim(std::string_view name) {
 }
 
 std::string LinkReader::notice() const {
-    if (ignored_.empty())
+    if (ignored_.empty() && moreIgnored_ == 0)
         return {};
-    const std::size_t n = ignored_.size();
+    const std::size_t n = ignored_.size() + moreIgnored_;
     std::string out =
         "Ignored from the link: " + std::to_string(n) + (n == 1 ? " entry." : " entries.");
     out += '\n';
-    for (std::size_t k = 0; k < n && k < namesShown; ++k)
+    for (std::size_t k = 0; k < ignored_.size() && k < namesShown; ++k)
         ((((out += k ? "; " : "") += ignored_[k].name) += " (") += words(ignored_[k].reason)) +=
             ')';
     if (n > namesShown)

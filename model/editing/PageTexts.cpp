@@ -71,14 +71,12 @@ std::string spoken(std::string_view group, std::string_view leftText, std::strin
 } // namespace
 
 std::string spokenName(Field field) {
-    const auto& f = *std::find_if(std::begin(fieldLayouts), std::end(fieldLayouts),
-                                  [&](const FieldLayout& l) { return l.field == field; });
+    const FieldLayout& f = layoutOf(field);
     return spoken(f.group, f.leftText, f.rightText);
 }
 
 std::string spokenName(Label label) {
-    const auto& l = *std::find_if(std::begin(labelLayouts), std::end(labelLayouts),
-                                  [&](const LabelLayout& e) { return e.label == label; });
+    const LabelLayout& l = layoutOf(label);
     return spoken(l.group, l.leftText, l.rightText);
 }
 

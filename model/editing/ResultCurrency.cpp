@@ -1,6 +1,7 @@
 #include "model/editing/ResultCurrency.h"
 
 #include "model/sheet/DesignSheet.h"
+#include "model/sheet/FieldCoupling.h"
 
 #include <bit>
 
@@ -14,10 +15,6 @@ constexpr std::uint32_t bits(std::initializer_list<Label> labels) {
     for (Label l : labels)
         m |= ResultCurrency::bit(l);
     return m;
-}
-
-bool isPitch(Field f) {
-    return f == Field::nSpacing || f == Field::nioSpacingIn;
 }
 
 } // namespace
@@ -42,19 +39,21 @@ void ResultCurrency::startUpBegins() {
 }
 
 void ResultCurrency::changeBegins(Field field) {
-    // A pitch edit only keeps its partner in step; the measured bandwidth
-    // drives the efficiency evaluation; every other edit the design pass.
-    if (isPitch(field))
-        begin(field, 0);
-    else if (field == Field::nioMeasBW)
-        begin(field, efficiencyResults);
-    else
-        begin(field, designResults);
+    // What the coupling runs after the edit: nothing for a pitch, which
+    // only keeps its partner in step; the efficiency evaluation for the
+    // measured bandwidth; the design pass for every other field.
+    switch (FieldCoupling::changeRuns(field)) {
+    case FieldCoupling::Runs::nothing:
+        return begin(field, 0);
+    case FieldCoupling::Runs::efficiency:
+        return begin(field, efficiencyResults);
+    case FieldCoupling::Runs::designPass:
+        return begin(field, designResults);
+    }
 }
 
 void ResultCurrency::exitBegins(Field field) {
-    const bool checked = isPitch(field) || field == Field::nWireDia || field == Field::nioWireDiaIn;
-    begin(field, checked ? designResults : 0);
+    begin(field, FieldCoupling::hasExitCheck(field) ? designResults : 0);
 }
 
 void ResultCurrency::ended(bool faulted, bool reported) {
@@ -67,21 +66,21 @@ void ResultCurrency::ended(bool faulted, bool reported) {
     // exit check runs none.
     const bool ran = faulted || stored_;
     if (ran && (due_ & designResults)) {
-        pitchMm_ = sheet_.value(Field::nSpacing);
-        pitchIn_ = sheet_.value(Field::nioSpacingIn);
+        pitchMm_ = sheet_->value(Field::nSpacing);
+        pitchIn_ = sheet_->value(Field::nioSpacingIn);
     }
     if (ran && (due_ & efficiencyResults)) {
-        evaluatedXc_ = sheet_.value(Label::nlblXc);
-        evaluatedRl_ = sheet_.value(Label::nRFRes);
-        evaluatedFreq_ = sheet_.value(Field::nioFreq);
+        evaluatedXc_ = sheet_->value(Label::nlblXc);
+        evaluatedRl_ = sheet_->value(Label::nRFRes);
+        evaluatedFreq_ = sheet_->value(Field::nioFreq);
     }
     invalid_ = reported ? acting_ : std::nullopt;
     due_ = stored_ = 0;
 }
 
 bool ResultCurrency::pitchPending() const {
-    return pitchMm_ && (sheet_.value(Field::nSpacing) != *pitchMm_ ||
-                        sheet_.value(Field::nioSpacingIn) != *pitchIn_);
+    return pitchMm_ && (sheet_->value(Field::nSpacing) != *pitchMm_ ||
+                        sheet_->value(Field::nioSpacingIn) != *pitchIn_);
 }
 
 // The evaluation's inputs changed since, or a pass that was due to write
@@ -89,9 +88,9 @@ bool ResultCurrency::pitchPending() const {
 bool ResultCurrency::efficiencyOutdated() const {
     constexpr std::uint32_t inputs = bits({Label::nlblXc, Label::nRFRes});
     return evaluatedXc_ &&
-           ((notWritten_ & inputs) || sheet_.value(Label::nlblXc) != *evaluatedXc_ ||
-            sheet_.value(Label::nRFRes) != *evaluatedRl_ ||
-            sheet_.value(Field::nioFreq) != *evaluatedFreq_);
+           ((notWritten_ & inputs) || sheet_->value(Label::nlblXc) != *evaluatedXc_ ||
+            sheet_->value(Label::nRFRes) != *evaluatedRl_ ||
+            sheet_->value(Field::nioFreq) != *evaluatedFreq_);
 }
 
 ResultState ResultCurrency::state(Label label, bool pitchPending, bool efficiencyOutdated) const {

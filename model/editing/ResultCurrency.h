@@ -23,7 +23,11 @@ enum class ResultState {
 
 class ResultCurrency {
 public:
-    explicit ResultCurrency(const DesignSheet& sheet) : sheet_(sheet) {}
+    explicit ResultCurrency(const DesignSheet& sheet) : sheet_(&sheet) {}
+    // The same bookkeeping over another sheet, a copy of the one `other` follows.
+    ResultCurrency(const DesignSheet& sheet, const ResultCurrency& other) : ResultCurrency(other) {
+        sheet_ = &sheet;
+    }
 
     // One action at a time: the start-up, or a field's change or exit
     // handler. Between begin and ended the sheet reports each label store.
@@ -55,7 +59,7 @@ private:
     bool efficiencyOutdated() const;
     ResultState state(Label label, bool pitchPending, bool efficiencyOutdated) const;
 
-    const DesignSheet& sheet_;
+    const DesignSheet* sheet_;
     std::optional<Field> acting_;
     std::uint32_t due_ = 0, stored_ = 0, notWritten_ = 0;
     std::optional<Field> invalid_;

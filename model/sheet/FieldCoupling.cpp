@@ -6,6 +6,7 @@
 #include "model/sheet/Efficiency.h"
 #include "model/sheet/Notifier.h"
 #include "model/sheet/SheetEntries.h"
+#include "model/sheet/WindowLayout.h"
 
 #include <array>
 #include <cstddef>
@@ -38,7 +39,7 @@ struct Writes {
     constexpr const Write* end() const { return list.data() + size; }
 };
 
-enum class Then { designPass, nothing, efficiency };
+using Then = FieldCoupling::Runs;
 
 struct ChangeRow {
     Field field;
@@ -86,29 +87,6 @@ constexpr bool inFieldOrder() {
 }
 static_assert(inFieldOrder(), "one change row per field, in the order of Field");
 
-// The exit checks: leaving a wire or pitch field compares the wire and pitch
-// of its own unit system; equal passes, and a failed check only shows its
-// message.
-struct ExitRow {
-    Field field;
-    Field wire, pitch;
-    const char* message;
-};
-
-constexpr ExitRow exitRows[] = {
-    {F::nWireDia, F::nWireDia, F::nSpacing, wireExitMessage},
-    {F::nSpacing, F::nWireDia, F::nSpacing, spacingExitMessage},
-    {F::nioWireDiaIn, F::nioWireDiaIn, F::nioSpacingIn, wireExitMessage},
-    {F::nioSpacingIn, F::nioWireDiaIn, F::nioSpacingIn, spacingExitMessage},
-};
-
-const ExitRow* exitRow(Field field) {
-    for (const ExitRow& row : exitRows)
-        if (row.field == field)
-            return &row;
-    return nullptr;
-}
-
 double carried(double v, Carry carry) {
     switch (carry) {
     case Carry::mmToInch:
@@ -120,6 +98,17 @@ double carried(double v, Carry carry) {
     }
     return v;
 }
+
+// The window's layout marks the fields whose exit it wires: those the exit
+// checks are for.
+constexpr bool layoutMarksTheExits() {
+    for (const FieldLayout& f : fieldLayouts)
+        if (f.hasExit != FieldCoupling::hasExitCheck(f.field))
+            return false;
+    return true;
+}
+static_assert(layoutMarksTheExits(),
+              "hasExit in the layout is set for the fields with an exit check");
 
 } // namespace
 
@@ -138,8 +127,12 @@ void FieldCoupling::changed(Field field) {
     }
 }
 
+FieldCoupling::Runs FieldCoupling::changeRuns(Field field) {
+    return changeRows[static_cast<std::size_t>(field)].then;
+}
+
 void FieldCoupling::exited(Field field) {
-    const ExitRow* row = exitRow(field);
+    const ExitRow* row = exitRowOf(field);
     if (!row)
         return;
     if (sheet_.value(row->pitch) >= sheet_.value(row->wire))
@@ -159,67 +152,6 @@ std::optional<Field> FieldCoupling::inchPartner(Field millimetres) {
                 return w.to;
     }
     return std::nullopt;
-}
-
-void FieldCoupling::nioFaktorChange() {
-    changed(F::nioFaktor);
-}
-void FieldCoupling::nioCylDiaChange() {
-    changed(F::nioCylDia);
-}
-void FieldCoupling::nioCylDiaInChange() {
-    changed(F::nioCylDiaIn);
-}
-void FieldCoupling::nioFreqChange() {
-    changed(F::nioFreq);
-}
-void FieldCoupling::nWireDiaChange() {
-    changed(F::nWireDia);
-}
-void FieldCoupling::nWireDiaExit() {
-    exited(F::nWireDia);
-}
-void FieldCoupling::nSpacingChange() {
-    changed(F::nSpacing);
-}
-void FieldCoupling::nSpacingExit() {
-    exited(F::nSpacing);
-}
-void FieldCoupling::nioTuneCoilDiaChange() {
-    changed(F::nioTuneCoilDia);
-}
-void FieldCoupling::nioTuneCoilDiaInChange() {
-    changed(F::nioTuneCoilDiaIn);
-}
-void FieldCoupling::nioWireDiaInChange() {
-    changed(F::nioWireDiaIn);
-}
-void FieldCoupling::nioWireDiaInExit() {
-    exited(F::nioWireDiaIn);
-}
-void FieldCoupling::nioSpacingInChange() {
-    changed(F::nioSpacingIn);
-}
-void FieldCoupling::nioSpacingInExit() {
-    exited(F::nioSpacingIn);
-}
-void FieldCoupling::nioPhasingCoilDiaChange() {
-    changed(F::nioPhasingCoilDia);
-}
-void FieldCoupling::nioPhasingCoilDiaInChange() {
-    changed(F::nioPhasingCoilDiaIn);
-}
-void FieldCoupling::nioSourceCoilCChange() {
-    changed(F::nioSourceCoilC);
-}
-void FieldCoupling::nioSourceCoilDiaChange() {
-    changed(F::nioSourceCoilDia);
-}
-void FieldCoupling::nioSourceCoilDiaInChange() {
-    changed(F::nioSourceCoilDiaIn);
-}
-void FieldCoupling::nioMeasBWChange() {
-    changed(F::nioMeasBW);
 }
 
 } // namespace dorvane

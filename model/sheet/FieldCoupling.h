@@ -21,28 +21,35 @@ inline constexpr const char* spacingExitMessage =
 
 class FieldCoupling {
 public:
-    FieldCoupling(DesignSheet& sheet, Notifier& notifier) : sheet_(sheet), notifier_(notifier) {}
+    // What a field's change runs once its partners are written.
+    enum class Runs { designPass, nothing, efficiency };
 
-    void nioFaktorChange();
-    void nioCylDiaChange();
-    void nioCylDiaInChange();
-    void nioFreqChange();
-    void nWireDiaChange();
-    void nWireDiaExit();
-    void nSpacingChange();
-    void nSpacingExit();
-    void nioTuneCoilDiaChange();
-    void nioTuneCoilDiaInChange();
-    void nioWireDiaInChange();
-    void nioWireDiaInExit();
-    void nioSpacingInChange();
-    void nioSpacingInExit();
-    void nioPhasingCoilDiaChange();
-    void nioPhasingCoilDiaInChange();
-    void nioSourceCoilCChange();
-    void nioSourceCoilDiaChange();
-    void nioSourceCoilDiaInChange();
-    void nioMeasBWChange();
+    // The exit checks: leaving a wire or pitch field compares the wire and
+    // pitch of its own unit system; equal passes, and a failed check only
+    // shows its message. The one list of the fields that have an exit
+    // check: the window's wiring, its layout and the marks of which results
+    // are current all follow it.
+    struct ExitRow {
+        Field field;
+        Field wire, pitch;
+        const char* message;
+    };
+    static constexpr ExitRow exitRows[] = {
+        {Field::nWireDia, Field::nWireDia, Field::nSpacing, wireExitMessage},
+        {Field::nSpacing, Field::nWireDia, Field::nSpacing, spacingExitMessage},
+        {Field::nioWireDiaIn, Field::nioWireDiaIn, Field::nioSpacingIn, wireExitMessage},
+        {Field::nioSpacingIn, Field::nioWireDiaIn, Field::nioSpacingIn, spacingExitMessage},
+    };
+    static constexpr const ExitRow* exitRowOf(Field field) {
+        for (const ExitRow& row : exitRows)
+            if (row.field == field)
+                return &row;
+        return nullptr;
+    }
+    static constexpr bool hasExitCheck(Field field) { return exitRowOf(field) != nullptr; }
+    static Runs changeRuns(Field field);
+
+    FieldCoupling(DesignSheet& sheet, Notifier& notifier) : sheet_(sheet), notifier_(notifier) {}
 
     // The handler of a field's change event, and of its exit event where it
     // has one (the wire and pitch fields); others ignore an exit. Each is one

@@ -6,6 +6,9 @@
 
 #include "model/sheet/SheetEntries.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -97,6 +100,40 @@ inline constexpr LabelLayout labelLayouts[] = {
     {Label::nWireLenPhasingCoilIn, "GroupBox9", "Wire length", "inch", 65, 50, 188, 20, 152},
     {Label::nSourceCoilLenIn, "GroupBox10", "Wire length", "inch", 65, 50, 188, 20, 152},
 };
+
+// Where each field's and label's layout stands in its table, found once at
+// compile time; -1 for one the table lacks.
+template <class Key, std::size_t count, class Layout, std::size_t n>
+constexpr std::array<int, count> layoutPositions(const Layout (&layouts)[n], Key Layout::*key) {
+    std::array<int, count> at{};
+    at.fill(-1);
+    for (std::size_t k = 0; k < n; ++k)
+        at[static_cast<std::size_t>(layouts[k].*key)] = static_cast<int>(k);
+    return at;
+}
+inline constexpr auto fieldLayoutAt =
+    layoutPositions<Field, fieldCount>(fieldLayouts, &FieldLayout::field);
+inline constexpr auto labelLayoutAt =
+    layoutPositions<Label, labelCount>(labelLayouts, &LabelLayout::label);
+
+// Every field and label has one place: as many rows as entries, none missing.
+template <std::size_t count> constexpr bool everyOnce(const std::array<int, count>& at) {
+    for (const int k : at)
+        if (k < 0)
+            return false;
+    return true;
+}
+static_assert(std::size(fieldLayouts) == fieldCount && everyOnce(fieldLayoutAt),
+              "one layout row per field");
+static_assert(std::size(labelLayouts) == labelCount && everyOnce(labelLayoutAt),
+              "one layout row per label");
+
+constexpr const FieldLayout& layoutOf(Field field) {
+    return fieldLayouts[fieldLayoutAt[static_cast<std::size_t>(field)]];
+}
+constexpr const LabelLayout& layoutOf(Label label) {
+    return labelLayouts[labelLayoutAt[static_cast<std::size_t>(label)]];
+}
 
 // The client area the groups fill, and the heights every field and label share.
 inline constexpr int clientWidth = 873, clientHeight = 478;

@@ -6,7 +6,7 @@
 #include "tools/SheetReport.h"
 
 #include "ReportRun.h"
-#include "tools/ShortestDouble.h"
+#include "model/numbers/ShortestDouble.h"
 
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/StressFigures.h"

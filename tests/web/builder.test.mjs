@@ -289,7 +289,7 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   // the figures' marks say why: the radiation resistance of an earlier
   // design, or a result a faulted pass left unwritten
   const marked = await open();
-  const staleNote = () => marked.$eval('#roughStale', (p) => (p.hidden ? '' : p.textContent));
+  const staleNote = () => marked.$eval('#roughStale', (p) => (p.hidden ? '' : p.firstChild.textContent));
   await marked.click('#nioFreq');
   await marked.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
   await marked.keyboard.type('14');

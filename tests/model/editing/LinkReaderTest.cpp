@@ -23,8 +23,17 @@ TEST(LinkReader, TakesWhatAFieldCanHoldAndNamesTheRest) {
          "nioFreq=14%2C2&nioCylDia=60",
          {{Field::nioFreq, "14,2"}, {Field::nioCylDia, "60"}},
          ""},
-        // the last of two texts wins, as the fields are set in order
-        {"twice", "nioFreq=1&nioFreq=2", {{Field::nioFreq, "1"}, {Field::nioFreq, "2"}}, ""},
+        // many tools write the hex digits in lower case
+        {"lower-case-escape",
+         "nioFreq=14%2c2&nioCylDia=6%2e0",
+         {{Field::nioFreq, "14,2"}, {Field::nioCylDia, "6.0"}},
+         ""},
+        {"upper-case-escape", "nioFreq=14%2C2", {{Field::nioFreq, "14,2"}}, ""},
+        // the last of two texts wins, as if the field were set twice in turn
+        {"twice",
+         "nioFreq=1&nioCylDia=3&nioFreq=2",
+         {{Field::nioFreq, "2"}, {Field::nioCylDia, "3"}},
+         ""},
         {"empty-pairs", "&&nioFreq=3&", {{Field::nioFreq, "3"}}, ""},
         {"unknown-name", "bogus=1", {}, "Ignored from the link: 1 entry.\nbogus (not a field)"},
         {"not-a-number",
@@ -82,4 +91,17 @@ TEST(LinkReader, ClaimedNamesAreHandedOverAndNotReported) {
     EXPECT_EQ(link.notice(), "Ignored from the link: 1 entry.\nbogus (not a field)");
     EXPECT_EQ(link.claim("bogus"), "1");
     EXPECT_EQ(link.notice(), "");
+}
+
+// Every byte from its escape in either case of hex digit ("%2f" as many
+// tools write it, "%2F" as a browser does).
+TEST(LinkReader, EscapesOfEitherCaseDecode) {
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const char* digits : {"0123456789abcdef", "0123456789ABCDEF"}) {
+            const std::string escaped = {'%', digits[byte >> 4], digits[byte & 15]};
+            std::string decoded;
+            EXPECT_TRUE(percentDecode(escaped, decoded)) << escaped;
+            EXPECT_EQ(decoded, std::string(1, static_cast<char>(byte))) << escaped;
+        }
+    }
 }

@@ -1,14 +1,12 @@
 // Which results the page marks as not following the fields: after a fault,
 // while a pitch waits for its exit, and for the efficiency figures once the
-// design has moved on. Driven through the real handlers, as the page drives
-// them.
+// design has moved on. Driven through the page's own edit state and the
+// real handlers.
 #include "model/editing/ResultCurrency.h"
 
-#include "model/numbers/FloatingPointFault.h"
+#include "model/editing/PageState.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/DesignSheet.h"
-#include "model/sheet/Efficiency.h"
-#include "model/sheet/FieldCoupling.h"
 #include "model/sheet/RecordingNotifier.h"
 #include "model/sheet/SheetListener.h"
 #include "model/sheet/StartUp.h"
@@ -32,62 +30,38 @@ struct StoreLog : SheetListener {
     std::vector<Label> stored;
 };
 
-// The sheet, handlers and bookkeeping as the page wires them.
-struct Sheet : SheetListener {
-    Sheet() { sheet.setListener(this); }
-    void fieldWritten(Field) override {}
-    void labelChanged(Label) override {}
-    void labelStored(Label l) override { currency.stored(l); }
-
-    template <class Run> void act(Run&& run) {
-        const auto before = notes.events.size();
-        bool faulted = false;
-        try {
-            run();
-        } catch (const FloatingPointFault&) {
-            faulted = true;
-        }
-        currency.ended(faulted, faulted || notes.events.size() > before);
-    }
+// The page's own edit state, driven as the page drives it.
+struct Sheet {
     Sheet& startUp(std::vector<std::pair<Field, std::string>> texts = {}) {
         for (auto& [f, t] : texts)
-            sheet.setText(f, t);
-        currency.startUpBegins();
-        act([&] {
-            CalcClick(sheet, notes);
-            nioMeasBWChange(sheet);
-        });
+            page.setText(f, t);
+        page.startUp();
         return *this;
     }
-    Sheet& type(Field f, std::string text) {
-        sheet.setText(f, std::move(text));
-        currency.changeBegins(f);
-        act([&] { coupling.changed(f); });
+    Sheet& type(Field f, const std::string& text) {
+        page.edit(f, PageState::Edit::replaceAll, text, 0, 0, 0);
         return *this;
     }
     Sheet& leave(Field f) {
-        currency.exitBegins(f);
-        act([&] { coupling.exited(f); });
+        page.exit(f);
         return *this;
     }
     // Every label not in `current`, with its state, as the page asks for
     // them all at once; asked one by one, each must say the same.
     std::vector<std::pair<Label, ResultState>> marked() const {
         std::vector<std::pair<Label, ResultState>> out;
-        const auto all = currency.states();
+        const auto all = currency().states();
         for (const auto& e : labelEntries) {
             const ResultState s = all[static_cast<std::size_t>(e.label)];
-            EXPECT_EQ(s, currency.state(e.label)) << entry(e.label).name;
+            EXPECT_EQ(s, currency().state(e.label)) << entry(e.label).name;
             if (s != ResultState::current)
                 out.emplace_back(e.label, s);
         }
         return out;
     }
+    const ResultCurrency& currency() const { return page.currency(); }
 
-    DesignSheet sheet;
-    RecordingNotifier notes;
-    FieldCoupling coupling{sheet, notes};
-    ResultCurrency currency{sheet};
+    PageState page;
 };
 
 using Marks = std::vector<std::pair<Label, ResultState>>;
@@ -242,7 +216,7 @@ TEST(ResultCurrency, MarksFollowTheActions) {
         Sheet s;
         row.act(s);
         EXPECT_EQ(s.marked(), row.marks) << row.name;
-        EXPECT_EQ(s.currency.invalidField(), row.invalid) << row.name;
-        EXPECT_EQ(s.currency.firstNotWritten(), row.firstNotWritten) << row.name;
+        EXPECT_EQ(s.currency().invalidField(), row.invalid) << row.name;
+        EXPECT_EQ(s.currency().firstNotWritten(), row.firstNotWritten) << row.name;
     }
 }

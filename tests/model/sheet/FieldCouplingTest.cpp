@@ -25,7 +25,17 @@ constexpr double sentinel = -424242.0;
 // Positive, so an efficiency evaluation reading it stays in range.
 constexpr double resistanceSentinel = 424242.0;
 
-using Handler = void (FieldCoupling::*)();
+// A field's change handler, or its exit handler.
+struct Handler {
+    Field field;
+    bool onExit;
+};
+constexpr Handler change(Field f) {
+    return {f, false};
+}
+constexpr Handler leave(Field f) {
+    return {f, true};
+}
 using Texts = std::map<Field, std::string>;
 
 struct Row {
@@ -46,9 +56,9 @@ const std::string spacingExit = spacingExitMessage;
 // other way, and the inch checks a millimetre pair, so comparing the wrong
 // pair shows.
 const Row rows[] = {
-    {"faktor", &FieldCoupling::nioFaktorChange, {{Field::nioFaktor, "10"}}, {}, true, false, {}},
+    {"faktor", change(Field::nioFaktor), {{Field::nioFaktor, "10"}}, {}, true, false, {}},
     {"cylinder-mm-drives-every-coil",
-     &FieldCoupling::nioCylDiaChange,
+     change(Field::nioCylDia),
      {{Field::nioCylDia, "60"}},
      {{Field::nioCylDiaIn, "2.362"},
       {Field::nioTuneCoilDia, "60.00"},
@@ -62,15 +72,15 @@ const Row rows[] = {
      {}},
     // coils do not follow an edit in inches
     {"cylinder-inch",
-     &FieldCoupling::nioCylDiaInChange,
+     change(Field::nioCylDiaIn),
      {{Field::nioCylDiaIn, "3"}},
      {{Field::nioCylDia, "76.20"}},
      true,
      false,
      {}},
-    {"frequency", &FieldCoupling::nioFreqChange, {{Field::nioFreq, "14.2"}}, {}, true, false, {}},
+    {"frequency", change(Field::nioFreq), {{Field::nioFreq, "14.2"}}, {}, true, false, {}},
     {"wire-mm",
-     &FieldCoupling::nWireDiaChange,
+     change(Field::nWireDia),
      {{Field::nWireDia, "1.5"}},
      {{Field::nioWireDiaIn, "0.0591"}},
      true,
@@ -78,7 +88,7 @@ const Row rows[] = {
      {}},
     // an oversized wire is reported while typing by the pass itself
     {"wire-mm-over-pitch",
-     &FieldCoupling::nWireDiaChange,
+     change(Field::nWireDia),
      {{Field::nWireDia, "3"}},
      {{Field::nioWireDiaIn, "0.1181"}},
      true,
@@ -86,21 +96,21 @@ const Row rows[] = {
      {wirePitch}},
     // pitch edits wait for the exit
     {"spacing-mm",
-     &FieldCoupling::nSpacingChange,
+     change(Field::nSpacing),
      {{Field::nSpacing, "3"}},
      {{Field::nioSpacingIn, "0.1181"}},
      false,
      false,
      {}},
     {"tuning-coil-mm",
-     &FieldCoupling::nioTuneCoilDiaChange,
+     change(Field::nioTuneCoilDia),
      {{Field::nioTuneCoilDia, "40"}},
      {{Field::nioTuneCoilDiaIn, "1.575"}},
      true,
      false,
      {}},
     {"tuning-coil-inch",
-     &FieldCoupling::nioTuneCoilDiaInChange,
+     change(Field::nioTuneCoilDiaIn),
      {{Field::nioTuneCoilDiaIn, "1.5"}},
      {{Field::nioTuneCoilDia, "38.10"}},
      true,
@@ -108,56 +118,56 @@ const Row rows[] = {
      {}},
     // 0.05 inch is 1.27 mm, rounded by the one-decimal field
     {"wire-inch",
-     &FieldCoupling::nioWireDiaInChange,
+     change(Field::nioWireDiaIn),
      {{Field::nioWireDiaIn, "0.05"}},
      {{Field::nWireDia, "1.3"}},
      true,
      false,
      {}},
     {"spacing-inch",
-     &FieldCoupling::nioSpacingInChange,
+     change(Field::nioSpacingIn),
      {{Field::nioSpacingIn, "0.1"}},
      {{Field::nSpacing, "2.5"}},
      false,
      false,
      {}},
     {"phasing-coil-mm",
-     &FieldCoupling::nioPhasingCoilDiaChange,
+     change(Field::nioPhasingCoilDia),
      {{Field::nioPhasingCoilDia, "40"}},
      {{Field::nioPhasingCoilDiaIn, "1.575"}},
      true,
      false,
      {}},
     {"phasing-coil-inch",
-     &FieldCoupling::nioPhasingCoilDiaInChange,
+     change(Field::nioPhasingCoilDiaIn),
      {{Field::nioPhasingCoilDiaIn, "1"}},
      {{Field::nioPhasingCoilDia, "25.40"}},
      true,
      false,
      {}},
     {"source-reactance",
-     &FieldCoupling::nioSourceCoilCChange,
+     change(Field::nioSourceCoilC),
      {{Field::nioSourceCoilC, "80"}},
      {},
      true,
      false,
      {}},
     {"source-coil-mm",
-     &FieldCoupling::nioSourceCoilDiaChange,
+     change(Field::nioSourceCoilDia),
      {{Field::nioSourceCoilDia, "30"}},
      {{Field::nioSourceCoilDiaIn, "1.181"}},
      true,
      false,
      {}},
     {"source-coil-inch",
-     &FieldCoupling::nioSourceCoilDiaInChange,
+     change(Field::nioSourceCoilDiaIn),
      {{Field::nioSourceCoilDiaIn, "1.25"}},
      {{Field::nioSourceCoilDia, "31.75"}},
      true,
      false,
      {}},
     {"measured-bandwidth",
-     &FieldCoupling::nioMeasBWChange,
+     change(Field::nioMeasBW),
      {{Field::nioMeasBW, "40"}},
      {},
      false,
@@ -165,63 +175,63 @@ const Row rows[] = {
      {}},
 
     {"wire-exit-thinner",
-     &FieldCoupling::nWireDiaExit,
+     leave(Field::nWireDia),
      {{Field::nioWireDiaIn, "0.0800"}},
      {},
      true,
      false,
      {}},
     {"wire-exit-equal",
-     &FieldCoupling::nWireDiaExit,
+     leave(Field::nWireDia),
      {{Field::nWireDia, "2.0"}, {Field::nioWireDiaIn, "0.0800"}},
      {},
      true,
      false,
      {}},
     {"wire-exit-larger",
-     &FieldCoupling::nWireDiaExit,
+     leave(Field::nWireDia),
      {{Field::nWireDia, "2.5"}, {Field::nioWireDiaIn, "0.0787"}},
      {},
      false,
      false,
      {wireExit}},
     {"spacing-exit-equal",
-     &FieldCoupling::nSpacingExit,
+     leave(Field::nSpacing),
      {{Field::nSpacing, "1"}, {Field::nioSpacingIn, "0.0300"}},
      {},
      true,
      false,
      {}},
     {"spacing-exit-wire-larger",
-     &FieldCoupling::nSpacingExit,
+     leave(Field::nSpacing),
      {{Field::nSpacing, "0.5"}, {Field::nioSpacingIn, "0.0787"}},
      {},
      false,
      false,
      {spacingExit}},
     {"wire-inch-exit-equal",
-     &FieldCoupling::nioWireDiaInExit,
+     leave(Field::nioWireDiaIn),
      {{Field::nioWireDiaIn, "0.0787"}, {Field::nWireDia, "2.5"}},
      {},
      true,
      false,
      {wirePitch}},
     {"wire-inch-exit-larger",
-     &FieldCoupling::nioWireDiaInExit,
+     leave(Field::nioWireDiaIn),
      {{Field::nioWireDiaIn, "0.0800"}},
      {},
      false,
      false,
      {wireExit}},
     {"spacing-inch-exit-equal",
-     &FieldCoupling::nioSpacingInExit,
+     leave(Field::nioSpacingIn),
      {{Field::nioSpacingIn, "0.0394"}, {Field::nSpacing, "0.5"}},
      {},
      true,
      false,
      {wirePitch}},
     {"spacing-inch-exit-wire-larger",
-     &FieldCoupling::nioSpacingInExit,
+     leave(Field::nioSpacingIn),
      {{Field::nioSpacingIn, "0.0300"}},
      {},
      false,
@@ -245,7 +255,10 @@ TEST(FieldCoupling, EachHandlerWritesItsPartnersAndRunsItsCalculation) {
         sheet.write(Label::nRR, sentinel);
 
         FieldCoupling coupling(sheet, notes);
-        (coupling.*row.handler)();
+        if (row.handler.onExit)
+            coupling.exited(row.handler.field);
+        else
+            coupling.changed(row.handler.field);
 
         for (const auto& e : fieldEntries) {
             SCOPED_TRACE(std::string(e.name));
@@ -261,32 +274,32 @@ TEST(FieldCoupling, EachHandlerWritesItsPartnersAndRunsItsCalculation) {
     }
 }
 
-// What the web page calls: each field's events reach that field's own
-// handlers, and a field without an exit check ignores an exit.
-TEST(FieldCoupling, EventsByFieldReachTheNamedHandlers) {
+// The wire and pitch fields, and only they, check on exit: an exit of any
+// other field changes nothing, and the one list the front ends wire from
+// names the same four.
+TEST(FieldCoupling, OnlyTheWireAndPitchFieldsCheckOnExit) {
     const struct {
         Field field;
-        Handler change, exit;
+        bool exitCheck;
         const char* text = "3"; // a wire thicker than the pitch fails its check
-    } handlers[] = {
-        {Field::nioFaktor, &FieldCoupling::nioFaktorChange, nullptr},
-        {Field::nioCylDia, &FieldCoupling::nioCylDiaChange, nullptr},
-        {Field::nioCylDiaIn, &FieldCoupling::nioCylDiaInChange, nullptr},
-        {Field::nioFreq, &FieldCoupling::nioFreqChange, nullptr},
-        {Field::nioTuneCoilDia, &FieldCoupling::nioTuneCoilDiaChange, nullptr},
-        {Field::nioTuneCoilDiaIn, &FieldCoupling::nioTuneCoilDiaInChange, nullptr},
-        {Field::nWireDia, &FieldCoupling::nWireDiaChange, &FieldCoupling::nWireDiaExit},
-        {Field::nioWireDiaIn, &FieldCoupling::nioWireDiaInChange, &FieldCoupling::nioWireDiaInExit},
+    } rows[] = {
+        {Field::nioFaktor, false},
+        {Field::nioCylDia, false},
+        {Field::nioCylDiaIn, false},
+        {Field::nioFreq, false},
+        {Field::nioTuneCoilDia, false},
+        {Field::nioTuneCoilDiaIn, false},
+        {Field::nWireDia, true},
+        {Field::nioWireDiaIn, true},
         // a pitch thinner than the wire fails its check
-        {Field::nSpacing, &FieldCoupling::nSpacingChange, &FieldCoupling::nSpacingExit, "0.01"},
-        {Field::nioSpacingIn, &FieldCoupling::nioSpacingInChange, &FieldCoupling::nioSpacingInExit,
-         "0.001"},
-        {Field::nioPhasingCoilDia, &FieldCoupling::nioPhasingCoilDiaChange, nullptr},
-        {Field::nioPhasingCoilDiaIn, &FieldCoupling::nioPhasingCoilDiaInChange, nullptr},
-        {Field::nioSourceCoilC, &FieldCoupling::nioSourceCoilCChange, nullptr},
-        {Field::nioSourceCoilDia, &FieldCoupling::nioSourceCoilDiaChange, nullptr},
-        {Field::nioSourceCoilDiaIn, &FieldCoupling::nioSourceCoilDiaInChange, nullptr},
-        {Field::nioMeasBW, &FieldCoupling::nioMeasBWChange, nullptr},
+        {Field::nSpacing, true, "0.01"},
+        {Field::nioSpacingIn, true, "0.001"},
+        {Field::nioPhasingCoilDia, false},
+        {Field::nioPhasingCoilDiaIn, false},
+        {Field::nioSourceCoilC, false},
+        {Field::nioSourceCoilDia, false},
+        {Field::nioSourceCoilDiaIn, false},
+        {Field::nioMeasBW, false},
     };
     // Runs one event, as the front ends do, on a started sheet with the
     // field's text typed.
@@ -307,15 +320,12 @@ TEST(FieldCoupling, EventsByFieldReachTheNamedHandlers) {
             state.push_back(std::to_string(sheet->value(e.label)));
         return state;
     };
-    for (const auto& h : handlers) {
-        SCOPED_TRACE(std::string(entry(h.field).name));
-        EXPECT_EQ(run(h.field, h.text, [&](FieldCoupling& c) { c.changed(h.field); }),
-                  run(h.field, h.text, [&](FieldCoupling& c) { (c.*h.change)(); }));
-        EXPECT_EQ(run(h.field, h.text, [&](FieldCoupling& c) { c.exited(h.field); }),
-                  run(h.field, h.text, [&](FieldCoupling& c) {
-                      if (h.exit)
-                          (c.*h.exit)();
-                  }));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(entry(r.field).name));
+        EXPECT_EQ(FieldCoupling::hasExitCheck(r.field), r.exitCheck);
+        const auto exited = run(r.field, r.text, [&](FieldCoupling& c) { c.exited(r.field); });
+        const auto nothing = run(r.field, r.text, [](FieldCoupling&) {});
+        EXPECT_EQ(exited != nothing, r.exitCheck);
     }
 }
 
@@ -324,11 +334,11 @@ TEST(FieldCoupling, CylinderEditGivesTheResultsOfAnAllSixtyDesign) {
     DesignSheet typed, direct;
     RecordingNotifier notes;
     typed.setText(Field::nioCylDia, "60");
-    FieldCoupling(typed, notes).nioCylDiaChange();
+    FieldCoupling(typed, notes).changed(Field::nioCylDia);
     for (Field f : {Field::nioCylDia, Field::nioTuneCoilDia, Field::nioPhasingCoilDia,
                     Field::nioSourceCoilDia})
         direct.setText(f, "60");
-    FieldCoupling(direct, notes).nioFaktorChange();
+    FieldCoupling(direct, notes).changed(Field::nioFaktor);
     for (const auto& e : labelEntries) {
         SCOPED_TRACE(std::string(e.name));
         EXPECT_EQ(typed.value(e.label), direct.value(e.label));

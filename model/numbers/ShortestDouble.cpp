@@ -1,9 +1,8 @@
-#include "tools/ShortestDouble.h"
+#include "model/numbers/ShortestDouble.h"
 
 #include <fmt/format.h>
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -76,8 +75,15 @@ void writeSignificandDigits(char* at, std::uint64_t n) {
 } // namespace
 
 char* writeShortest(char* first, double value) {
-    if (value == 0 || !std::isfinite(value))
-        return std::to_chars(first, first + longestText, value).ptr;
+    if (value == 0) {
+        char* at = first;
+        if (std::signbit(value))
+            *at++ = '-';
+        *at++ = '0';
+        return at;
+    }
+    if (!std::isfinite(value))
+        return fmt::format_to_n(first, longestText, "{}", value).out;
     // The shortest digits that read back, the nearest of them on a choice:
     // what std::to_chars picks too. fmt keeps this Dragonbox step in its
     // detail namespace; the tests compare the whole text with std::to_chars.
@@ -93,7 +99,7 @@ char* writeShortest(char* first, double value) {
                             : digits + exponent > 0 ? digits + 1
                                                     : 2 - exponent;
     if (fixedLength <= scientificLength && exponent > 0 && digits + exponent > exactIntegerDigits)
-        return std::to_chars(first, first + longestText, value).ptr;
+        return fmt::format_to_n(first, longestText, "{:.0f}", value).out;
 
     // Every copy below is of a fixed size, which the compiler does in a move
     // or two; copying just the length called memcpy three times a number.
