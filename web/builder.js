@@ -47,9 +47,13 @@
       'aria-describedby': 'powerError', enterkeyhint: 'done',
     });
     const powerError = element('p', { id: 'powerError', class: 'error', role: 'status' });
-    const staleNote = element('p', { id: 'roughStale', class: 'stale-note', hidden: true });
-    const earlierNote = 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.';
-    const notWrittenNote = 'Not current: results of the sheet they are formed from do not follow the fields.';
+    // Both notes hold their room, shown or not, in one cell: a band chosen
+    // shows one, and nothing under the pointer may move for it.
+    const staleTexts = {
+      earlier: element('span', {}, 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.'),
+      notWritten: element('span', {}, 'Not current: results of the sheet they are formed from do not follow the fields.'),
+    };
+    const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
     const figures = element('div', { class: 'figures' });
     const rough = element('fieldset', { id: 'roughFigures' },
       element('legend', {}, str(M._dv_power_caption())),
@@ -80,8 +84,10 @@
       const marks = stressInputs.map(sheet.stateOf).filter(Boolean);
       const stale = marks.length > 0;
       rough.classList.toggle('stale', stale);
-      staleNote.hidden = !stale;
-      staleNote.textContent = !stale ? '' : marks.every((m) => m === 'earlier') ? earlierNote : notWrittenNote;
+      const earlier = stale && marks.every((m) => m === 'earlier');
+      staleNote.classList.toggle('shown', stale);
+      staleTexts.earlier.classList.toggle('shown', earlier);
+      staleTexts.notWritten.classList.toggle('shown', stale && !earlier);
       if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);

@@ -153,6 +153,46 @@ test('choosing 20 m sets 14.175 MHz through the field rules: labels, highlight, 
   await page.context().close();
 });
 
+// The section's own update, which comes once typing pauses, and a frame for it.
+const settled = async (page) => {
+  await page.waitForFunction(() => document.getElementById('builder').getAttribute('aria-busy') !== 'true');
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+};
+
+test('what a band choice adds or removes leaves the rows where they were under the pointer', async (t) => {
+  const rows = [
+    // the efficiency figures and the rough ones turn "earlier": their notes appear
+    ['from the defaults', '', 5, 6, { width: 1280, height: 900 }],
+    ['from the defaults, scrolled to the table', '', 5, 6, { width: 1280, height: 500 }],
+    ['on a phone', '', 5, 6, { width: 390, height: 800 }],
+  ];
+  for (const [name, fragment, first, second, viewport] of rows) {
+    await t.test(name, async () => {
+      const page = await open(fragment, { viewport });
+      const centreOf = async (k) => {
+        const button = page.locator(`#bandTable tr[data-band="${k}"] button`);
+        await button.scrollIntoViewIfNeeded();
+        const box = await button.boundingBox();
+        return [box.x + box.width / 2, box.y + box.height / 2];
+      };
+      await centreOf(second);
+      const [x1, y1] = await centreOf(first);
+      const [x2, y2] = await centreOf(second);
+      const frequency = async (k) => page.$eval(`#bandTable tr[data-band="${k}"] td`, (td) => td.textContent);
+      const [f1, f2] = [await frequency(first), await frequency(second)];
+      await page.mouse.click(x1, y1);
+      assert.equal(await page.inputValue('#nioFreq'), f1);
+      await settled(page);
+      const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest('tr')?.dataset.band, [x2, y2]);
+      assert.equal(under, String(second), `row under the pointer after choosing ${f1}`);
+      await page.mouse.click(x2, y2);
+      assert.equal(await page.inputValue('#nioFreq'), f2);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
+
 test('on a touch screen a tap on a band row sets its frequency, a tap on a chart reads it', async () => {
   const page = await open('', { viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
   await page.tap('#bandTable tr[data-band="9"] button');
@@ -290,17 +330,25 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   // the figures' marks say why: the radiation resistance of an earlier
   // design, or a result a faulted pass left unwritten
   const marked = await open();
-  const staleNote = () => marked.$eval('#roughStale', (p) => (p.hidden ? '' : p.textContent));
+  // the note as it reads on screen, and the mark each figure carries for it
+  const staleNote = () => marked.$eval('#roughStale', (p) => [...p.children]
+    .filter((e) => getComputedStyle(e).visibility === 'visible')
+    .map((e) => getComputedStyle(e, '::before').content.replace(/^"|"$/g, '') + e.textContent).join('\n'));
+  const figureMarks = () => marked.$$eval('#roughFigures output', (os) => os.map((o) =>
+    getComputedStyle(o, '::after').content.replace(/^"|"$/g, '')));
+  assert.equal(await staleNote(), '');
+  assert.deepEqual(await figureMarks(), Array(4).fill('none'));
   await marked.click('#nioFreq');
   await marked.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
   await marked.keyboard.type('14');
   await marked.waitForSelector('#roughFigures.stale');
   assert.equal(await staleNote(),
-    'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
+    '† Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
+  assert.deepEqual(await figureMarks(), Array(4).fill('†'));
   await marked.keyboard.press('Control+A');
   await marked.keyboard.type('0');
   await marked.waitForFunction(() => document.getElementById('roughStale').textContent.includes('do not follow'));
-  assert.equal(await staleNote(), 'Not current: results of the sheet they are formed from do not follow the fields.');
+  assert.equal(await staleNote(), '† Not current: results of the sheet they are formed from do not follow the fields.');
   await marked.context().close();
 
   // a negative measured band width makes Rr + Rl negative: no current
