@@ -364,7 +364,8 @@ void sourceCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double 
 }
 
 // A bar of a round length (1, 2 or 5 times a power of ten millimetres) that
-// fits its room, with its length in both units.
+// fits its room, with its length in both units as the cylinder diameter's
+// fields would show it, so the drawing writes every length in one form.
 void scaleBar(Svg& svg, double k) {
     double mm = std::pow(10.0, std::floor(std::log10(scaleBarMaxWidth / k)));
     for (double step : {5.0, 2.0})
@@ -377,10 +378,13 @@ void scaleBar(Svg& svg, double k) {
     const double x2 = sheetWidth - margin, x1 = x2 - mm * k, y = 44;
     svg.open("scale-bar");
     svg.horizontalDimension(x1, x2, y);
-    svg.text(x2, y - 8,
-             fieldText(mm, 0) + " mm / " + fieldText(mm / static_cast<double>(mmPerInch), 3) +
-                 " inch",
-             "end");
+    svg.text(
+        x2, y - 8,
+        fieldText(mm, entry(Field::nioCylDia).decimals) + " " + rightText(Field::nioCylDia) +
+            " / " +
+            fieldText(mm / static_cast<double>(mmPerInch), entry(Field::nioCylDiaIn).decimals) +
+            " " + rightText(Field::nioCylDiaIn),
+        "end");
     svg.close();
 }
 
