@@ -66,7 +66,7 @@
       let out = figureOutputs.get(f.key);
       if (out) return out;
       const id = `stress_${f.key}`;
-      out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit`, 'aria-describedby': 'roughStale' });
+      out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit` });
       figures.append(element('div', { class: 'entry' },
         element('span', { class: 'cap', id: `${id}_cap` }, f.caption), out,
         element('span', { class: 'unit', id: `${id}_unit` }, f.unit)));
@@ -89,10 +89,17 @@
       staleTexts.earlier.classList.toggle('shown', earlier);
       staleTexts.notWritten.classList.toggle('shown', stale && !earlier);
       if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
+      // formed from the sheet's results, so from whatever input those are
+      const unphysical = stressInputs.some((i) => nonPhysical.has(i));
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);
         out.textContent = f.text;
         out.classList.toggle('fault', f.fault);
+        if (unphysical) out.setAttribute('data-nonphysical', '');
+        else out.removeAttribute('data-nonphysical');
+        const notes = [stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');
+        if (notes) out.setAttribute('aria-describedby', notes);
+        else out.removeAttribute('aria-describedby');
       }
     }
     // A link without a power leaves the default.
@@ -101,6 +108,30 @@
       sheet.link.set(powerLinkName, power.value);
       showStress();
     });
+
+    // ---- results formed from an input that is no physical size ---------------
+    // Marked like results that are not current, with a line naming the input.
+    const nonPhysicalNote = element('p', { id: 'nonPhysicalNote', hidden: true });
+    document.getElementById('marksNote').after(nonPhysicalNote);
+    const sheetOutputs = [...document.querySelectorAll('#sheet output[data-index]')];
+    let nonPhysical = new Set();
+    function markNonPhysical(out, marked) {
+      if (marked === out.hasAttribute('data-nonphysical')) return;
+      if (marked) {
+        out.setAttribute('data-nonphysical', '');
+        out.setAttribute('aria-describedby', nonPhysicalNote.id);
+      } else {
+        out.removeAttribute('data-nonphysical');
+        out.removeAttribute('aria-describedby');
+      }
+    }
+    function showNonPhysical() {
+      const result = parsed(M._dv_non_physical());
+      nonPhysical = new Set(result.labels);
+      for (const out of sheetOutputs) markNonPhysical(out, nonPhysical.has(+out.dataset.index));
+      if (nonPhysicalNote.textContent !== result.note) nonPhysicalNote.textContent = result.note;
+      nonPhysicalNote.hidden = !result.note;
+    }
 
     // ---- the band table -----------------------------------------------------
     const bandBody = element('tbody');
@@ -174,7 +205,13 @@
     bandBody.addEventListener('click', (e) => {
       const tr = e.target.closest('tr[data-band]');
       if (!tr) return;
+      // A line the choice adds or removes above the table (one naming an
+      // input that is no size, say) would move the rows: the page scrolls by
+      // as much, so the row stays under the pointer.
+      const top = tr.getBoundingClientRect().top;
       sheet.setFieldText(freqField, bandRows[+tr.dataset.band].nioFreq);
+      const moved = tr.getBoundingClientRect().top - top;
+      if (moved) window.scrollBy(0, moved);
       if (!tr.contains(document.activeElement)) tr.querySelector('button').focus({ preventScroll: true });
     });
 
@@ -244,7 +281,7 @@
     function makeChart(panel, k) {
       const chosen = labelIndex(chartResults[k]);
       const select = element('select', { id: `sweepResult${k}` },
-        ...[...document.querySelectorAll('#sheet output[data-index]')].map((o) =>
+        ...sheetOutputs.filter((o) => M._dv_sweep_offers(+o.dataset.index)).map((o) =>
           element('option', { value: o.dataset.index, selected: +o.dataset.index === chosen }, o.getAttribute('aria-label'))));
       const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
       panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, place);
@@ -440,9 +477,14 @@
       charts.push(chart);
     }
     matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => charts.forEach((c) => c.u.redraw(false, true)));
+    showNonPhysical();
     update();
-    // Inside the edit's own task only the update is booked.
-    sheet.onWritten(updateSoon);
+    // Inside the edit's own task only the marks and the update's booking:
+    // the marks take a call, the update waits for typing to pause.
+    sheet.onWritten(() => {
+      showNonPhysical();
+      updateSoon();
+    });
   }
 
   const begin = () => afterNextFrame(() => start(window.dorvanePage));

@@ -358,6 +358,58 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   await faulted.context().close();
 });
 
+test('results formed from a negative size are marked, with a line naming it; they go when it does', async (t) => {
+  const efficiency = ['nCalcEffPerCent', 'nCalcEffdB', 'nRR'];
+  const rough = ['stress_current_A', 'stress_coil_voltage_V', 'stress_cylinder_voltage_V', 'stress_coil_loss_W'];
+  const rows = [
+    ['defaults', '', [], [], ''],
+    ['negative band width', '#nioMeasBW=-50', [], [...efficiency, ...rough],
+      'Not physical: the measured band width is negative (-50 kHz); the results marked are formed from it.'],
+    // typed, so the inch partner follows: one size, named once; the rough
+    // figures take neither the phasing coil nor its turns
+    ['negative phasing coil typed', '', [['nioPhasingCoilDia', '-40']], ['nPhasingCoilTurns'],
+      'Not physical: the phasing coil\'s diameter is negative (-40 mm); the results marked are formed from it.'],
+    // the typed value made good again: nothing is left marked
+    ['negative band width typed and put right', '', [['nioMeasBW', '-50'], ['nioMeasBW', '50']], [], ''],
+    // a source coil's reactance is the measurement's own sign, not a size
+    ['negative reactance', '#nioSourceCoilC=-100', [], [], ''],
+  ];
+  for (const [name, fragment, edits, marked, note] of rows) {
+    await t.test(name, async () => {
+      const page = await open(fragment);
+      for (const [id, text] of edits) await retype(page, id, text);
+      if (edits.length) await settled(page);
+      const shown = await page.evaluate(() => ({
+        marked: [...document.querySelectorAll('[data-nonphysical]')].map((o) => o.id).sort(),
+        note: document.getElementById('nonPhysicalNote').hidden ? '' : document.getElementById('nonPhysicalNote').textContent,
+        // each mark points at the line that explains it
+        described: [...document.querySelectorAll('[data-nonphysical]')].every((o) =>
+          (o.getAttribute('aria-describedby') ?? '').split(' ').includes('nonPhysicalNote')),
+        // drawn, not only named: a line under the figure as the marks of results not current are
+        drawn: [...document.querySelectorAll('[data-nonphysical]')].every((o) =>
+          getComputedStyle(o).textDecorationLine !== 'none' && getComputedStyle(o).outlineStyle !== 'none'),
+      }));
+      assert.deepEqual(shown.marked, [...marked].sort());
+      assert.equal(shown.note, note);
+      assert.ok(shown.described && shown.drawn);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+test('the sweep offers no result formed from the one measured band width', async () => {
+  const page = await open();
+  const offered = await page.$$eval('#sweep select', (ss) => ss.map((s) => [...s.options].map((o) =>
+    document.querySelector(`#sheet output[data-index="${o.value}"]`).id)));
+  const all = await page.$$eval('#sheet output', (os) => os.map((o) => o.id));
+  // radiation resistance and the efficiencies hold the band width measured at one frequency
+  const expected = all.filter((id) => !['nRR', 'nCalcEffPerCent', 'nCalcEffdB'].includes(id));
+  assert.equal(offered.length, 4);
+  for (const options of offered) assert.deepEqual(options, expected);
+  await page.context().close();
+});
+
 test('the section fits narrow screens and large text without the page scrolling sideways', async (t) => {
   const rows = [
     ['phone-320', { width: 320, height: 700 }, 1, 16],
