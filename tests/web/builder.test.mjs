@@ -6,7 +6,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { launch, pageUrl } from './browser.mjs';
 
 const sheetTool = process.env.DORVANE_SHEET ||
@@ -459,6 +461,72 @@ test('print: the sheet with the rough figures on one A4 page, the band table and
   await display(['bands', 'drawing'], '');
   await display(['sheet'], 'none');
   assert.equal(await pages(), 2);
+  await page.context().close();
+});
+
+// The printed pages as pdftoppm renders them, in grey at `dpi`: one
+// {width, height, at(x, y)} a page.
+function renderedPages(pdf, dpi) {
+  const dir = mkdtempSync(join(tmpdir(), 'dorvane-print-'));
+  writeFileSync(join(dir, 'print.pdf'), pdf);
+  execFileSync('pdftoppm', ['-gray', '-r', String(dpi), join(dir, 'print.pdf'), join(dir, 'page')]);
+  const pages = readdirSync(dir).filter((f) => f.endsWith('.pgm')).sort().map((f) => {
+    const data = readFileSync(join(dir, f));
+    // binary PGM: "P5", width, height, 255, one white space, then the rows
+    const header = data.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+    const [width, height] = [+header[1], +header[2]];
+    const pixels = data.subarray(header[0].length);
+    return { width, height, pixels, at: (x, y) => pixels[y * width + x] };
+  });
+  rmSync(dir, { recursive: true });
+  return pages;
+}
+
+// A frame of the given height-to-width ratio whose four sides are whole:
+// the longest dark runs along the rows give its top and bottom, and the
+// columns at their ends must be dark between them.
+function wholeFrame(page, ratio) {
+  const dark = 100, { width, height, at } = page;
+  const runs = [];
+  for (let y = 0; y < height; ++y) {
+    let best = [0, 0];
+    for (let x = 0, start = -1; x <= width; ++x) {
+      if (x < width && at(x, y) < dark) { if (start < 0) start = x; }
+      else if (start >= 0) { if (x - start > best[1] - best[0]) best = [start, x]; start = -1; }
+    }
+    if (best[1] - best[0] > width / 4) runs.push({ y, x0: best[0], x1: best[1] - 1 });
+  }
+  for (const top of runs) {
+    for (const bottom of runs) {
+      if (bottom.y <= top.y || Math.abs(bottom.x0 - top.x0) > 3 || Math.abs(bottom.x1 - top.x1) > 3) continue;
+      if (Math.abs((bottom.y - top.y) / (top.x1 - top.x0) - ratio) > 0.02) continue;
+      const side = (x) => Array.from({ length: bottom.y - top.y }, (_, k) => top.y + k)
+        .filter((y) => Math.min(at(x, y), at(x + 1, y), at(Math.max(x - 1, 0), y)) < dark).length / (bottom.y - top.y);
+      if (side(top.x0) > 0.98 && side(top.x1) > 0.98) return { top: top.y, bottom: bottom.y, left: top.x0, right: top.x1 };
+    }
+  }
+  return null;
+}
+
+test('printed: the focused field shows no caret, and the drawing\'s frame is whole on its page', async () => {
+  const page = await open();
+  const dpi = 200;
+  const print = async () => renderedPages(await page.pdf({ preferCSSPageSize: true, printBackground: true }), dpi);
+  // a field being typed in: focused, its caret after the text
+  await page.click('#nioFreq');
+  await page.keyboard.press('End');
+  const typing = await print();
+  await page.$eval('#nioFreq', (i) => i.blur());
+  const left = await print();
+  assert.equal(typing.length, 2);
+  assert.ok(typing[0].pixels.equals(left[0].pixels), 'the first page the same, focused or not');
+
+  const [w, h] = await page.$eval('#drawing svg', (s) => [s.viewBox.baseVal.width, s.viewBox.baseVal.height]);
+  const frame = wholeFrame(typing[1], h / w);
+  assert.ok(frame, 'a whole frame of the drawing\'s proportions on the second page');
+  // inside the printed area, clear of the page's 10 mm margin
+  const margin = (10 / 25.4) * dpi;
+  assert.ok(frame.bottom < typing[1].height - margin + 2 && frame.top > margin - 2, JSON.stringify(frame));
   await page.context().close();
 });
 
