@@ -441,6 +441,69 @@ test('the section fits narrow screens and large text without the page scrolling 
   }
 });
 
+test('on a phone: the drawing\'s texts are 12 CSS px or more, the band column hides what scrolls under it', async () => {
+  for (const width of [360, 390]) {
+    const page = await open('', { viewport: { width, height: 800 } });
+    // every text's height on screen, from its font size and the drawing's scale
+    const sizes = await page.$$eval('#drawing svg text', (ts) => ts.map((t) => parseFloat(t.getAttribute('font-size')) * t.getScreenCTM().a));
+    assert.ok(sizes.length > 10);
+    assert.ok(Math.min(...sizes) >= 12, `${width} px: text of ${Math.min(...sizes).toFixed(1)} px`);
+
+    // the band column looks the same however far the figures are scrolled under it
+    const scroller = page.locator('#bands .scroller');
+    await scroller.scrollIntoViewIfNeeded();
+    const clip = await page.evaluate(() => {
+      const s = document.querySelector('#bands .scroller').getBoundingClientRect();
+      const cells = [...document.querySelectorAll('#bandTable tbody th')].map((th) => th.getBoundingClientRect());
+      return { x: s.left, y: cells[0].top, width: cells[0].right - s.left, height: Math.min(cells.at(-1).bottom, innerHeight) - cells[0].top };
+    });
+    const column = async (left) => {
+      await page.$eval('#bands .scroller', (s, l) => { s.scrollLeft = l; }, left);
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      return page.screenshot({ clip });
+    };
+    const still = await column(0);
+    for (const left of [37, 150]) assert.ok(still.equals(await column(left)), `${width} px, scrolled by ${left} px`);
+    await page.context().close();
+  }
+});
+
+test('on a touch screen every target is 44 by 44 CSS px or more', async () => {
+  for (const width of [390, 1280]) {
+    const page = await open('', { viewport: { width, height: 800 }, hasTouch: true, isMobile: width < 600 });
+    assert.ok(await page.evaluate(() => matchMedia('(pointer: coarse)').matches));
+    const small = await page.$$eval('button, select, input, textarea, a[href], summary, [tabindex]:not([tabindex="-1"])',
+      (es) => es.filter((e) => e.getClientRects().length).map((e) => {
+        const r = e.getBoundingClientRect();
+        return { target: e.id || `${e.localName} ${e.textContent.trim()}`, width: r.width, height: r.height };
+      }).filter((t) => t.width < 44 || t.height < 44).map((t) => `${t.target}: ${t.width.toFixed(0)} x ${t.height.toFixed(0)}`));
+    assert.deepEqual(small, [], `${width} px`);
+    await page.context().close();
+  }
+});
+
+test('on a phone a report in the status line scrolls away with the page; where it is pinned it takes two lines at most', async () => {
+  for (const [width, pinned] of [[360, false], [390, false], [1280, true]]) {
+    // a frequency of 0: the longest report, a division by zero and what was not calculated
+    const page = await open('#nioFreq=0', { viewport: { width, height: 700 } });
+    const report = await page.$eval('#status', (s) => s.textContent);
+    assert.ok(report.length > 40, report);
+    // part way down the sheet, where a pinned line stays
+    await page.evaluate(() => window.scrollTo(0, document.getElementById('sheet').offsetTop + 200));
+    const status = await page.$eval('#status', (s) => {
+      const r = s.getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom, lines: Math.round((r.height - 8) / parseFloat(getComputedStyle(s).lineHeight)) };
+    });
+    if (pinned) {
+      assert.equal(Math.round(status.top), 0, `${width} px: pinned`);
+      assert.ok(status.lines <= 2, `${width} px: ${status.lines} lines pinned`);
+    } else {
+      assert.ok(status.bottom <= 0, `${width} px: the report still covers ${status.bottom.toFixed(0)} px of the screen`);
+    }
+    await page.context().close();
+  }
+});
+
 test('print: the sheet with the rough figures on one A4 page, the band table and drawing on a second', async () => {
   const page = await open();
   const pages = async () => {
