@@ -261,22 +261,64 @@
 
     function chartSize(panel) {
       // clientWidth rounds, sometimes up: the chart must not stick out by that half pixel
-      return { width: Math.max(Math.floor(panel.getBoundingClientRect().width), 160), height: Math.round(fontPx() * 11) };
+      return { width: Math.max(Math.floor(panel.getBoundingClientRect().width), 160), height: Math.round(fontPx() * 17) };
     }
 
-    // Band names under the axis at the bands' centres, as many as fit.
-    function bandTicks(u, splits) {
-      const gap = fontPx() * 0.6;
-      let free = -Infinity;
-      return splits.map((v, k) => {
-        const name = bandSpans[k]?.name ?? '';
-        const half = (name.length * fontPx() * 0.45) / 2;
-        const x = u.valToPos(v, 'x');
-        if (x - half < free) return '';
-        free = x + half + gap;
-        return name;
+    // Band names over the chart at the bands' centres, every one of them: a
+    // name that would touch the one before it goes a line lower.
+    function placeBandNames(chart) {
+      const u = chart.u;
+      const strip = chart.names;
+      const gap = fontPx() * 0.4;
+      const plotLeft = u.over.getBoundingClientRect().left - strip.getBoundingClientRect().left;
+      if (strip.childElementCount !== bandSpans.length)
+        strip.replaceChildren(...bandSpans.map((b) => element('span', {}, b.name)));
+      const ends = []; // where each line is taken up to
+      [...strip.children].forEach((span, k) => {
+        const width = span.getBoundingClientRect().width;
+        const left = plotLeft + u.valToPos(bandSpans[k].centre, 'x') - width / 2;
+        let line = ends.findIndex((end) => end + gap <= left);
+        if (line < 0) line = ends.push(-Infinity) - 1;
+        ends[line] = left + width;
+        span.textContent = bandSpans[k].name;
+        span.style.left = `${left}px`;
+        span.style.top = `${line * 1.25}em`;
       });
+      strip.style.height = `${ends.length * 1.25}em`;
     }
+
+    // A log axis's ticks: every 1 to 9 times a power of ten in its range,
+    // labelled by the densest of these leading digits whose labels keep
+    // `space` px apart.
+    const leadingDigits = [[1, 2, 3, 4, 5, 6, 7, 8, 9], [1, 2, 3, 5, 7], [1, 2, 5], [1, 3], [1]];
+    function logSplits(u, axisIdx, min, max) {
+      const splits = [];
+      for (let e = Math.floor(Math.log10(min)); 10 ** e <= max; ++e)
+        for (let m = 1; m <= 9; ++m) {
+          const v = +(m * 10 ** e).toPrecision(6);
+          if (v >= min * (1 - 1e-9) && v <= max * (1 + 1e-9)) splits.push(v);
+        }
+      return splits;
+    }
+    const logFilter = (space) => (u, splits, axisIdx) => {
+      const key = u.axes[axisIdx].scale;
+      const lead = (v) => +v.toExponential()[0];
+      for (const digits of leadingDigits) {
+        const at = splits.filter((v) => digits.includes(lead(v))).map((v) => u.valToPos(v, key));
+        if (at.every((p, i) => i === 0 || Math.abs(p - at[i - 1]) >= space))
+          return splits.map((v) => (digits.includes(lead(v)) ? v : null));
+      }
+      return splits.map((v) => (lead(v) === 1 ? v : null));
+    };
+
+    // An axis's figures as they are drawn, kept on the chart for whoever
+    // reads it (the canvas holds them only as pixels).
+    const figure = (v) => (v === null || v === undefined ? null : String(+v.toPrecision(6)));
+    const axisFigures = (chart, name) => (u, splits) => {
+      const texts = splits.map(figure);
+      chart.place.dataset[name] = texts.filter((t) => t !== null).join(' ');
+      return texts;
+    };
 
     function makeChart(panel, k) {
       const chosen = labelIndex(chartResults[k]);
@@ -284,8 +326,9 @@
         ...sheetOutputs.filter((o) => M._dv_sweep_offers(+o.dataset.index)).map((o) =>
           element('option', { value: o.dataset.index, selected: +o.dataset.index === chosen }, o.getAttribute('aria-label'))));
       const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
-      panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, place);
-      const chart = { panel, place, select, label: chosen, texts: [], logY: null, u: null };
+      const names = element('div', { class: 'band-names', 'aria-hidden': 'true' });
+      panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, names, place);
+      const chart = { panel, place, names, select, label: chosen, texts: [], logY: null, u: null };
       select.addEventListener('change', () => {
         chart.label = +select.value;
         fillChart(chart);
@@ -300,6 +343,8 @@
       chart.u?.destroy();
       chart.logY = logY;
       const font = `${Math.round(fontPx() * 0.8)}px ${style().fontFamily}`;
+      // the least room between two labels: a figure's width across, a line up
+      const xSpace = fontPx() * 2.2, ySpace = fontPx() * 1.2;
       const axis = {
         stroke: () => colour('--sweep-axis'),
         grid: { stroke: () => colour('--sweep-grid'), width: 1 },
@@ -310,13 +355,16 @@
         ...chartSize(chart.panel),
         scales: {
           x: { time: false, distr: 3, log: 10, range: [sweepFrom, sweepTo] },
-          y: logY ? { distr: 3, log: 10 } : {},
+          // the curve's own span, not whole decades, so its figures spread over the height
+          y: logY ? { distr: 3, log: 10, range: (u, min, max) => [min / 1.1, max * 1.1] } : {},
         },
+        // The log scales' own ticks, 1 to 9 in each decade, labelled as
+        // densely as their room allows.
         axes: [
-          { ...axis, label: 'band, on a log frequency scale', labelSize: fontPx() * 1.2,
-            // every band's tick kept, not only the log scale's round ones
-            splits: () => bandSpans.map((b) => b.centre), filter: (u, splits) => splits, values: bandTicks },
-          { ...axis, size: fontPx() * 4 },
+          { ...axis, label: 'MHz, on a log scale; the bands are shaded and named above', labelSize: fontPx() * 1.2,
+            space: xSpace, splits: logSplits, filter: logFilter(xSpace), values: axisFigures(chart, 'xFigures') },
+          { ...axis, size: fontPx() * 4, space: ySpace, values: axisFigures(chart, 'yFigures'),
+            ...(logY ? { splits: logSplits, filter: logFilter(ySpace) } : {}) },
         ],
         series: [
           { label: 'MHz', value: (u, v, s, i) => (i == null ? '–' : sweepShown.texts[i] ?? '') },
@@ -330,7 +378,7 @@
         ],
         legend: { live: true },
         cursor: { sync: { key: 'dorvaneSweep' }, drag: { x: false, y: false }, points: { show: false } },
-        hooks: { drawClear: [shadeBands], draw: [markFrequency] },
+        hooks: { drawClear: [shadeBands], draw: [markFrequency, () => placeBandNames(chart)] },
       }, [[], []], chart.place);
     }
 

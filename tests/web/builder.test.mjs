@@ -272,6 +272,43 @@ test('the sweep is drawn, reads out as the model computes and moves with an edit
   await page.context().close();
 });
 
+test('the sweep\'s axes: MHz figures and every band named without a collision across, figures enough up', async () => {
+  for (const width of [360, 1280]) {
+    const page = await open('', { viewport: { width, height: 900 } });
+    const bands = await page.$$eval('#bandTable tbody tr[data-band]', (trs) => trs.map((tr) =>
+      [tr.querySelector('button').textContent, +tr.querySelector('td').textContent]));
+    const charts = await page.$$eval('#sweep .panel', (panels) => panels.map((p) => {
+      const over = p.querySelector('.u-over').getBoundingClientRect();
+      const chart = p.querySelector('.chart');
+      return {
+        x: chart.dataset.xFigures.split(' ').map(Number), y: chart.dataset.yFigures.split(' ').map(Number),
+        over: { left: over.left, width: over.width },
+        names: [...p.querySelectorAll('.band-names span')].map((s) => ({ text: s.textContent, rect: s.getBoundingClientRect().toJSON() })),
+      };
+    }));
+    assert.equal(charts.length, 4);
+    for (const [k, chart] of charts.entries()) {
+      const where = `${width} px, curve ${k + 1}`;
+      // round MHz figures, rising along the log scale, five at least across 1.8 to 54 MHz
+      assert.ok(chart.x.length >= 5 && chart.x.every((v, i) => v > 0 && (i === 0 || v > chart.x[i - 1])), `${where}: ${chart.x}`);
+      assert.ok(chart.y.length >= 5, `${where}: y figures ${chart.y}`);
+      // every band by name, over its centre, none touching another
+      assert.deepEqual(chart.names.map((n) => n.text), bands.map(([name]) => name), where);
+      chart.names.forEach((n, i) => {
+        const centre = n.rect.left + n.rect.width / 2;
+        const expected = chart.over.left + across(bands[i][1]) * chart.over.width;
+        assert.ok(Math.abs(centre - expected) < 1.5, `${where}: ${n.text} at ${centre.toFixed(1)}, its band at ${expected.toFixed(1)}`);
+        for (const m of chart.names.slice(i + 1)) {
+          const apart = m.rect.left >= n.rect.right || n.rect.left >= m.rect.right || m.rect.top >= n.rect.bottom || n.rect.top >= m.rect.bottom;
+          assert.ok(apart, `${where}: ${n.text} and ${m.text} collide`);
+        }
+      });
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  }
+});
+
 test('the scale drawing is the model\'s SVG with the sheet\'s texts and follows an edit', async () => {
   const page = await open();
   const svg = page.locator('#drawing svg');
