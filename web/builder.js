@@ -293,6 +293,8 @@
     const leadingDigits = [[1, 2, 3, 4, 5, 6, 7, 8, 9], [1, 2, 3, 5, 7], [1, 2, 5], [1, 3], [1]];
     function logSplits(u, axisIdx, min, max) {
       const splits = [];
+      // a scale with nothing on it yet, or no span, has no ticks
+      if (!(min > 0 && max >= min && Number.isFinite(max))) return splits;
       for (let e = Math.floor(Math.log10(min)); 10 ** e <= max; ++e)
         for (let m = 1; m <= 9; ++m) {
           const v = +(m * 10 ** e).toPrecision(6);
@@ -386,13 +388,16 @@
       const n = sweepShown.xs.length;
       const ys = new Array(n);
       chart.texts = new Array(n);
-      let positive = n > 0;
+      let positive = n > 0, drawn = false;
       for (let i = 0; i < n; ++i) {
         const v = M._dv_sweep_value(i, chart.label);
         ys[i] = Number.isNaN(v) ? null : v;
         if (ys[i] !== null && !(v > 0)) positive = false;
+        if (ys[i] !== null) drawn = true;
         chart.texts[i] = str(M._dv_sweep_text(i, chart.label));
       }
+      // a curve with no point drawn (every point faulted) has no log scale to span
+      positive = positive && drawn;
       if (chart.logY !== positive || chart.u.series[1].label !== chart.select.selectedOptions[0].textContent)
         createPlot(chart, positive);
       chart.u.setData([sweepShown.xs, ys]);
