@@ -437,7 +437,8 @@
     const stopSweep = () => { ++sweepRun; };
 
     // ---- the scale drawing ----------------------------------------------------
-    const drawingPlace = element('div', { class: 'svg' });
+    // Its box scrolls on a narrow screen: in the tab order, so keys scroll it too.
+    const drawingPlace = element('div', { class: 'svg', tabindex: 0, role: 'group', 'aria-labelledby': 'drawingTitle' });
     const drawing = element('figure', { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
       element('figcaption', {}, element('h2', { id: 'drawingTitle' }, 'Scale drawing')), drawingPlace);
     let drawingText = '';
