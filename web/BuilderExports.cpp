@@ -7,7 +7,10 @@
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
+#include "model/editing/NonPhysicalInputs.h"
+#include "model/editing/ResultCurrency.h"
 #include "model/editing/UnitText.h"
+#include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
 #include "model/sheet/WindowLayout.h"
@@ -231,6 +234,31 @@ EMSCRIPTEN_KEEPALIVE const char* dv_sweep_text(int i, int label) {
         out.clear();
     else
         out = row->fault ? noteOf(*row) : row->text(static_cast<Label>(label));
+    return out.c_str();
+}
+
+// Whether the sweep offers a result: not the efficiency figures, which hold
+// the one measured band width, and that belongs to one frequency.
+EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
+    return label >= 0 && label < labelCount &&
+           !(ResultCurrency::efficiencyResults & ResultCurrency::bit(static_cast<Label>(label)));
+}
+
+// The results formed from an input that is no physical size, and the line
+// naming it: {"labels":[index],"note":text}, no labels and "" when none is.
+EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
+    const NonPhysicalInputs inputs(pageSheet());
+    out = "{\"labels\":[";
+    bool first = true;
+    for (const auto& e : labelEntries)
+        if (inputs.formedFromThem(e.label)) {
+            out += first ? "" : ",";
+            first = false;
+            out += std::to_string(static_cast<int>(e.label));
+        }
+    out += "],\"note\":";
+    appendJsonString(out, inputs.note());
+    out += '}';
     return out.c_str();
 }
 

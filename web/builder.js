@@ -47,14 +47,16 @@
       'aria-describedby': 'powerError', enterkeyhint: 'done',
     });
     const powerError = element('p', { id: 'powerError', class: 'error', role: 'status' });
-    const staleNote = element('p', { id: 'roughStale', class: 'stale-note', hidden: true });
-    const staleText = element('span');
-    const rerun = element('button', { type: 'button', id: 'updateFromBandWidth', hidden: true },
-      'Update from the measured band width');
+    // Both notes hold their room, shown or not, in one cell: a band chosen
+    // shows one, and nothing under the pointer may move for it. The update
+    // button belongs to the earlier design's note and shows with it.
+    const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, 'Update from the measured band width');
     rerun.addEventListener('click', () => sheet.rerunBandWidth());
-    staleNote.append(staleText, ' ', rerun);
-    const earlierNote = 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.';
-    const notWrittenNote = 'Not current: results of the sheet they are formed from do not follow the fields.';
+    const staleTexts = {
+      earlier: element('span', {}, 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.', ' ', rerun),
+      notWritten: element('span', {}, 'Not current: results of the sheet they are formed from do not follow the fields.'),
+    };
+    const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
     const figures = element('div', { class: 'figures' });
     const rough = element('fieldset', { id: 'roughFigures' },
       element('legend', {}, str(M._dv_power_caption())),
@@ -67,7 +69,7 @@
       let out = figureOutputs.get(f.key);
       if (out) return out;
       const id = `stress_${f.key}`;
-      out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit`, 'aria-describedby': 'roughStale' });
+      out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit` });
       figures.append(element('div', { class: 'entry' },
         element('span', { class: 'cap', id: `${id}_cap` }, f.caption), out,
         element('span', { class: 'unit', id: `${id}_unit` }, f.unit)));
@@ -85,15 +87,22 @@
       const marks = stressInputs.map(sheet.stateOf).filter(Boolean);
       const stale = marks.length > 0;
       rough.classList.toggle('stale', stale);
-      staleNote.hidden = !stale;
       const earlier = stale && marks.every((m) => m === 'earlier');
-      staleText.textContent = !stale ? '' : earlier ? earlierNote : notWrittenNote;
-      rerun.hidden = !earlier;
+      staleNote.classList.toggle('shown', stale);
+      staleTexts.earlier.classList.toggle('shown', earlier);
+      staleTexts.notWritten.classList.toggle('shown', stale && !earlier);
       if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
+      // formed from the sheet's results, so from whatever input those are
+      const unphysical = stressInputs.some((i) => nonPhysical.has(i));
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);
         out.textContent = f.text;
         out.classList.toggle('fault', f.fault);
+        if (unphysical) out.setAttribute('data-nonphysical', '');
+        else out.removeAttribute('data-nonphysical');
+        const notes = [stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');
+        if (notes) out.setAttribute('aria-describedby', notes);
+        else out.removeAttribute('aria-describedby');
       }
     }
     // A design without a power (a link without one, the defaults) has the default.
@@ -103,6 +112,30 @@
       sheet.link.set(powerLinkName, power.value);
       showStress();
     });
+
+    // ---- results formed from an input that is no physical size ---------------
+    // Marked like results that are not current, with a line naming the input.
+    const nonPhysicalNote = element('p', { id: 'nonPhysicalNote', hidden: true });
+    document.getElementById('marksNote').after(nonPhysicalNote);
+    const sheetOutputs = [...document.querySelectorAll('#sheet output[data-index]')];
+    let nonPhysical = new Set();
+    function markNonPhysical(out, marked) {
+      if (marked === out.hasAttribute('data-nonphysical')) return;
+      if (marked) {
+        out.setAttribute('data-nonphysical', '');
+        out.setAttribute('aria-describedby', nonPhysicalNote.id);
+      } else {
+        out.removeAttribute('data-nonphysical');
+        out.removeAttribute('aria-describedby');
+      }
+    }
+    function showNonPhysical() {
+      const result = parsed(M._dv_non_physical());
+      nonPhysical = new Set(result.labels);
+      for (const out of sheetOutputs) markNonPhysical(out, nonPhysical.has(+out.dataset.index));
+      if (nonPhysicalNote.textContent !== result.note) nonPhysicalNote.textContent = result.note;
+      nonPhysicalNote.hidden = !result.note;
+    }
 
     // ---- the band table -----------------------------------------------------
     const bandBody = element('tbody');
@@ -176,7 +209,13 @@
     bandBody.addEventListener('click', (e) => {
       const tr = e.target.closest('tr[data-band]');
       if (!tr) return;
+      // A line the choice adds or removes above the table (one naming an
+      // input that is no size, say) would move the rows: the page scrolls by
+      // as much, so the row stays under the pointer.
+      const top = tr.getBoundingClientRect().top;
       sheet.setFieldText(freqField, bandRows[+tr.dataset.band].nioFreq);
+      const moved = tr.getBoundingClientRect().top - top;
+      if (moved) window.scrollBy(0, moved);
       if (!tr.contains(document.activeElement)) tr.querySelector('button').focus({ preventScroll: true });
     });
 
@@ -226,31 +265,76 @@
 
     function chartSize(panel) {
       // clientWidth rounds, sometimes up: the chart must not stick out by that half pixel
-      return { width: Math.max(Math.floor(panel.getBoundingClientRect().width), 160), height: Math.round(fontPx() * 11) };
+      return { width: Math.max(Math.floor(panel.getBoundingClientRect().width), 160), height: Math.round(fontPx() * 17) };
     }
 
-    // Band names under the axis at the bands' centres, as many as fit.
-    function bandTicks(u, splits) {
-      const gap = fontPx() * 0.6;
-      let free = -Infinity;
-      return splits.map((v, k) => {
-        const name = bandSpans[k]?.name ?? '';
-        const half = (name.length * fontPx() * 0.45) / 2;
-        const x = u.valToPos(v, 'x');
-        if (x - half < free) return '';
-        free = x + half + gap;
-        return name;
+    // Band names over the chart at the bands' centres, every one of them: a
+    // name that would touch the one before it goes a line lower.
+    function placeBandNames(chart) {
+      const u = chart.u;
+      const strip = chart.names;
+      const gap = fontPx() * 0.4;
+      const plotLeft = u.over.getBoundingClientRect().left - strip.getBoundingClientRect().left;
+      if (strip.childElementCount !== bandSpans.length)
+        strip.replaceChildren(...bandSpans.map((b) => element('span', {}, b.name)));
+      const ends = []; // where each line is taken up to
+      [...strip.children].forEach((span, k) => {
+        const width = span.getBoundingClientRect().width;
+        const left = plotLeft + u.valToPos(bandSpans[k].centre, 'x') - width / 2;
+        let line = ends.findIndex((end) => end + gap <= left);
+        if (line < 0) line = ends.push(-Infinity) - 1;
+        ends[line] = left + width;
+        span.textContent = bandSpans[k].name;
+        span.style.left = `${left}px`;
+        span.style.top = `${line * 1.25}em`;
       });
+      strip.style.height = `${ends.length * 1.25}em`;
     }
+
+    // A log axis's ticks: every 1 to 9 times a power of ten in its range,
+    // labelled by the densest of these leading digits whose labels keep
+    // `space` px apart.
+    const leadingDigits = [[1, 2, 3, 4, 5, 6, 7, 8, 9], [1, 2, 3, 5, 7], [1, 2, 5], [1, 3], [1]];
+    function logSplits(u, axisIdx, min, max) {
+      const splits = [];
+      // a scale with nothing on it yet, or no span, has no ticks
+      if (!(min > 0 && max >= min && Number.isFinite(max))) return splits;
+      for (let e = Math.floor(Math.log10(min)); 10 ** e <= max; ++e)
+        for (let m = 1; m <= 9; ++m) {
+          const v = +(m * 10 ** e).toPrecision(6);
+          if (v >= min * (1 - 1e-9) && v <= max * (1 + 1e-9)) splits.push(v);
+        }
+      return splits;
+    }
+    const logFilter = (space) => (u, splits, axisIdx) => {
+      const key = u.axes[axisIdx].scale;
+      const lead = (v) => +v.toExponential()[0];
+      for (const digits of leadingDigits) {
+        const at = splits.filter((v) => digits.includes(lead(v))).map((v) => u.valToPos(v, key));
+        if (at.every((p, i) => i === 0 || Math.abs(p - at[i - 1]) >= space))
+          return splits.map((v) => (digits.includes(lead(v)) ? v : null));
+      }
+      return splits.map((v) => (lead(v) === 1 ? v : null));
+    };
+
+    // An axis's figures as they are drawn, kept on the chart for whoever
+    // reads it (the canvas holds them only as pixels).
+    const figure = (v) => (v === null || v === undefined ? null : String(+v.toPrecision(6)));
+    const axisFigures = (chart, name) => (u, splits) => {
+      const texts = splits.map(figure);
+      chart.place.dataset[name] = texts.filter((t) => t !== null).join(' ');
+      return texts;
+    };
 
     function makeChart(panel, k) {
       const chosen = labelIndex(chartResults[k]);
       const select = element('select', { id: `sweepResult${k}` },
-        ...[...document.querySelectorAll('#sheet output[data-index]')].map((o) =>
+        ...sheetOutputs.filter((o) => M._dv_sweep_offers(+o.dataset.index)).map((o) =>
           element('option', { value: o.dataset.index, selected: +o.dataset.index === chosen }, o.getAttribute('aria-label'))));
       const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
-      panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, place);
-      const chart = { panel, place, select, label: chosen, texts: [], logY: null, u: null };
+      const names = element('div', { class: 'band-names', 'aria-hidden': 'true' });
+      panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, names, place);
+      const chart = { panel, place, names, select, label: chosen, texts: [], logY: null, u: null };
       select.addEventListener('change', () => {
         chart.label = +select.value;
         fillChart(chart);
@@ -265,6 +349,8 @@
       chart.u?.destroy();
       chart.logY = logY;
       const font = `${Math.round(fontPx() * 0.8)}px ${style().fontFamily}`;
+      // the least room between two labels: a figure's width across, a line up
+      const xSpace = fontPx() * 2.2, ySpace = fontPx() * 1.2;
       const axis = {
         stroke: () => colour('--sweep-axis'),
         grid: { stroke: () => colour('--sweep-grid'), width: 1 },
@@ -275,13 +361,16 @@
         ...chartSize(chart.panel),
         scales: {
           x: { time: false, distr: 3, log: 10, range: [sweepFrom, sweepTo] },
-          y: logY ? { distr: 3, log: 10 } : {},
+          // the curve's own span, not whole decades, so its figures spread over the height
+          y: logY ? { distr: 3, log: 10, range: (u, min, max) => [min / 1.1, max * 1.1] } : {},
         },
+        // The log scales' own ticks, 1 to 9 in each decade, labelled as
+        // densely as their room allows.
         axes: [
-          { ...axis, label: 'band, on a log frequency scale', labelSize: fontPx() * 1.2,
-            // every band's tick kept, not only the log scale's round ones
-            splits: () => bandSpans.map((b) => b.centre), filter: (u, splits) => splits, values: bandTicks },
-          { ...axis, size: fontPx() * 4 },
+          { ...axis, label: 'MHz, on a log scale; the bands are shaded and named above', labelSize: fontPx() * 1.2,
+            space: xSpace, splits: logSplits, filter: logFilter(xSpace), values: axisFigures(chart, 'xFigures') },
+          { ...axis, size: fontPx() * 4, space: ySpace, values: axisFigures(chart, 'yFigures'),
+            ...(logY ? { splits: logSplits, filter: logFilter(ySpace) } : {}) },
         ],
         series: [
           { label: 'MHz', value: (u, v, s, i) => (i == null ? '–' : sweepShown.texts[i] ?? '') },
@@ -295,7 +384,7 @@
         ],
         legend: { live: true },
         cursor: { sync: { key: 'dorvaneSweep' }, drag: { x: false, y: false }, points: { show: false } },
-        hooks: { drawClear: [shadeBands], draw: [markFrequency] },
+        hooks: { drawClear: [shadeBands], draw: [markFrequency, () => placeBandNames(chart)] },
       }, [[], []], chart.place);
     }
 
@@ -303,13 +392,16 @@
       const n = sweepShown.xs.length;
       const ys = new Array(n);
       chart.texts = new Array(n);
-      let positive = n > 0;
+      let positive = n > 0, drawn = false;
       for (let i = 0; i < n; ++i) {
         const v = M._dv_sweep_value(i, chart.label);
         ys[i] = Number.isNaN(v) ? null : v;
         if (ys[i] !== null && !(v > 0)) positive = false;
+        if (ys[i] !== null) drawn = true;
         chart.texts[i] = str(M._dv_sweep_text(i, chart.label));
       }
+      // a curve with no point drawn (every point faulted) has no log scale to span
+      positive = positive && drawn;
       if (chart.logY !== positive || chart.u.series[1].label !== chart.select.selectedOptions[0].textContent)
         createPlot(chart, positive);
       chart.u.setData([sweepShown.xs, ys]);
@@ -349,7 +441,8 @@
     const stopSweep = () => { ++sweepRun; };
 
     // ---- the scale drawing ----------------------------------------------------
-    const drawingPlace = element('div', { class: 'svg' });
+    // Its box scrolls on a narrow screen: in the tab order, so keys scroll it too.
+    const drawingPlace = element('div', { class: 'svg', tabindex: 0, role: 'group', 'aria-labelledby': 'drawingTitle' });
     const drawing = element('figure', { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
       element('figcaption', {}, element('h2', { id: 'drawingTitle' }, 'Scale drawing')), drawingPlace);
     let drawingText = '';
@@ -442,9 +535,14 @@
       charts.push(chart);
     }
     matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => charts.forEach((c) => c.u.redraw(false, true)));
+    showNonPhysical();
     update();
-    // Inside the edit's own task only the update is booked.
-    sheet.onWritten(updateSoon);
+    // Inside the edit's own task only the marks and the update's booking:
+    // the marks take a call, the update waits for typing to pause.
+    sheet.onWritten(() => {
+      showNonPhysical();
+      updateSoon();
+    });
   }
 
   const begin = () => afterNextFrame(() => start(window.dorvanePage));

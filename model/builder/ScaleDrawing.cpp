@@ -17,6 +17,8 @@ namespace {
 constexpr double sheetWidth = 860, sheetHeight = 640;
 constexpr double fontSize = 12, titleSize = 15, lineStep = 15;
 constexpr double margin = 20;
+// Every outline and the paper's frame are drawn one unit wide.
+constexpr double frameStroke = 1;
 // Where the parts go: the cylinders in the left column, the coils stacked in
 // the right one. The largest part sets the common scale.
 constexpr double partsTop = 110;
@@ -139,7 +141,7 @@ public:
     void rect(const char* id, double x, double y, double w, double h, const char* fill) {
         out += "<rect id=\"" + std::string(id) + "\" x=\"" + number(x) + "\" y=\"" + number(y) +
                "\" width=\"" + number(w) + "\" height=\"" + number(h) + "\" fill=\"" + fill +
-               "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+               "\" stroke=\"#000000\" stroke-width=\"" + number(frameStroke) + "\"/>\n";
     }
     void circle(const char* id, double cx, double cy, double r, const char* fill) {
         out += "<circle id=\"" + std::string(id) + "\" cx=\"" + number(cx) + "\" cy=\"" +
@@ -352,7 +354,8 @@ void sourceCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double 
 }
 
 // A bar of a round length (1, 2 or 5 times a power of ten millimetres) that
-// fits its room, with its length in both units.
+// fits its room, with its length in both units as the cylinder diameter's
+// fields would show it, so the drawing writes every length in one form.
 void scaleBar(Svg& svg, double k) {
     double mm = std::pow(10.0, std::floor(std::log10(scaleBarMaxWidth / k)));
     for (double step : {5.0, 2.0})
@@ -365,10 +368,13 @@ void scaleBar(Svg& svg, double k) {
     const double x2 = sheetWidth - margin, x1 = x2 - mm * k, y = 44;
     svg.open("scale-bar");
     svg.horizontalDimension(x1, x2, y);
-    svg.text(x2, y - 8,
-             fieldText(mm, 0) + " mm / " + fieldText(mm / static_cast<double>(mmPerInch), 3) +
-                 " inch",
-             "end");
+    svg.text(
+        x2, y - 8,
+        fieldText(mm, entry(Field::nioCylDia).decimals) + " " + rightText(Field::nioCylDia) +
+            " / " +
+            fieldText(mm / static_cast<double>(mmPerInch), entry(Field::nioCylDiaIn).decimals) +
+            " " + rightText(Field::nioCylDiaIn),
+        "end");
     svg.close();
 }
 
@@ -421,7 +427,10 @@ std::string scaleDrawingSvg(const DesignSheet& sheet) {
                        "with their dimensions in mm and inch. " +
                        note) +
                "</desc>\n";
-    svg.rect("paper", 0, 0, sheetWidth, sheetHeight, "#ffffff");
+    // Half the frame's stroke lies outside its rectangle: inset by that
+    // half, the whole frame is inside the drawing, where nothing clips it.
+    const double inset = frameStroke / 2;
+    svg.rect("paper", inset, inset, sheetWidth - frameStroke, sheetHeight - frameStroke, "#ffffff");
     svg.text(margin, 24, "The parts to build for " + frequency, "start", titleSize);
     svg.text(margin, 44, note);
     scaleBar(svg, k);

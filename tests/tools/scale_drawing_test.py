@@ -177,7 +177,8 @@ class ScaleDrawing(unittest.TestCase):
                 label = "".join(next(bar.iter(SVG + "text")).itertext())
                 mm = float(label.split(" mm")[0])
                 self.assertAlmostEqual(length / mm, k, delta=k * 2e-3)
-                self.assertEqual(label, f"{mm:.0f} mm / {mm / 25.4:.3f} inch")
+                # in the form of the field texts beside it: "40.00 mm", never "40 mm"
+                self.assertEqual(label, f"{mm:.2f} mm / {mm / 25.4:.3f} inch")
 
     def test_texts_that_are_no_markup_stay_text(self):
         # bytes that are no UTF-8, a control character and markup characters

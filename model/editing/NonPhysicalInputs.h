@@ -1,0 +1,42 @@
+// Which inputs hold a value no antenna can have (a negative frequency, band
+// width or dimension), and which results are formed from them. The sheet
+// computes such results as from any other value; a front end marks them and
+// says which input is not physical.
+#pragma once
+
+#include "model/sheet/SheetEntries.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dorvane {
+
+class DesignSheet;
+
+class NonPhysicalInputs {
+public:
+    explicit NonPhysicalInputs(const DesignSheet& sheet);
+
+    // The inputs that are not physical, in the sheet's order.
+    const std::vector<Field>& fields() const { return fields_; }
+    bool formedFromThem(Label label) const { return (reached_ & bit(label)) != 0; }
+    // One line naming each such input and its text, empty when there is none.
+    std::string note() const;
+
+    // Whether a negative value of the field is no physical size.
+    static bool mustNotBeNegative(Field field);
+    // The results the calculation forms from the field, directly or through
+    // other results.
+    static std::uint32_t resultsFormedFrom(Field field);
+    static constexpr std::uint32_t bit(Label label) {
+        return std::uint32_t{1} << static_cast<int>(label);
+    }
+
+private:
+    const DesignSheet& sheet_;
+    std::vector<Field> fields_;
+    std::uint32_t reached_ = 0;
+};
+
+} // namespace dorvane
