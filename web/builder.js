@@ -30,6 +30,32 @@
     return e;
   }
 
+  // The NEC-2 engine runs in a worker made from the page's own data, so
+  // that a run, which takes longer than a key's work, never holds up a key.
+  // run(deck) resolves to nec2c's { status, output, errors }.
+  function startEngine() {
+    const pending = new Map();
+    let nextId = 0;
+    const worker = Promise.all([dorvaneInflated('engine-script'), dorvaneInflated('nec2c-wasm')]).then(([script, wasm]) => {
+      const url = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+      const w = new Worker(url);
+      w.onmessage = ({ data }) => {
+        URL.revokeObjectURL(url);
+        pending.get(data.id)?.(data);
+        pending.delete(data.id);
+      };
+      w.postMessage({ engine: wasm }, [wasm.buffer]);
+      return w;
+    });
+    return {
+      run: (deck) => worker.then((w) => new Promise((resolve) => {
+        const id = ++nextId;
+        pending.set(id, resolve);
+        w.postMessage({ id, deck });
+      })),
+    };
+  }
+
   function start(sheet) {
     const M = sheet.module;
     const str = (ptr) => M.UTF8ToString(ptr);
@@ -435,6 +461,7 @@
     }
     matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => charts.forEach((c) => c.u.redraw(false, true)));
     update();
+    window.dorvaneNec = startEngine();
     // Inside the edit's own task only the update is booked.
     sheet.onWritten(updateSoon);
   }

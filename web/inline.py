@@ -10,6 +10,7 @@ script and allowed by the policy through the hash of their text.
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
            builder.js builder.css uPlot.iife.min.js uPlot.min.css
+           dorvane-nec2c.js engine.js
 """
 import base64
 import hashlib
@@ -25,6 +26,11 @@ page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
 wasm = os.path.splitext(model)[0] + '.wasm'
+# The second opinion's NEC-2 engine and the worker script that runs it, as
+# data the builder's script hands to a worker made from a blob: never run
+# as the page's own scripts, so not in the script hashes.
+nec2c_js, engine_js = sys.argv[11:13]
+nec2c_wasm = os.path.splitext(nec2c_js)[0] + '.wasm'
 
 layout = json.loads(subprocess.run(
     ['node', '-e',
@@ -122,6 +128,8 @@ parts = {
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},
+    '@NEC2C_WASM@': deflated(open(nec2c_wasm, 'rb').read()),
+    '@ENGINE@': deflated((script_text(nec2c_js) + '\n' + script_text(engine_js)).encode('utf-8')),
 }
 for marker, text in parts.items():
     if page.count(marker) != 1:
