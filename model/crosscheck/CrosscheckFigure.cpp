@@ -1,0 +1,23 @@
+#include "model/crosscheck/CrosscheckFigure.h"
+
+#include "model/numbers/TextRules.h"
+
+#include <cmath>
+
+namespace dorvane {
+
+std::string CrosscheckFigure::text() const {
+    return reason ? *reason : labelText(value, decimals);
+}
+
+void CrosscheckFigure::set(double v) {
+    if (std::isfinite(v)) {
+        value = v;
+        reason.reset();
+    } else {
+        value = 0;
+        reason = "beyond the range of a double";
+    }
+}
+
+} // namespace dorvane

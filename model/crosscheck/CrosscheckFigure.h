@@ -1,0 +1,26 @@
+// One figure of the second opinion: a value with the decimals it is shown
+// with, or the reason it could not be formed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dorvane {
+
+struct CrosscheckFigure {
+    CrosscheckFigure(std::string_view key, int decimals) : key(key), decimals(decimals) {}
+
+    std::string_view key; // the report tool's name, without its prefix: "ka"
+    int decimals;         // as shown
+    double value = 0;
+    std::optional<std::string> reason; // set when there is no value
+
+    bool formed() const { return !reason; }
+    // The value as a label shows it, or the reason.
+    std::string text() const;
+    // Stores a value, or a reason when it is not finite.
+    void set(double v);
+};
+
+} // namespace dorvane

@@ -1,0 +1,35 @@
+#include "model/crosscheck/CrosscheckInputs.h"
+
+#include "model/sheet/DesignSheet.h"
+
+#include <cmath>
+
+namespace dorvane {
+
+std::optional<std::string> CrosscheckInputs::checkGap(double mm) {
+    if (mm >= minGapMm && mm <= maxGapMm)
+        return std::nullopt;
+    return "the gap must be 0 to 10000 mm";
+}
+
+CrosscheckInputs CrosscheckInputs::fromSheet(const DesignSheet& sheet,
+                                             const std::optional<std::string>& sheetFault,
+                                             std::optional<double> gapMm) {
+    CrosscheckInputs in;
+    in.cylinderLengthMm = sheet.value(Label::nlblCylLen);
+    in.cylinderDiameterMm = sheet.value(Field::nioCylDia);
+    in.frequencyMHz = sheet.value(Field::nioFreq);
+    in.bandwidthKHz = sheet.value(Field::nioMeasBW);
+    in.reactanceOhm = sheet.value(Label::nlblXc);
+    in.efficiencyPercent = sheet.value(Label::nCalcEffPerCent);
+    in.coilResistanceOhm = sheet.value(Label::nRFRes);
+    in.coilMicroH = sheet.value(Label::nlblCoilL);
+    in.gapMm = gapMm.value_or(in.cylinderDiameterMm);
+    in.sheetFault = sheetFault;
+    for (const auto& e : fieldEntries)
+        in.fieldTexts[static_cast<std::size_t>(e.field)] =
+            std::string(e.name) + " " + sheet.text(e.field);
+    return in;
+}
+
+} // namespace dorvane

@@ -1,0 +1,219 @@
+#include "model/crosscheck/SecondOpinion.h"
+
+#include "model/crosscheck/NecOutput.h"
+#include "model/crosscheck/PhysicalConstants.h"
+#include "model/numbers/TextRules.h"
+
+#include <cmath>
+#include <variant>
+
+namespace dorvane {
+namespace {
+
+using physics::pi;
+using physics::sqrt2;
+
+constexpr double mega = 1e6, micro = 1e-6;
+
+} // namespace
+
+SecondOpinion::SecondOpinion(const CrosscheckInputs& inputs) : inputs_(inputs), deck_(inputs) {
+    if (deck_.reason()) {
+        withhold(*deck_.reason());
+        figures_.segments.reason = deck_.reason();
+        return;
+    }
+    figures_.segments.set(deck_.segments());
+    maxMHz_ = deck_.maxFrequencyMHz();
+    pending_ = deck_.text({inputs_.frequencyMHz}, std::nullopt, true);
+}
+
+void SecondOpinion::runWith(const NecRunner& runner) {
+    while (!done())
+        take(runner(pending_));
+}
+
+void SecondOpinion::take(const NecRun& run) {
+    if (done())
+        return;
+    ++runs_;
+    if (!run.output)
+        return withhold(run.failure.empty() ? "the NEC-2 engine gave no output" : run.failure);
+    auto parsed = NecOutput::parse(*run.output);
+    if (auto* why = std::get_if<std::string>(&parsed))
+        return withhold("nec2c's output: " + *why);
+    const NecOutput& out = std::get<NecOutput>(parsed);
+    switch (stage_) {
+    case Stage::feed:
+        return takeFeed(out);
+    case Stage::loaded:
+        return takeLoaded(out);
+    case Stage::resonance:
+        return takeResonance(out);
+    case Stage::finished:
+        break;
+    }
+}
+
+void SecondOpinion::withhold(std::string why) {
+    reason_ = why;
+    for (CrosscheckFigure* f :
+         {&figures_.impedanceRe, &figures_.impedanceIm, &figures_.radiationResistance,
+          &figures_.coilForResonance, &figures_.resonanceWithSheetCoil, &figures_.efficiency,
+          &figures_.bandwidth, &figures_.averageGain})
+        f->reason = why;
+    finish();
+}
+
+void SecondOpinion::finish() {
+    stage_ = Stage::finished;
+    pending_.clear();
+}
+
+void SecondOpinion::takeFeed(const NecOutput& out) {
+    if (!out.averageGain)
+        return withhold("nec2c's output holds no average gain");
+    const double gain = *out.averageGain;
+    if (!(gain >= minAverageGain && gain <= maxAverageGain))
+        return withhold("the lossless model's average gain is " + labelText(gain, 3) +
+                        ", outside 0.95 to 1.05: nec2c did not solve this wire well");
+    figures_.averageGain.set(gain);
+    const std::complex<double> z = out.frequencies.front().impedanceOhm;
+    figures_.impedanceRe.set(z.real());
+    figures_.impedanceIm.set(z.imag());
+    figures_.radiationResistance.set(z.real());
+    feedReactance_ = z.imag();
+    const double omega = 2 * pi * inputs_.frequencyMHz * mega;
+    if (z.imag() < 0)
+        figures_.coilForResonance.set(-z.imag() / omega / micro);
+    else
+        figures_.coilForResonance.reason = "the cylinders are not capacitive at " +
+                                           labelText(inputs_.frequencyMHz, 3) +
+                                           " MHz: no coil resonates them";
+    askLoaded();
+}
+
+void SecondOpinion::askLoaded() {
+    std::optional<std::string> why = figures_.coilForResonance.reason;
+    const double R = inputs_.coilResistanceOhm;
+    if (!why && !(R >= 0 && std::isfinite(R)))
+        why = "the sheet's coil resistance is not 0 or above";
+    if (!why) {
+        stage_ = Stage::loaded;
+        const double f = inputs_.frequencyMHz;
+        pending_ = deck_.text({f * (1 - slopeStep), f * slopeStep, 3},
+                              NecDeck::Load{R, figures_.coilForResonance.value * micro}, false);
+        if (!pending_.empty())
+            return;
+        why = "the slope's frequencies break the segment rules";
+    }
+    figures_.efficiency.reason = why;
+    figures_.bandwidth.reason = why;
+    askResonance();
+}
+
+void SecondOpinion::takeLoaded(const NecOutput& out) {
+    if (out.frequencies.size() != 3) {
+        figures_.efficiency.reason = "nec2c's output lacks a frequency of the slope";
+        figures_.bandwidth.reason = figures_.efficiency.reason;
+        return askResonance();
+    }
+    const auto& mid = out.frequencies[1];
+    if (mid.efficiencyPercent)
+        figures_.efficiency.set(*mid.efficiencyPercent);
+    else
+        figures_.efficiency.reason = "nec2c's output holds no power budget";
+    const double f = inputs_.frequencyMHz * mega;
+    const double dOmega = 2 * pi * (2 * f * slopeStep);
+    const double slope =
+        (out.frequencies[2].impedanceOhm.imag() - out.frequencies[0].impedanceOhm.imag()) / dOmega;
+    const double R = mid.impedanceOhm.real();
+    const double Q = 2 * pi * f / (2 * R) * slope;
+    if (R > 0 && Q > 0)
+        figures_.bandwidth.set(inputs_.frequencyMHz * 1000 / (sqrt2 * Q));
+    else
+        figures_.bandwidth.reason = "the loaded model's Q is not above 0";
+    askResonance();
+}
+
+void SecondOpinion::askResonance() {
+    const double L = inputs_.coilMicroH * micro;
+    if (!(L > 0 && std::isfinite(L))) {
+        figures_.resonanceWithSheetCoil.reason = "the sheet's coil is not above 0";
+        return finish();
+    }
+    stage_ = Stage::resonance;
+    coilH_ = L;
+    const double f = inputs_.frequencyMHz;
+    f0_ = f;
+    g0_ = feedReactance_ + 2 * pi * f * mega * L;
+    // A short antenna is a capacitor: −X = 1/ωC, so the coil L_r that
+    // resonates it at f puts the sheet's L at f·√(L_r/L).
+    const double guess = figures_.coilForResonance.formed()
+                             ? f * std::sqrt(figures_.coilForResonance.value * micro / L)
+                             : f / 2;
+    askAt(guess);
+}
+
+void SecondOpinion::askAt(double MHz) {
+    if (searchRuns_ >= maxResonanceRuns) {
+        figures_.resonanceWithSheetCoil.reason =
+            "no resonance found in " + std::to_string(maxResonanceRuns) + " runs";
+        return finish();
+    }
+    if (!(MHz > 0) || !std::isfinite(MHz))
+        MHz = f0_ / 4;
+    if (MHz > maxMHz_) {
+        if (askedMHz_ == maxMHz_) {
+            figures_.resonanceWithSheetCoil.reason =
+                "the sheet's coil resonates the cylinders above " + labelText(maxMHz_, 3) +
+                " MHz, beyond this wire's segment rules";
+            return finish();
+        }
+        MHz = maxMHz_;
+    }
+    ++searchRuns_;
+    askedMHz_ = MHz;
+    pending_ = deck_.text({MHz}, std::nullopt, false);
+}
+
+void SecondOpinion::takeResonance(const NecOutput& out) {
+    const double f = askedMHz_;
+    const double g = out.frequencies.front().impedanceOhm.imag() + 2 * pi * f * mega * coilH_;
+    // Illinois regula falsi once the root is bracketed, secant before.
+    double next;
+    if (bracketed_ || (g < 0) != (g0_ < 0)) {
+        if (!bracketed_) {
+            bracketed_ = true;
+            f1_ = f;
+            g1_ = g;
+        } else if ((g < 0) == (g1_ < 0)) {
+            f1_ = f;
+            g1_ = g;
+            if (side_ == 1)
+                g0_ /= 2;
+            side_ = 1;
+        } else {
+            f0_ = f;
+            g0_ = g;
+            if (side_ == -1)
+                g1_ /= 2;
+            side_ = -1;
+        }
+        next = (f0_ * g1_ - f1_ * g0_) / (g1_ - g0_);
+    } else {
+        next = (f0_ * g - f * g0_) / (g - g0_);
+        f0_ = f;
+        g0_ = g;
+        if (!std::isfinite(next) || next <= 0)
+            next = f / 2;
+        next = std::min(next, 4 * f);
+    }
+    if (g == 0 || std::fabs(next - f) < resonanceTolerance * f) {
+        figures_.resonanceWithSheetCoil.set(g == 0 ? f : next);
+        return finish();
+    }
+    askAt(next);
+}
+
+} // namespace dorvane
