@@ -94,6 +94,7 @@ public:
     // A new status line not yet handed over; empty to clear the one shown.
     std::optional<std::string> status;
     bool statusShown = false;
+    std::string lastFault; // the box text of the last fault, for what reads the results
 
 private:
     // A fault ends the handler, as in the window; the page learns whether one did.
@@ -102,6 +103,7 @@ private:
             handler();
         } catch (const FloatingPointFault& fault) {
             notes.showFault(fault.boxText());
+            lastFault = fault.boxText();
             return true;
         }
         return false;
@@ -211,6 +213,12 @@ void appendPageConstants(std::string& json) {
 
 const DesignSheet& pageSheet() {
     return page->sheet;
+}
+
+std::optional<std::string> pageSheetFault() {
+    if (!page->currency.firstNotWritten())
+        return std::nullopt;
+    return page->lastFault;
 }
 
 extern "C" {

@@ -8,8 +8,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <string>
 
 extern "C" int nec2c_main(int argc, char** argv);
 
@@ -19,7 +19,9 @@ namespace {
 char deckName[] = "deck.nec";
 char outputName[] = "deck.out";
 
-std::string deck;
+// plain buffers: the module carries no more of the C++ library than it must
+char* deck = nullptr;
+size_t deckSize = 0;
 char* output = nullptr;
 size_t outputSize = 0;
 
@@ -29,7 +31,7 @@ extern "C" {
 
 FILE* dorvane_nec2c_fopen(const char* path, const char* mode) {
     if (std::strcmp(path, deckName) == 0 && mode[0] == 'r')
-        return fmemopen(deck.data(), deck.size(), "r");
+        return fmemopen(deck, deckSize, "r");
     if (std::strcmp(path, outputName) == 0 && mode[0] == 'w') {
         FILE* file = open_memstream(&output, &outputSize);
         // Unbuffered, so that the text is in memory even when nec2c
@@ -44,8 +46,10 @@ FILE* dorvane_nec2c_fopen(const char* path, const char* mode) {
 
 // Room for a deck of `size` bytes, which the script fills.
 EMSCRIPTEN_KEEPALIVE char* dv_nec_deck(size_t size) {
-    deck.assign(size, '\0');
-    return deck.data();
+    std::free(deck);
+    deck = static_cast<char*>(std::calloc(size + 1, 1));
+    deckSize = deck ? size : 0;
+    return deck;
 }
 
 // nec2c's exit status; a call of exit() inside ends this call in the script.

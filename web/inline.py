@@ -14,13 +14,13 @@ usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
 """
 import base64
 import hashlib
-import zlib
 import html
 import json
 import os
 import re
 import subprocess
 import sys
+import tempfile
 
 page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
@@ -98,9 +98,15 @@ def sheet_markup():
 
 
 def deflated(data):
-    """Raw deflate, as DecompressionStream('deflate-raw') reads it, in base64."""
-    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
-    return base64.b64encode(packer.compress(data) + packer.flush()).decode('ascii')
+    """Raw deflate, as DecompressionStream('deflate-raw') reads it, in base64.
+    Packed by zopfli, whose deflate streams are a twentieth smaller than
+    zlib's best: the page must stay small with its NEC-2 engine."""
+    # zopfli reads a file of known size, not a pipe
+    with tempfile.NamedTemporaryFile() as raw:
+        raw.write(data)
+        raw.flush()
+        packed = subprocess.run(['zopfli', '--deflate', '-c', raw.name], check=True, capture_output=True).stdout
+    return base64.b64encode(packed).decode('ascii')
 
 
 def script_text(path):
