@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace dorvane;
 
@@ -27,6 +29,7 @@ namespace {
 std::string out; // the last string handed to the script
 std::unique_ptr<SecondOpinion> opinion;
 std::string deckText;
+std::string engineOutput; // nec2c's output for the deck pending
 
 // What neither check holds, said once under both.
 constexpr const char* leftOut =
@@ -62,7 +65,7 @@ std::string cannotSay(const char* what, const CrosscheckFigure& why) {
 }
 
 std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimits& l) {
-    const std::string bandwidth = labelText(in.bandwidthKHz, 1) + " kHz";
+    const std::string bandwidth = pageSheet().text(Field::nioMeasBW) + " kHz";
     const std::string height = labelText((2 * in.cylinderLengthMm + in.gapMm) / 1000, 2) + " m";
     std::vector<Limit> limits;
     if (const auto* why =
@@ -169,16 +172,37 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_pending() {
     return opinion ? opinion->pendingDeck().c_str() : "";
 }
 
-// The engine's answer to the pending deck: its output, or when it has none
-// (ok 0) why, in one line.
-EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int ok, const char* text) {
+// The engine's answer to the pending deck: nec2c's exit status, its output
+// file (written by the script into the room asked for first, as it may be
+// longer than the stack a string argument is passed on) and what it wrote to
+// its error stream. A refused deck is a failure in
+// one line, as the report tool words a failed run of the binary.
+EMSCRIPTEN_KEEPALIVE char* dv_crosscheck_output_room(int bytes) {
+    engineOutput.assign(static_cast<std::size_t>(bytes), '\0');
+    return engineOutput.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
     if (!opinion)
         return;
+    const std::string_view output = engineOutput;
     NecRun run;
-    if (ok)
-        run.output = text;
-    else
-        run.failure = text;
+    if (status == 0) {
+        run.output = std::string(output);
+    } else {
+        // nec2c names a faulty card in its output file, other faults on its error stream
+        std::string_view said = *errors ? std::string_view(errors) : output;
+        while (!said.empty() && (said.back() == '\n' || said.back() == ' '))
+            said.remove_suffix(1);
+        if (const auto end = said.find('\n'); *errors && end != std::string_view::npos)
+            said = said.substr(0, end);
+        else if (const auto last = said.rfind('\n'); !*errors && last != std::string_view::npos)
+            said = said.substr(last + 1);
+        while (!said.empty() && said.front() == ' ')
+            said.remove_prefix(1);
+        run.failure = "nec2c stopped with exit status " + std::to_string(status & 0xff) + ": " +
+                      (said.empty() ? std::string("no message") : std::string(said));
+    }
     opinion->take(run);
 }
 

@@ -27,8 +27,8 @@ page_html, css, boot, js, model, out = sys.argv[1:7]
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
 wasm = os.path.splitext(model)[0] + '.wasm'
 # The second opinion's NEC-2 engine and the worker script that runs it, as
-# data the builder's script hands to a worker made from a blob: never run
-# as the page's own scripts, so not in the script hashes.
+# data the builder's script hands to a worker made from a blob; listed by its
+# hash too, since printing runs it in the page to finish a pending opinion.
 nec2c_js, engine_js = sys.argv[11:13]
 nec2c_wasm = os.path.splitext(nec2c_js)[0] + '.wasm'
 
@@ -118,7 +118,8 @@ def script_text(path):
 
 
 # Scripts the page inserts as it runs, each with its text as the policy's hash sees it.
-later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(builder_js)}
+later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(builder_js),
+                 '@ENGINE@': script_text(nec2c_js) + '\n' + script_text(engine_js)}
 
 page = open(page_html, encoding='utf-8').read()
 sheet, sheet_style = sheet_markup()
@@ -135,7 +136,6 @@ parts = {
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},
     '@NEC2C_WASM@': deflated(open(nec2c_wasm, 'rb').read()),
-    '@ENGINE@': deflated((script_text(nec2c_js) + '\n' + script_text(engine_js)).encode('utf-8')),
 }
 for marker, text in parts.items():
     if page.count(marker) != 1:
