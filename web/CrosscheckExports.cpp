@@ -190,16 +190,27 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
     if (status == 0) {
         run.output = std::string(output);
     } else {
-        // nec2c names a faulty card in its output file, other faults on its error stream
-        std::string_view said = *errors ? std::string_view(errors) : output;
-        while (!said.empty() && (said.back() == '\n' || said.back() == ' '))
-            said.remove_suffix(1);
-        if (const auto end = said.find('\n'); *errors && end != std::string_view::npos)
-            said = said.substr(0, end);
-        else if (const auto last = said.rfind('\n'); !*errors && last != std::string_view::npos)
-            said = said.substr(last + 1);
-        while (!said.empty() && said.front() == ' ')
+        // nec2c names a faulty card in its output file, after or before
+        // echoing the card (a line with figures), other faults on its error stream
+        std::string_view said;
+        if (*errors) {
+            said = errors;
+            said = said.substr(0, said.find('\n'));
+        } else {
+            for (std::size_t end = output.size(); end > 0 && said.empty();) {
+                const std::size_t begin = output.rfind('\n', end - 1);
+                const std::size_t from = begin == std::string_view::npos ? 0 : begin + 1;
+                const std::string_view line = output.substr(from, end - from);
+                if (line.find_first_of("0123456789") == std::string_view::npos &&
+                    line.find_first_not_of(" \r") != std::string_view::npos)
+                    said = line;
+                end = begin == std::string_view::npos ? 0 : begin;
+            }
+        }
+        while (!said.empty() && (said.front() == ' '))
             said.remove_prefix(1);
+        while (!said.empty() && (said.back() == ' ' || said.back() == '\r'))
+            said.remove_suffix(1);
         run.failure = "nec2c stopped with exit status " + std::to_string(status & 0xff) + ": " +
                       (said.empty() ? std::string("no message") : std::string(said));
     }
