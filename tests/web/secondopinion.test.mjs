@@ -52,8 +52,8 @@ async function open(fragment = '', width = 1280) {
       set(e) {
         const run = e.run;
         e.run = async (deck) => {
-          const result = await run(window.refuseNext ? deck.replace(/^GE 0$/m, 'ZZ 0') : deck);
-          window.refuseNext = false;
+          // a deck whose geometry nec2c does not end, while asked to refuse
+          const result = await run(window.refuse ? deck.replace(/^GE 0$/m, 'ZZ 0') : deck);
           window.necRuns.push({ deck, ...result });
           return result;
         };
@@ -155,16 +155,16 @@ test('a deck nec2c refuses is reported on the page, and the next run after an ed
   const page = await open();
   const good = await necFigures(page);
   let shown = await shownCount(page);
-  await page.evaluate(() => { window.refuseNext = true; });
-  await page.click('#gap');
-  await page.keyboard.type('50.8'); // the gap it followed: the same design
+  await page.evaluate(() => { window.refuse = true; });
+  // the gap it followed, typed: the same design, in one edit
+  await page.fill('#gap', '50.8');
   await waitForNext(page, shown);
   assert.equal(await page.$eval('#necStatus', (p) => p.textContent),
-    'No NEC-2 figures: nec2c stopped with exit status 255: FAULTY DATA CARD LABEL AFTER GEOMETRY SECTION.');
+    'No NEC-2 figures: nec2c stopped with exit status 255: GEOMETRY DATA CARD ERROR.');
   assert.ok(Object.values(await necFigures(page)).every((t) => !/^-?\d/.test(t) || t === '23'), 'no figure shown');
   shown = await shownCount(page);
-  await page.keyboard.press('Backspace');
-  await page.keyboard.type('8');
+  await page.evaluate(() => { window.refuse = false; });
+  await page.fill('#gap', '50.80');
   await waitForNext(page, shown);
   assert.deepEqual(await necFigures(page), good);
   assert.deepEqual(page.errors, []);
@@ -176,12 +176,19 @@ test('while typing the part is marked as not current, and follows once typing pa
   const shown = await shownCount(page);
   await page.click('#nioFaktor');
   await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  // the marks as the task after the edit's own finds them, well within the pause
+  await page.evaluate(() => {
+    document.getElementById('nioFaktor').addEventListener('input', () => setTimeout(() => {
+      const s = document.getElementById('secondOpinion');
+      window.marked ??= {
+        stale: s.classList.contains('stale'), busy: s.getAttribute('aria-busy'),
+        note: !document.getElementById('opinionStale').hidden,
+        struck: getComputedStyle(s.querySelector('#limits .sentence')).textDecorationLine,
+      };
+    }, 0));
+  });
   await page.keyboard.type('1');
-  const marked = await page.$eval('#secondOpinion', (s) => ({
-    stale: s.classList.contains('stale'), busy: s.getAttribute('aria-busy'),
-    note: !document.getElementById('opinionStale').hidden,
-    struck: getComputedStyle(s.querySelector('#limits .sentence')).textDecorationLine,
-  }));
+  const marked = await page.evaluate(() => window.marked);
   assert.deepEqual(marked, { stale: true, busy: 'true', note: true, struck: 'line-through' });
   await page.keyboard.type('0');
   await waitForNext(page, shown);
