@@ -397,6 +397,7 @@
     }
 
     // ---- the second opinion -------------------------------------------------
+    // (NEC-2 is written with a non-breaking hyphen: a line never splits it.)
     // The limits come with the sheet's own figures beside them; the NEC-2
     // figures follow as the page's engine answers the model's decks.
     const gapLinkName = 'gap';
@@ -413,10 +414,10 @@
     const necBody = element('tbody');
     const necTable = element('table', { id: 'necFigures', 'aria-labelledby': 'necTitle' },
       element('thead', {}, element('tr', {},
-        element('th', { scope: 'col' }, 'Figure'), element('th', { scope: 'col' }, 'NEC-2'),
+        element('th', { scope: 'col' }, 'Figure'), element('th', { scope: 'col' }, 'NEC\u20112'),
         element('th', { scope: 'col' }, 'Beside it'))), necBody);
     const leftOut = element('p', { id: 'leftOut' });
-    const download = element('button', { id: 'downloadDeck', type: 'button' }, 'Download NEC-2 deck');
+    const download = element('button', { id: 'downloadDeck', type: 'button' }, 'Download NEC\u20112 deck');
     const deckReason = element('p', { id: 'deckReason', class: 'error' });
     const opinionStale = element('p', { id: 'opinionStale', class: 'stale-note', hidden: true },
       'Not current: the second opinion is for the fields as they were; it follows once typing pauses.');
@@ -424,12 +425,12 @@
       element('h2', { id: 'secondOpinionTitle' }, 'Second opinion'),
       element('p', { class: 'hint' },
         'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
-        'size, and a NEC-2 model of the two cylinders, run by nec2c inside this page.'),
+        'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.'),
       element('div', { class: 'entry' },
         element('label', { for: 'gap' }, 'Gap between the cylinders'), gap, element('span', { class: 'unit' }, 'mm')),
       gapHint, gapError,
       element('h3', {}, 'Physical limits'), limitsList,
-      element('h3', { id: 'necTitle' }, 'NEC-2 model'), necStatus,
+      element('h3', { id: 'necTitle' }, 'NEC\u20112 model'), necStatus,
       element('div', { class: 'scroller' }, necTable),
       leftOut, element('p', {}, download), deckReason, opinionStale);
     let deckShown = { name: '', text: '' };
@@ -451,7 +452,7 @@
 
     function showNec() {
       const nec = parsed(M._dv_crosscheck_nec());
-      necStatus.textContent = nec.reason ? `No NEC-2 figures: ${nec.reason}.`
+      necStatus.textContent = nec.reason ? `No NEC\u20112 figures: ${nec.reason}.`
         : nec.done ? `From ${nec.runs} runs of nec2c.` : 'nec2c is running\u2026';
       necTable.hidden = Boolean(nec.reason) && !nec.figures.some((f) => f.formed);
       necBody.replaceChildren(...nec.figures.map((f) => element('tr', { 'data-key': f.key },
