@@ -74,7 +74,7 @@ std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimi
     else
         limits.push_back({"No antenna this size can be more than " + l.efficiencyMax.text() +
                               " % efficient with a " + bandwidth +
-                              " bandwidth: Chu\u2013\u2060McLean, for a sphere of " +
+                              " bandwidth: Chu\u2011McLean, for a sphere of " +
                               l.enclosingRadius.text() +
                               " m around the cylinders (radiation Q at least " + l.chuQ.text() +
                               ", measured Q " + l.measuredQ.text() + ").",

@@ -113,7 +113,7 @@ test('the default design\'s figures, as the issue measured them from outside', a
   assert.equal(figures.segments, '23');
   const limits = await page.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
   assert.equal(limits[0], 'No antenna this size can be more than 10.2 % efficient with a 50.000 kHz bandwidth: ' +
-    'Chu\u2013\u2060McLean, for a sphere of 0.679 m around the cylinders (radiation Q at least 981, measured Q 100).');
+    'Chu\u2011McLean, for a sphere of 0.679 m around the cylinders (radiation Q at least 981, measured Q 100).');
   assert.equal(limits[1], 'The sheet\'s 93.3 % would need a 2:1 bandwidth of at most 5.5 kHz, or an antenna 2.87 m tall.');
   assert.equal(await page.$eval('#limits li .sheet-figure', (s) => s.textContent), 'The sheet: 93.3 %');
   assert.match(await page.$eval('#leftOut', (p) => p.textContent), /feed line, the ground, the phasing and source coils/);
