@@ -4,6 +4,7 @@
 // floor page's); and one keystroke in the cylinder diameter to every changed
 // label updated (median of 200 real key events).
 // usage: node bench/web.mjs [build-web/dorvane.html]
+// (DORVANE_BENCH=second-opinion measures the second opinion and the weight only)
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -85,7 +86,8 @@ const sharedLink = '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.2
   '&nioSourceCoilDiaIn=0.984&nioMeasBW=120.000';
 // Taken in turn, so a busy moment of the machine falls on all three.
 const loads = [], linkLoads = [], floorLoads = [];
-for (let round = 0; round < 3; ++round) {
+const opinionOnly = process.env.DORVANE_BENCH === 'second-opinion';
+for (let round = 0; round < (opinionOnly ? 0 : 3); ++round) {
   loads.push(...(await loadTimes(url)));
   linkLoads.push(...(await loadTimes(url + sharedLink)));
   floorLoads.push(...(await loadTimes(floorUrl)));
@@ -136,8 +138,8 @@ async function keyTimes(target) {
   await context.close();
   return times;
 }
-const keys = await keyTimes(file);
-const floorKeys = await keyTimes(floorFile);
+const keys = opinionOnly ? null : await keyTimes(file);
+const floorKeys = opinionOnly ? null : await keyTimes(floorFile);
 
 // The second opinion, default design: from the moment typing has paused
 // (the section's update begins) to the opinion on screen for the fields as
@@ -233,6 +235,7 @@ const opinion = await opinionTimes(file);
 await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
+if (!opinionOnly) {
 const of = (xs, key) => xs.map((x) => x[key]);
 const floorPaint = median(of(floorLoads, 'paint'));
 console.log(`floor page: first paint ${floorPaint.toFixed(1)} ms, its outputs filled at ${median(of(floorLoads, 'labels')).toFixed(1)} ms (median of ${floorLoads.length})`);
@@ -245,6 +248,7 @@ console.log(`keystroke in the cylinder diameter to every changed label updated, 
   ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
 console.log(`  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
   ` (floor page ${median(floorKeys.handler).toFixed(3)} ms)`);
+}
 console.log(`second opinion, default design, from typing paused to on screen, median of ${opinion.times.length}: ` +
   `${median(opinion.times).toFixed(1)} ms for ${opinion.runs} NEC runs (floor: as many round trips to an idle worker, ` +
   `${median(opinion.floor).toFixed(1)} ms; limit 50 ms)`);
