@@ -220,7 +220,6 @@ async function opinionTimes(target) {
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
     }
     await page.evaluate(() => window.__necDone);
-    window.__necBusy = false;
   }
   const keyed = await page.evaluate(() => window.__keys);
   const blocks = await page.evaluate(() => [...document.querySelectorAll('#nec2c-wasm, #engine-script')]
