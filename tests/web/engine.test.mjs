@@ -77,6 +77,8 @@ before(async () => {
   page.on('pageerror', (e) => page.errors.push(String(e)));
   await page.goto(pageUrl());
   await page.waitForFunction(() => window.dorvaneNec);
+  // the page's own first second opinion done, so that only these runs are timed
+  await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
 });
 after(async () => { await browser?.close(); });
 
