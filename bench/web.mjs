@@ -5,6 +5,7 @@
 // diameter to every changed label updated (median of 200 real key events,
 // beside a floor page's).
 // usage: node bench/web.mjs [build-web/dorvane.html]
+// (DORVANE_BENCH=second-opinion measures the second opinion and the weight only)
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -112,7 +113,8 @@ const sharedLink = '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.2
 // starts the browser's caches and is not counted.
 const rounds = +(process.env.ROUNDS || 15);
 const loads = [], linkLoads = [], snapshotLoads = [];
-for (let round = 0; round <= rounds; ++round) {
+const opinionOnly = process.env.DORVANE_BENCH === 'second-opinion';
+for (let round = 0; round <= (opinionOnly ? -1 : rounds); ++round) {
   const pair = [await loadTime(snapshotUrl), await loadTime(url), await loadTime(snapshotUrl), await loadTime(url + sharedLink)];
   if (round === 0) continue;
   snapshotLoads.push(pair[0], pair[2]);
@@ -165,11 +167,103 @@ async function keyTimes(target) {
   await context.close();
   return times;
 }
-const keys = await keyTimes(file);
-const floorKeys = await keyTimes(floorFile);
+const keys = opinionOnly ? null : await keyTimes(file);
+const floorKeys = opinionOnly ? null : await keyTimes(floorFile);
+
+// The second opinion, default design: from the moment typing has paused
+// (the section's update begins) to the opinion on screen for the fields as
+// they stand, for edits of the cylinder diameter that change the design; the
+// floor is as many round trips to an idle worker as the opinion made NEC
+// runs. Then keystrokes while a long NEC run keeps the engine's worker busy,
+// against keystrokes with it idle, both in the same page.
+async function opinionTimes(target) {
+  const context = await browser.newContext();
+  await context.route('http://localhost:9/**', (route) => route.fulfill({
+    body: readFileSync(target), contentType: 'text/html',
+    headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
+  }));
+  const page = await context.newPage();
+  await page.goto('http://localhost:9/page.html');
+  await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
+  await page.evaluate(() => {
+    window.__opinion = [];
+    const opinion = document.getElementById('secondOpinion');
+    let begun = null;
+    new MutationObserver(() => {
+      if (document.getElementById('builder').getAttribute('aria-busy') === 'false') begun = performance.now();
+    }).observe(document.getElementById('builder'), { attributes: true, attributeFilter: ['aria-busy'] });
+    new MutationObserver(() => {
+      if (begun !== null) window.__opinion.push(performance.now() - begun);
+      begun = null;
+    }).observe(opinion, { attributes: true, attributeFilter: ['data-shown'] });
+  });
+  await page.click('#nioCylDia');
+  await page.$eval('#nioCylDia', (i) => i.setSelectionRange(i.value.length, i.value.length));
+  for (let k = 0; k < 40; ++k) {
+    const shown = await page.$eval('#secondOpinion', (o) => +o.dataset.shown);
+    await page.keyboard.press(k % 2 ? (k % 4 === 1 ? '4' : '7') : 'Backspace');
+    await page.waitForFunction((n) => +document.getElementById('secondOpinion').dataset.shown > n, shown);
+  }
+  const runs = await page.$eval('#necStatus', (p) => +p.textContent.match(/From (\d+) runs/)[1]);
+  const times = await page.evaluate(() => window.__opinion);
+  // the floor: an idle worker asked as many times in turn
+  const floor = await page.evaluate(async (n) => {
+    const w = new Worker(URL.createObjectURL(new Blob(['onmessage = (e) => postMessage(e.data)'], { type: 'text/javascript' })));
+    const ask = () => new Promise((r) => { w.onmessage = r; w.postMessage(0); });
+    await ask();
+    const out = [];
+    for (let k = 0; k < 40; ++k) {
+      const t = performance.now();
+      for (let i = 0; i < n; ++i) await ask();
+      out.push(performance.now() - t);
+    }
+    return out;
+  }, runs);
+
+  // keystrokes, each to its labels written, with the engine idle and busy
+  await page.$eval('#nioCylDia', (i) => i.setSelectionRange(i.value.length, i.value.length));
+  await page.evaluate(() => {
+    window.__keys = [];
+    const label = document.getElementById('nlblCylLen');
+    let start = null;
+    window.addEventListener('keydown', (e) => { start = e.timeStamp; }, { capture: true });
+    new MutationObserver(() => {
+      if (start !== null) window.__keys.push({ ms: performance.now() - start, busy: window.__necBusy });
+      start = null;
+    }).observe(label, { subtree: true, childList: true, characterData: true });
+  });
+  const longDeck = 'CM a long wire that keeps the engine busy\nCE\nGW 1 801 0 0 -5.1 0 0 5.1 0.001\nGE 0\nEK\n' +
+    'EX 0 1 401 0 1 0\nFR 0 1 0 0 14.2 0\nXQ\nEN\n';
+  let busyKeys = 0;
+  for (let round = 0; round < 6; ++round) {
+    for (let k = 0; k < 20; ++k) {
+      await page.keyboard.press(k % 2 ? (k % 4 === 1 ? '4' : '7') : 'Backspace');
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+    }
+    await page.evaluate((deck) => {
+      window.__necBusy = true;
+      window.__necDone = window.dorvaneNec.run(deck).then(() => { window.__necBusy = false; });
+    }, longDeck);
+    for (let k = 0; k < 20 && (await page.evaluate(() => window.__necBusy)); ++k, ++busyKeys) {
+      await page.keyboard.press(k % 2 ? (k % 4 === 1 ? '4' : '7') : 'Backspace');
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+    }
+    await page.evaluate(() => window.__necDone);
+  }
+  const keyed = await page.evaluate(() => window.__keys);
+  const blocks = await page.evaluate(() => [...document.querySelectorAll('#nec2c-wasm, #engine-script')]
+    .reduce((n, s) => n + new TextEncoder().encode(s.outerHTML).length, 0));
+  await context.close();
+  return {
+    times, floor, runs, blocks, busyKeys,
+    idle: keyed.filter((k) => !k.busy).map((k) => k.ms), busy: keyed.filter((k) => k.busy).map((k) => k.ms),
+  };
+}
+const opinion = await opinionTimes(file);
 await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
+if (!opinionOnly) {
 const of = (xs, key) => xs.map((x) => x[key]);
 const snapshotPaint = median(of(snapshotLoads, 'paint'));
 // A page painted as it is read may show part of its sheet in its first frame; the snapshot too.
@@ -186,3 +280,12 @@ console.log(`keystroke in the cylinder diameter to every changed label updated, 
   ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
 console.log(`  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
   ` (floor page ${median(floorKeys.handler).toFixed(3)} ms)`);
+}
+console.log(`second opinion, default design, from typing paused to on screen, median of ${opinion.times.length}: ` +
+  `${median(opinion.times).toFixed(1)} ms for ${opinion.runs} NEC runs (floor: as many round trips to an idle worker, ` +
+  `${median(opinion.floor).toFixed(1)} ms; limit 50 ms)`);
+console.log(`keystroke to its labels while a NEC run keeps the engine busy, median of ${opinion.busy.length}: ` +
+  `${median(opinion.busy).toFixed(3)} ms; with the engine idle, median of ${opinion.idle.length}: ` +
+  `${median(opinion.idle).toFixed(3)} ms; longer by ${(median(opinion.busy) - median(opinion.idle)).toFixed(3)} ms (limit 4 ms)`);
+console.log(`page weight ${(size / 1000).toFixed(1)} kB (limit 375 kB), of which the NEC-2 engine's data ` +
+  `${(opinion.blocks / 1000).toFixed(1)} kB; without it ${((size - opinion.blocks) / 1000).toFixed(1)} kB`);

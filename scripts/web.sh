@@ -12,6 +12,8 @@ if [ ! -d node_modules/uplot ]; then
     command -v npm > /dev/null || bash scripts/ensure-packages.sh npm
     npm ci --no-audit --no-fund --loglevel=error
 fi
+# The NEC-2 engine's source, Debian's nec2c, fetched and verified once.
+bash scripts/nec2c-source.sh build-web/nec2c-src
 # Debian's emscripten runs its JavaScript optimiser with the system Node.js,
 # whose modules live here.
 export NODE_PATH=/usr/share/nodejs

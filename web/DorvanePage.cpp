@@ -100,6 +100,12 @@ const DesignSheet& pageSheet() {
     return page->sheet();
 }
 
+std::optional<std::string> pageSheetFault() {
+    if (!page->currency().firstNotWritten())
+        return std::nullopt;
+    return page->lastFault();
+}
+
 extern "C" {
 
 // A fresh sheet with the defaults, before any calculation.

@@ -5,4 +5,10 @@
 
 #include "model/sheet/DesignSheet.h"
 
+#include <optional>
+#include <string>
+
 const dorvane::DesignSheet& pageSheet();
+// The fault that stopped the sheet's last pass before it wrote every
+// result; nullopt when its results follow its fields.
+std::optional<std::string> pageSheetFault();

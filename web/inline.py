@@ -12,16 +12,17 @@ written into the sheet (prefill.py).
 
 usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
            builder.js builder.css uPlot.iife.min.js uPlot.min.css
+           dorvane-nec2c.js engine.js
 """
 import base64
 import hashlib
-import zlib
 import html
 import json
 import os
 import re
 import subprocess
 import sys
+import tempfile
 
 from prefill import prefilled
 
@@ -29,6 +30,11 @@ page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
 wasm = os.path.splitext(model)[0] + '.wasm'
+# The second opinion's NEC-2 engine and the worker script that runs it, as
+# data the builder's script hands to a worker made from a blob; listed by its
+# hash too, since printing runs it in the page to finish a pending opinion.
+nec2c_js, engine_js = sys.argv[11:13]
+nec2c_wasm = os.path.splitext(nec2c_js)[0] + '.wasm'
 
 layout = json.loads(
     subprocess.run(
@@ -114,9 +120,15 @@ def sheet_markup():
 
 
 def deflated(data):
-    """Raw deflate, as DecompressionStream('deflate-raw') reads it, in base64."""
-    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
-    return base64.b64encode(packer.compress(data) + packer.flush()).decode('ascii')
+    """Raw deflate, as DecompressionStream('deflate-raw') reads it, in base64.
+    Packed by zopfli, whose deflate streams are a twentieth smaller than
+    zlib's best: the page must stay small with its NEC-2 engine."""
+    # zopfli reads a file of known size, not a pipe
+    with tempfile.NamedTemporaryFile() as raw:
+        raw.write(data)
+        raw.flush()
+        packed = subprocess.run(['zopfli', '--deflate', '-c', raw.name], check=True, capture_output=True).stdout
+    return base64.b64encode(packed).decode('ascii')
 
 
 def script_text(path):
@@ -128,7 +140,11 @@ def script_text(path):
 
 
 # Scripts the page inserts as it runs, each with its text as the policy's hash sees it.
-later_scripts = {'@UPLOT@': script_text(uplot_js), '@BUILDER@': script_text(builder_js)}
+later_scripts = {
+    '@UPLOT@': script_text(uplot_js),
+    '@BUILDER@': script_text(builder_js),
+    '@ENGINE@': script_text(nec2c_js) + '\n' + script_text(engine_js),
+}
 # The module's glue goes in as it is, in a data block the boot script runs
 # (at once for a link, after the first paint for the default design).
 model_glue = script_text(model)
@@ -150,6 +166,7 @@ parts = {
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},
+    '@NEC2C_WASM@': deflated(open(nec2c_wasm, 'rb').read()),
 }
 for marker, text in parts.items():
     if page.count(marker) != 1:

@@ -57,7 +57,15 @@ script = [i for i, d in enumerate(directives) if d.startswith('script-src ')]
 if len(script) != 1:
     fail('the policy must have one script-src')
 directives[script[0]] = directives[script[0]].replace('script-src ', f'script-src {sha256_source(register)} ', 1)
-directives += ["worker-src 'self'", "manifest-src 'self'", "img-src 'self'"]
+# A directive given twice counts once, so a source is added to one that is
+# there (the engine's blob: worker) rather than written again.
+for added in ("worker-src 'self'", "manifest-src 'self'", "img-src 'self'"):
+    name = added.split(' ', 1)[0] + ' '
+    there = [i for i, d in enumerate(directives) if d.startswith(name)]
+    if there:
+        directives[there[0]] += added[len(name) - 1 :]
+    else:
+        directives.append(added)
 site_policy = '; '.join(directives)
 
 description = re.search(r'<meta name="description" content="([^"]*)">', page)

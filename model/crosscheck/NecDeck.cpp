@@ -38,7 +38,8 @@ std::string commentCard(const std::string& text) {
 }
 
 bool finite(std::initializer_list<double> values) {
-    return std::ranges::all_of(values, [](double v) { return std::isfinite(v); });
+    // std::all_of rather than the ranges one, which the page's C++ library lacks
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 } // namespace

@@ -95,6 +95,9 @@ public:
     // takes what was written.
     const std::vector<RecordingNotifier::Event>& notices() const { return design_->notes.events; }
     void clearNotices() { design_->notes.events.clear(); }
+    // The box text of the last fault reported, kept past clearNotices(),
+    // for what reads the results; empty when none was.
+    const std::string& lastFault() const { return design_->notes.lastFault; }
 
 private:
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
@@ -107,8 +110,17 @@ private:
         void labelChanged(Label label) override;
         void labelStored(Label label) override { currency.stored(label); }
 
+        // Keeps the last fault's text beside the events.
+        struct Notes : RecordingNotifier {
+            void showFault(const std::string& text) override {
+                lastFault = text;
+                RecordingNotifier::showFault(text);
+            }
+            std::string lastFault;
+        };
+
         DesignSheet sheet;
-        RecordingNotifier notes;
+        Notes notes;
         FieldCoupling coupling{sheet, notes};
         ResultCurrency currency{sheet};
         std::array<FieldEditor, fieldCount> editors;

@@ -540,7 +540,7 @@ test('on a phone a report in the status line scrolls away with the page; where i
   }
 });
 
-test('print: the sheet with the rough figures on one A4 page, the band table and drawing on a second', async () => {
+test('print: the sheet with the rough figures on one A4 page, the band table and drawing on a second, the second opinion on a third', async () => {
   const page = await open();
   const pages = async () => {
     const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
@@ -551,8 +551,15 @@ test('print: the sheet with the rough figures on one A4 page, the band table and
     }
     return (pdf.match(/\/Type\s*\/Page[^s]/g) || []).length;
   };
-  assert.equal(await pages(), 2);
+  await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
+  assert.equal(await pages(), 3);
   const display = (ids, value) => page.evaluate(([is, v]) => { for (const id of is) document.getElementById(id).style.display = v; }, [ids, value]);
+  // the second opinion starts a page of its own even where the one before has room
+  await display(['bands', 'drawing'], 'none');
+  assert.equal(await pages(), 2);
+  await display(['bands', 'drawing'], '');
+  await display(['secondOpinion'], 'none');
+  assert.equal(await pages(), 2);
   // without the band table and the drawing it is one page: they are the second
   await display(['bands', 'drawing'], 'none');
   assert.equal(await pages(), 1);

@@ -693,8 +693,10 @@ test('the page reaches nothing and runs only its own script', async () => {
   await retype(quiet, 'nioCylDia', '60');
   await quiet.mouse.click(3, 790);
   await quiet.pdf();
-  assert.deepEqual(quiet.requests.filter((u) => !u.startsWith('file:')), []);
-  assert.equal(quiet.requests.length, 1, quiet.requests.join());
+  // the page itself, and the NEC-2 engine's worker made from the page's own data
+  assert.deepEqual(quiet.requests.filter((u) => !u.startsWith('file:') && !u.startsWith('blob:null/')), []);
+  assert.equal(quiet.requests.filter((u) => u.startsWith('file:')).length, 1, quiet.requests.join());
+  assert.ok(quiet.requests.filter((u) => u.startsWith('blob:')).length <= 1, quiet.requests.join());
   assert.deepEqual(await quiet.evaluate(() => window.policyViolations), []);
   assert.deepEqual(quiet.errors, []);
   const policy = await quiet.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);

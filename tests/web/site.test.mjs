@@ -269,13 +269,19 @@ test('the site reaches nothing but its own origin and runs only its own script',
   const policyOf = (html) => html.match(/<meta http-equiv="Content-Security-Policy"\s+content="([^"]*)"/)[1];
   const single = policyOf(readFileSync(fileURLToPath(pageUrl()), 'utf8')).split('; ');
   const site = (await quiet.page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content)).split('; ');
-  assert.deepEqual(site.slice(single.length), ["worker-src 'self'", "manifest-src 'self'", "img-src 'self'"]);
-  const scriptSources = (directives) => directives.find((d) => d.startsWith('script-src ')).split(' ');
-  // one hash more, the worker's registration, and nothing else changed
-  assert.deepEqual(scriptSources(site).filter((s) => !scriptSources(single).includes(s)).length, 1);
-  assert.match(scriptSources(site).filter((s) => !scriptSources(single).includes(s))[0], /^'sha256-/);
-  assert.deepEqual(site.filter((d) => !d.startsWith('script-src ')).slice(0, single.length - 1),
-    single.filter((d) => !d.startsWith('script-src ')));
+  // directive by directive: what the site adds, and nothing of the single file's taken away
+  const byName = (directives) => Object.fromEntries(directives.map((d) => [d.split(' ')[0], d.split(' ').slice(1)]));
+  const singleSources = byName(single), siteSources = byName(site);
+  assert.equal(site.length, new Set(Object.keys(siteSources)).size, 'a directive given twice counts once');
+  const added = Object.fromEntries(Object.entries(siteSources)
+    .map(([name, sources]) => [name, sources.filter((x) => !(singleSources[name] ?? []).includes(x))])
+    .filter(([, sources]) => sources.length));
+  assert.deepEqual(Object.keys(added).sort(), ['img-src', 'manifest-src', 'script-src', 'worker-src']);
+  // one hash more, the worker's registration
+  assert.match(added['script-src'].join(' '), /^'sha256-[^ ]+$/);
+  assert.deepEqual([added['worker-src'], added['manifest-src'], added['img-src']], [["'self'"], ["'self'"], ["'self'"]]);
+  for (const [name, sources] of Object.entries(singleSources))
+    assert.deepEqual(sources.filter((x) => !(siteSources[name] ?? []).includes(x)), [], name);
   assert.doesNotMatch(site.join(';'), /unsafe-inline|\*|https?:/);
   // and the single file's has none of them
   assert.deepEqual(single.filter((d) => /^(worker|manifest|img)-src/.test(d)), []);

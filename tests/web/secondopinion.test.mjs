@@ -1,0 +1,253 @@
+// The second opinion on the page, in a real browser, offline: every deck the
+// page's engine runs for a design gives what Debian's nec2c binary gives, so
+// the figures shown are the binary's; the gap field and its link entry; a
+// refused deck reported and the next run unharmed; the marks while typing;
+// the deck downloaded; printing straight after an edit; screenshots.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launch, pageUrl } from './browser.mjs';
+
+const nativeEngine = process.env.DORVANE_NEC2C || '/usr/bin/nec2c';
+const sheetTool = process.env.DORVANE_SHEET ||
+  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS ||
+  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+mkdirSync(shots, { recursive: true });
+
+function native(deck) {
+  const dir = mkdtempSync(join(tmpdir(), 'dorvane-nec-'));
+  writeFileSync(join(dir, 'deck.nec'), deck);
+  const run = spawnSync(nativeEngine, ['-i', 'deck.nec', '-o', 'deck.out'], { cwd: dir, encoding: 'utf8', timeout: 60000 });
+  assert.equal(run.error, undefined, `${nativeEngine} did not run`);
+  let output = '';
+  try { output = readFileSync(join(dir, 'deck.out'), 'utf8'); } catch { /* refused before opening it */ }
+  return { status: run.status, output, errors: run.stderr };
+}
+const timeless = (output) => output.replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL RUN TIME: - msec');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// The page with every deck its engine runs recorded, with the engine's answer.
+async function open(fragment = '', width = 1280) {
+  const context = await browser.newContext({ viewport: { width, height: 900 }, acceptDownloads: true });
+  const page = await context.newPage();
+  page.errors = [];
+  page.requests = [];
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('request', (r) => page.requests.push(r.url()));
+  await page.addInitScript(() => {
+    window.necRuns = [];
+    // the engine is wrapped as the section hands it out, before its first run
+    let engine;
+    Object.defineProperty(window, 'dorvaneNec', {
+      configurable: true,
+      get: () => engine,
+      set(e) {
+        const run = e.run;
+        e.run = async (deck) => {
+          // a deck whose geometry nec2c does not end, while asked to refuse
+          const result = await run(window.refuse ? deck.replace(/^GE 0$/m, 'ZZ 0') : deck);
+          window.necRuns.push({ deck, ...result });
+          return result;
+        };
+        engine = e;
+      },
+    });
+  });
+  await page.goto(pageUrl(fragment));
+  await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
+  return page;
+}
+
+const necFigures = (page) => page.$$eval('#necFigures tbody tr',
+  (rows) => Object.fromEntries(rows.map((r) => [r.dataset.key, r.querySelector('td').textContent])));
+const shownCount = (page) => page.$eval('#secondOpinion', (s) => +(s.dataset.shown ?? 0));
+async function waitForNext(page, shown) {
+  await page.waitForFunction((n) => {
+    const s = document.getElementById('secondOpinion');
+    return s.getAttribute('aria-busy') === 'false' && +(s.dataset.shown ?? 0) > n;
+  }, shown, { timeout: 60000 });
+}
+
+// [row, link]: the default, and two designs across the bands
+const designs = [
+  ['default-7.1-MHz', ''],
+  ['14.2-MHz-60-mm', '#nioCylDia=60&nioFreq=14%2C2&nioMeasBW=120'],
+  ['3.6-MHz-ratio-20-gap-100', '#nioFaktor=20&nioFreq=3.6&gap=100'],
+];
+
+test('every deck the page runs gives what Debian\'s nec2c gives, for the default and two other designs', async () => {
+  for (const [row, link] of designs) {
+    const page = await open(link);
+    const runs = await page.evaluate(() => window.necRuns);
+    assert.ok(runs.length >= 3, `${row}: ${runs.length} runs`);
+    for (const [k, run] of runs.entries()) {
+      const theirs = native(run.deck);
+      assert.equal(run.status, theirs.status, `${row}, run ${k}`);
+      assert.equal(timeless(run.output), timeless(theirs.output), `${row}, run ${k}`);
+    }
+    // the figures the model read from those runs are shown, each a number
+    const figures = await necFigures(page);
+    for (const [key, text] of Object.entries(figures))
+      assert.match(text, /^-?\d+(\.\d+)? ?(Ω|µH|MHz|%|kHz)?$/, `${row}: ${key} ${text}`);
+    assert.equal(await page.$eval('#necStatus', (p) => p.textContent), `From ${runs.length} runs of nec2c.`, row);
+    assert.deepEqual(page.errors, [], row);
+    // nothing reached beyond the page and the engine's worker made from it
+    assert.deepEqual(page.requests.filter((u) => !u.startsWith('file:') && !u.startsWith('blob:null/')), [], row);
+    await page.context().close();
+  }
+});
+
+test('the default design\'s figures, as the issue measured them from outside', async () => {
+  const page = await open();
+  const figures = await necFigures(page);
+  assert.equal(figures.impedance_re_ohm, '0.17 Ω');
+  assert.equal(figures.impedance_im_ohm, '-2623 Ω');
+  assert.equal(figures.segments, '23');
+  const limits = await page.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
+  assert.equal(limits[0], 'No antenna this size can be more than 10.2 % efficient with a 50.000 kHz bandwidth: ' +
+    'Chu\u2011McLean, for a sphere of 0.679 m around the cylinders (radiation Q at least 981, measured Q 100).');
+  assert.equal(limits[1], 'The sheet\'s 93.3 % would need a 2:1 bandwidth of at most 5.5 kHz, or an antenna 2.87 m tall.');
+  assert.equal(await page.$eval('#limits li .sheet-figure', (s) => s.textContent), 'The sheet: 93.3 %');
+  assert.match(await page.$eval('#leftOut', (p) => p.textContent), /feed line, the ground, the phasing and source coils/);
+  // read as text: the part is a named region whose figures are plain cells
+  const snapshot = await page.locator('#secondOpinion').ariaSnapshot();
+  assert.match(snapshot, /heading "Second opinion"/);
+  assert.match(snapshot, /textbox "Gap between the cylinders"/);
+  assert.match(snapshot, /rowheader "Radiation resistance".*cell "0\.17 Ω"/s);
+  await page.context().close();
+});
+
+test('the gap: typed it moves the sphere, kept in the link; refused, it says why and the diameter is used', async () => {
+  const page = await open();
+  const sphere = () => page.$eval('#limits li .sentence', (l) => l.textContent.match(/sphere of ([\d.]+) m/)?.[1]);
+  assert.equal(await sphere(), '0.679');
+  let shown = await shownCount(page);
+  await page.click('#gap');
+  await page.keyboard.type('500');
+  // √((0.6528 + 0.25)² + 0.0254²) = 0.9032
+  await waitForNext(page, shown);
+  assert.equal(await sphere(), '0.903');
+  await page.waitForFunction(() => /(^#|&)gap=500(&|$)/.test(location.hash), null, { timeout: 3000 });
+  assert.equal(await page.$eval('#gapError', (e) => e.textContent), '');
+  // reopened from the link, the same gap
+  const again = await open(await page.evaluate(() => location.hash));
+  assert.equal(await again.$eval('#gap', (g) => g.value), '500');
+  await again.context().close();
+
+  shown = await shownCount(page);
+  await page.keyboard.type('00'); // 50000 mm
+  await waitForNext(page, shown);
+  assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'The gap is refused: the gap must be 0 to 10000 mm.');
+  assert.equal(await page.$eval('#gap', (g) => g.getAttribute('aria-invalid')), 'true');
+  assert.equal(await sphere(), '0.679');
+  await page.context().close();
+});
+
+test('a deck nec2c refuses is reported on the page, and the next run after an edit is unharmed', async () => {
+  const page = await open();
+  const good = await necFigures(page);
+  let shown = await shownCount(page);
+  await page.evaluate(() => { window.refuse = true; });
+  // the gap it followed, typed: the same design, in one edit
+  await page.fill('#gap', '50.8');
+  await waitForNext(page, shown);
+  assert.equal(await page.$eval('#necStatus', (p) => p.textContent),
+    'No NEC\u20112 figures: nec2c stopped with exit status 255: GEOMETRY DATA CARD ERROR.');
+  assert.ok(Object.values(await necFigures(page)).every((t) => !/^-?\d/.test(t) || t === '23'), 'no figure shown');
+  shown = await shownCount(page);
+  await page.evaluate(() => { window.refuse = false; });
+  await page.fill('#gap', '50.80');
+  await waitForNext(page, shown);
+  assert.deepEqual(await necFigures(page), good);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('while typing the part is marked as not current, and follows once typing pauses', async () => {
+  const page = await open();
+  const shown = await shownCount(page);
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  // the marks as the task after the edit's own finds them, well within the pause
+  await page.evaluate(() => {
+    document.getElementById('nioFaktor').addEventListener('input', () => setTimeout(() => {
+      const s = document.getElementById('secondOpinion');
+      window.marked ??= {
+        stale: s.classList.contains('stale'), busy: s.getAttribute('aria-busy'),
+        note: !document.getElementById('opinionStale').hidden,
+        struck: getComputedStyle(s.querySelector('#limits .sentence')).textDecorationLine,
+      };
+    }, 0));
+  });
+  await page.keyboard.type('1');
+  const marked = await page.evaluate(() => window.marked);
+  assert.deepEqual(marked, { stale: true, busy: 'true', note: true, struck: 'line-through' });
+  await page.keyboard.type('0');
+  await waitForNext(page, shown);
+  assert.equal(await page.$eval('#secondOpinion', (s) => s.classList.contains('stale')), false);
+  // ratio 10: cylinders of 508.0 mm, h = 2 × 508.0 + 50.8 = 1066.8 mm
+  assert.match(await page.$eval('#limits', (l) => l.textContent), /A short dipole 1\.07 m long/);
+  await page.context().close();
+});
+
+test('the deck downloads under a name with the frequency, the bytes the engine ran and nec2c accepts', async (t) => {
+  const page = await open('#nioFreq=14%2C2');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#downloadDeck')]);
+  assert.equal(download.suggestedFilename(), 'dorvane-14,2MHz.nec');
+  const bytes = readFileSync(await download.path(), 'utf8');
+  // the design's deck is the first the model asks the engine for
+  assert.equal(bytes, (await page.evaluate(() => window.necRuns))[0].deck);
+  const run = native(bytes);
+  assert.equal(run.status, 0);
+  assert.doesNotMatch(run.output, /WARNING|ERROR/);
+  assert.match(bytes, /^CM .*nioFreq 14,2/m);
+  await page.context().close();
+  // the report tool's --nec, where this build has it
+  const tool = spawnSync(sheetTool, ['--nec', 'nioFreq=14,2'], { encoding: 'utf8' });
+  if (tool.status !== 0 || !tool.stdout.startsWith('CM')) {
+    t.skip(`${sheetTool} has no --nec`);
+    return;
+  }
+  assert.equal(bytes, tool.stdout);
+});
+
+test('printed straight after an edit, the second opinion is for the fields as they stand', async () => {
+  const page = await open();
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  await page.keyboard.type('10');
+  const printed = await page.evaluate(() => {
+    window.dispatchEvent(new Event('beforeprint'));
+    const s = document.getElementById('secondOpinion');
+    return { busy: s.getAttribute('aria-busy'), stale: s.classList.contains('stale'),
+      limits: document.getElementById('limits').textContent, status: document.getElementById('necStatus').textContent };
+  });
+  assert.equal(printed.busy, 'false');
+  assert.equal(printed.stale, false);
+  assert.match(printed.limits, /A short dipole 1\.07 m long/);
+  assert.match(printed.status, /^From \d+ runs of nec2c\.$/);
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.$eval('#secondOpinion', (s) => s.getClientRects().length > 0), true);
+  assert.equal(await page.$eval('#downloadDeck', (b) => b.getClientRects().length), 0);
+  writeFileSync(`${shots}second-opinion-printed.pdf`, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('screenshots of the second opinion at 360 and 1280 pixels', async () => {
+  for (const width of [360, 1280]) {
+    const page = await open('', width);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), `nothing wider than ${width}`);
+    await page.$eval('#secondOpinion', (s) => s.scrollIntoView());
+    await page.locator('#secondOpinion').screenshot({ path: `${shots}second-opinion-${width}.png` });
+    await page.context().close();
+  }
+});
