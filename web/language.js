@@ -246,6 +246,14 @@ window.dorvaneLanguage = (() => {
     if (fromLink()) page.link.get(linkName);
     buildHelp(page);
     followSection();
+    // The printed date in the language's own words (the sheet's script writes
+    // English months; its listener ran first).
+    if (code !== 'en') {
+      window.addEventListener('beforeprint', () => {
+        const time = document.getElementById('printDate');
+        time.textContent = new Date(`${time.dateTime}T12:00`).toLocaleDateString(code, { dateStyle: 'long' });
+      });
+    }
   }, { once: true });
 
   return {
