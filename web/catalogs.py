@@ -37,7 +37,9 @@ def read_po(path):
     def flush():
         if current.get('msgid'):
             entries.append((current.get('msgctxt'), current['msgid'], current.get('msgstr', '')))
-    for number, line in enumerate(open(path, encoding='utf-8'), 1):
+    with open(path, encoding='utf-8') as f:
+        lines = f.readlines()
+    for number, line in enumerate(lines, 1):
         line = line.strip()
         if not line or line.startswith('#'):
             continue

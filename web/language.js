@@ -24,6 +24,8 @@ window.dorvaneLanguage = (() => {
     return 'en';
   }
   const code = chosen();
+  // The sheet's script rewrites the address as it opens the design.
+  const linked = fromLink();
   const language = catalogs[code];
   const messages = language.messages;
   const mark = language.decimal;
@@ -43,7 +45,7 @@ window.dorvaneLanguage = (() => {
 
   // A number in running text: after a space or bracket, before one or the
   // sentence's end. Links and names keep their points.
-  const numberInText = /(^|[\s(])(-?\d+)\.(\d+)(?=$|[\s),;:%]|\.(?:\s|$))/g;
+  const numberInText = /(^|[\s(–])(-?\d+)\.(\d+)(?=$|[\s),;:%–]|\.(?:\s|$))/g;
   const numbersShown = (text) => (mark === '.' ? text : text.replace(numberInText, `$1$2${mark}$3`));
 
   function translated(text) {
@@ -76,8 +78,9 @@ window.dorvaneLanguage = (() => {
       if (n.nodeType === Node.TEXT_NODE) {
         const text = n.data.trim();
         if (!text || n.parentElement?.closest('script, style')) continue;
-        const shown = t(text);
-        if (shown !== text) n.data = n.data.replace(text, shown);
+        // a caption with the window's spaces around it is a message of its own
+        const shown = messages[n.data] ?? t(text);
+        if (shown !== text && shown !== n.data) n.data = messages[n.data] ? shown : n.data.replace(text, shown);
       } else {
         for (const a of attributes) {
           const value = n.getAttribute(a);
@@ -189,10 +192,14 @@ window.dorvaneLanguage = (() => {
     const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn,
       formulasNote] = guide.captions.map(t);
     const list = element('dl');
+    // What each field is described by: read with the field, shown in the
+    // guide and, while the field has the focus, under the status line.
+    const descriptions = element('div', { hidden: '' });
     for (const input of document.querySelectorAll('#sheet input[data-index]')) {
       const id = `help_${input.id}`;
       const text = helpText(+input.dataset.index);
-      list.append(element('dt', {}, input.getAttribute('aria-label')), element('dd', { id }, text));
+      list.append(element('dt', {}, input.getAttribute('aria-label')), element('dd', {}, text));
+      descriptions.append(element('span', { id }, text));
       input.dataset.help = id;
       input.setAttribute('aria-describedby', [input.getAttribute('aria-describedby'), id].filter(Boolean).join(' '));
       input.addEventListener('focus', () => {
@@ -202,25 +209,22 @@ window.dorvaneLanguage = (() => {
       input.addEventListener('blur', () => { focusHelp.hidden = true; });
     }
     const steps = element('ol', {}, ...guide.steps.map((s) => element('li', {}, t(s))));
-    const table = element('table', { id: 'formulas' },
-      element('thead', {}, element('tr', {},
-        element('th', { scope: 'col' }, resultColumn), element('th', { scope: 'col' }, formulaColumn),
-        element('th', { scope: 'col' }, unitColumn))),
-      element('tbody', {}, ...guide.formulas.map((f) => element('tr', {},
-        element('th', { scope: 'row' }, t(f.result)), element('td', {}, numbersShown(f.formula)),
-        element('td', {}, f.unit)))));
+    // A list rather than a table: a long formula wraps on a phone.
+    const table = element('dl', { id: 'formulas', 'aria-label': `${resultColumn}, ${formulaColumn}, ${unitColumn}` },
+      ...guide.formulas.flatMap((f) => [element('dt', {}, t(f.result)),
+        element('dd', {}, numbersShown(f.formula), f.unit ? ` (${unitColumn}: ${f.unit})` : '')]));
     const print = element('button', { type: 'button', id: 'printHelp' }, t('Print the help'));
     const details = element('details', { id: 'help' },
       element('summary', {}, title),
       element('h2', {}, stepsTitle), steps,
       element('h2', {}, fieldsTitle), list,
       element('h2', {}, formulasTitle), element('p', {}, formulasNote),
-      element('div', { class: 'scroller' }, table), print);
+      table, print);
     print.addEventListener('click', () => {
       details.open = true;
       window.print();
     });
-    document.querySelector('main').append(details);
+    document.querySelector('main').append(details, descriptions);
   }
 
   // ---- the section under the sheet --------------------------------------------
@@ -243,7 +247,10 @@ window.dorvaneLanguage = (() => {
   document.addEventListener('dorvane:ready', () => {
     const page = window.dorvanePage;
     // A link's choice stays in the link and is never reported as ignored.
-    if (fromLink()) page.link.get(linkName);
+    if (linked) {
+      page.link.get(linkName);
+      page.link.set(linkName, linked);
+    }
     buildHelp(page);
     followSection();
     // The printed date in the language's own words (the sheet's script writes
