@@ -96,7 +96,7 @@ test('the browser\'s languages choose the page\'s; the chooser changes it and th
   assert.equal(await page.$eval('#GroupBox1 legend', (l) => l.textContent), 'Zylinder – Maße in mm');
   assert.equal(await page.$eval('#language', (s) => s.value), 'de');
   // a link's language is its own entry, not an ignored one
-  assert.equal(await page.$eval('#linkNotice', (n) => n.hidden), true);
+  assert.doesNotMatch(await page.$eval('#linkNotice', (n) => n.textContent), /lang/);
   assert.equal(await page.title(), 'Dorvane · 7,100 MHz · 50,80 mm');
   await page.context().close();
 });
