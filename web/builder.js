@@ -270,7 +270,7 @@
           y: logY ? { distr: 3, log: 10 } : {},
         },
         axes: [
-          { ...axis, label: 'band, on a log frequency scale', labelSize: fontPx() * 1.2,
+          { ...axis, label: (window.dorvaneLanguage?.t ?? String)('band, on a log frequency scale'), labelSize: fontPx() * 1.2,
             // every band's tick kept, not only the log scale's round ones
             splits: () => bandSpans.map((b) => b.centre), filter: (u, splits) => splits, values: bandTicks },
           { ...axis, size: fontPx() * 4 },

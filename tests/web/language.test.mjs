@@ -1,11 +1,11 @@
 // The page in every language of its catalogs, in Debian's chromium: the same
 // design typed in English and in German gives the same model texts; the
 // chooser and the link carry the language; each field's explanation and each
-// fault's plain line reach the accessibility tree; and the layout checks of
-// layout.test.mjs hold in every language at every width, zoom and text size.
+// fault's plain line reach the accessibility tree. (language-layout.test.mjs
+// runs the layout checks in each language.)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { launch, pageUrl } from './browser.mjs';
 
 const languages = ['en', 'de', 'fr', 'es', 'it', 'pl', 'ja'];
@@ -111,15 +111,20 @@ async function descriptionOf(page, selector) {
   return { name: node.name?.value ?? '', description: node.description?.value ?? '' };
 }
 
+let englishTexts = null;
+async function englishHelp() {
+  if (!englishTexts) {
+    const en = await open({ lang: 'en' });
+    englishTexts = await en.$$eval('#help dd', (dds) => dds.map((d) => d.textContent));
+    await en.context().close();
+  }
+  return englishTexts;
+}
+
 for (const lang of languages) {
   test(`${lang}: every field is described, a fault has its plain line, the guide is one click away`, async () => {
     const page = await open({ lang });
-    const english = lang === 'en' ? null : await (async () => {
-      const en = await open({ lang: 'en' });
-      const texts = await en.$$eval('#help dd', (dds) => dds.map((d) => d.textContent));
-      await en.context().close();
-      return texts;
-    })();
+    const english = lang === 'en' ? null : await englishHelp();
     const ids = await page.$$eval('#sheet input[data-index]', (is) => is.map((i) => i.id));
     assert.equal(ids.length, 16);
     const texts = [];
@@ -149,45 +154,6 @@ for (const lang of languages) {
     assert.equal(await page.$$eval('#formulas dt', (dt) => dt.length), 18);
     assert.deepEqual(page.errors, []);
     await page.context().close();
-  });
-}
-
-// The layout checks of layout.test.mjs, taken from its source as they stand:
-// one function run in the page.
-const layoutSource = (() => {
-  const source = readFileSync(new URL('./layout.test.mjs', import.meta.url), 'utf8');
-  const start = source.indexOf('function layoutFaults()');
-  let depth = 0, end = source.indexOf('{', start);
-  for (; end < source.length; ++end) {
-    if (source[end] === '{') ++depth;
-    else if (source[end] === '}' && --depth === 0) break;
-  }
-  return source.slice(start, end + 1);
-})();
-
-const widths = (from) => [...Array(Math.floor((2560 - from) / 40) + 1).keys()].map((k) => from + 40 * k);
-const settings = [
-  { name: '100 % zoom, 16 px text', zoom: 1, fontSize: 16, from: 320 },
-  { name: '200 % zoom, 16 px text', zoom: 2, fontSize: 16, from: 640 },
-  { name: '100 % zoom, 24 px text', zoom: 1, fontSize: 24, from: 320 },
-];
-
-for (const lang of languages.filter((l) => l !== 'en')) {
-  test(`${lang}: nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px`, async () => {
-    const broken = [];
-    for (const setting of settings) {
-      const page = await open({ lang, width: setting.from, zoom: setting.zoom, fontSize: setting.fontSize });
-      await page.click('#help > summary');
-      for (const width of widths(setting.from)) {
-        await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
-        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-        const faults = await page.evaluate(`(${layoutSource})()`);
-        if (faults.length) broken.push(`${setting.name}, ${width} px: ${faults.slice(0, 3).join('; ')}${faults.length > 3 ? ` and ${faults.length - 3} more` : ''}`);
-      }
-      assert.deepEqual(page.errors, []);
-      await page.context().close();
-    }
-    assert.deepEqual(broken, []);
   });
 }
 
