@@ -5,4 +5,4 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool fonts-dejavu-core clang-14 libcla
     dpkg-dev desktop-file-utils appstream clang-format dbus at-spi2-core python3-pyatspi
     openbox x11-utils)
 WEB_PACKAGES=(cmake make python3 emscripten)
-WEB_TEST_PACKAGES=(nodejs chromium)
+WEB_TEST_PACKAGES=(nodejs chromium fonts-ipafont-gothic)

@@ -124,7 +124,7 @@ window.dorvaneLanguage = (() => {
   chooserLabel.textContent = t('Language');
   const chooserBox = document.createElement('span');
   chooserBox.id = 'languageChoice';
-  chooserBox.append(chooserLabel, chooser);
+  chooserBox.append(chooserLabel, ' ', chooser);
   actions.append(chooserBox);
   chooser.addEventListener('change', () => {
     const page = window.dorvanePage;
