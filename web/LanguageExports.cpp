@@ -42,6 +42,9 @@ void appendFieldHelp(std::string& json, Field field) {
     appendJsonString(json, sourceWords(help.source));
     json += ",\"unit\":";
     appendJsonString(json, help.unit);
+    // the unit's sentence, with %s for the unit where there is one
+    json += ",\"unitSentence\":";
+    appendJsonString(json, help.unit.empty() ? noUnitWords : unitPattern);
     json += '}';
 }
 
@@ -81,11 +84,26 @@ EMSCRIPTEN_KEEPALIVE const char* dv_texts() {
     return out.c_str();
 }
 
-// A field's explanation in its three parts: {"what","source","unit"}.
+// A field's explanation in its three parts: {"what","source","unit","unitSentence"}.
 EMSCRIPTEN_KEEPALIVE const char* dv_field_help(int i) {
     out.clear();
     if (i >= 0 && i < fieldCount)
         appendFieldHelp(out, static_cast<Field>(i));
+    return out.c_str();
+}
+
+// The status line's shapes, by the part they add: {"whileEditing","onLeaving",
+// "onOpening","notCalculated"}.
+EMSCRIPTEN_KEEPALIVE const char* dv_status_patterns() {
+    out = "{\"whileEditing\":";
+    appendJsonString(out, StatusPatterns::whileEditing);
+    out += ",\"onLeaving\":";
+    appendJsonString(out, StatusPatterns::onLeaving);
+    out += ",\"onOpening\":";
+    appendJsonString(out, StatusPatterns::onOpening);
+    out += ",\"notCalculated\":";
+    appendJsonString(out, StatusPatterns::notCalculated);
+    out += '}';
     return out.c_str();
 }
 

@@ -67,9 +67,6 @@ window.dorvaneLanguage = (() => {
   }
   const t = code === 'en' ? (text) => text : (text) => translated(String(text));
 
-  // Elements and attributes of the markup keep their English, so a text is
-  // always translated from the model's words.
-  const english = new WeakMap();
   const attributes = ['aria-label', 'title'];
   function translateTree(root) {
     if (code === 'en') return;
@@ -85,8 +82,6 @@ window.dorvaneLanguage = (() => {
         for (const a of attributes) {
           const value = n.getAttribute(a);
           if (!value) continue;
-          if (!english.has(n)) english.set(n, {});
-          english.get(n)[a] ??= value;
           const shown = t(value);
           if (shown !== value) n.setAttribute(a, shown);
         }
@@ -152,13 +147,18 @@ window.dorvaneLanguage = (() => {
   advice.after(focusHelp);
 
   // The report's shapes, from the model: reported text, then where.
-  const shapes = ['%s While editing %s.', '%s On leaving %s.', '%s On opening the design.']
-    .map((p) => new RegExp(`^${p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%s/g, '(.+?)')}$`, 's'));
-  const notCalculated = / Not calculated: .+, and the results after it\.$/s;
+  const asExpression = (pattern) =>
+    new RegExp(`^${pattern.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%s/g, '(.+?)')}$`, 's');
+  let shapes = null, notCalculated = null;
   function showAdvice(status) {
     let line = '';
     if (M && status) {
-      const where = status.replace(notCalculated, '');
+      if (!shapes) {
+        const p = JSON.parse(str(M._dv_status_patterns()));
+        shapes = [p.whileEditing, p.onLeaving, p.onOpening].map(asExpression);
+        notCalculated = asExpression(p.notCalculated);
+      }
+      const where = notCalculated.exec(status)?.[1] ?? status;
       for (const shape of shapes) {
         const m = shape.exec(where);
         if (!m) continue;
@@ -173,7 +173,7 @@ window.dorvaneLanguage = (() => {
 
   function helpText(i) {
     const help = JSON.parse(str(M._dv_field_help(i)));
-    const unit = help.unit ? fill(t('Unit: %s.'), [t(help.unit)]) : t('No unit: a ratio.');
+    const unit = fill(t(help.unitSentence), [t(help.unit)]);
     return [t(help.what), t(help.source), unit].join(language.sentence);
   }
 
