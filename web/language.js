@@ -31,7 +31,7 @@ window.dorvaneLanguage = (() => {
   const mark = language.decimal;
 
   // Patterns (%s or %1$s for their parts) as expressions, longest first, so
-  // the most specific shape of a text is tried before a shorter one.
+  // the longest shape that fits a text is tried before a shorter one.
   const patterns = Object.keys(messages).filter((m) => m.includes('%s'))
     .sort((a, b) => b.length - a.length)
     .map((m) => ({
