@@ -44,6 +44,13 @@ const layoutSource = (() => {
   return source.slice(start, end + 1);
 })();
 
+// The checks take a word to be what lies between spaces. Japanese has no
+// spaces: the browser breaks its lines between characters, by its own rules
+// for the script, so a Japanese run over two lines is not a broken word.
+// Every other check holds for it.
+const lineBreakBetweenCharacters = (fault) =>
+  /[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]/.test(fault.match(/"([^"]*)" broken$/)?.[1] ?? '');
+
 const widths = (from) => [...Array(Math.floor((2560 - from) / 40) + 1).keys()].map((k) => from + 40 * k);
 const settings = [
   { name: '100 % zoom, 16 px text', zoom: 1, fontSize: 16, from: 320 },
@@ -71,7 +78,7 @@ for (const setting of settings) {
     for (const width of widths(setting.from)) {
       await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-      const faults = await page.evaluate(`(${layoutSource})()`);
+      const faults = (await page.evaluate(`(${layoutSource})()`)).filter((f) => !lineBreakBetweenCharacters(f));
       if (faults.length) broken.push(`${width} px: ${faults.slice(0, 3).join('; ')}${faults.length > 3 ? ` and ${faults.length - 3} more` : ''}`);
     }
     assert.deepEqual(page.errors, []);
