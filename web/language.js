@@ -214,14 +214,17 @@ window.dorvaneLanguage = (() => {
       ...guide.formulas.flatMap((f) => [element('dt', {}, t(f.result)),
         element('dd', {}, numbersShown(f.formula), f.unit ? ` (${unitColumn}: ${f.unit})` : '')]));
     const print = element('button', { type: 'button', id: 'printHelp' }, t('Print the help'));
-    const details = element('details', { id: 'help' },
-      element('summary', {}, title),
+    // Hidden while closed as well: a closed disclosure's content keeps its boxes.
+    const body = element('div', { hidden: '' },
       element('h2', {}, stepsTitle), steps,
       element('h2', {}, fieldsTitle), list,
       element('h2', {}, formulasTitle), element('p', {}, formulasNote),
       table, print);
+    const details = element('details', { id: 'help' }, element('summary', {}, title), body);
+    details.addEventListener('toggle', () => { body.hidden = !details.open; });
     print.addEventListener('click', () => {
       details.open = true;
+      body.hidden = false;
       window.print();
     });
     document.querySelector('main').append(details, descriptions);
