@@ -140,7 +140,8 @@ window.dorvaneLanguage = (() => {
   advice.hidden = true;
   document.getElementById('status').after(advice);
   // The focused field's explanation, under the status line: it never covers
-  // the field being typed into.
+  // the field being typed into. It stays when the field is left, so nothing
+  // under the pointer moves between a press and its click.
   const focusHelp = document.createElement('p');
   focusHelp.id = 'fieldHelp';
   focusHelp.hidden = true;
@@ -206,7 +207,6 @@ window.dorvaneLanguage = (() => {
         focusHelp.textContent = text;
         focusHelp.hidden = false;
       });
-      input.addEventListener('blur', () => { focusHelp.hidden = true; });
     }
     const steps = element('ol', {}, ...guide.steps.map((s) => element('li', {}, t(s))));
     // A list rather than a table: a long formula wraps on a phone.

@@ -150,6 +150,7 @@ for (const lang of languages) {
     assert.ok(description.includes(advice) && description.includes(status), `field read with the fault and its line: ${description}`);
     // the guide: a disclosure, opened by a click
     await page.click('#help > summary');
+    await page.waitForSelector('#help ol li', { state: 'visible' });
     assert.equal(await page.$$eval('#help ol li', (li) => li.filter((l) => l.getBoundingClientRect().height > 0).length), 6);
     assert.equal(await page.$$eval('#formulas dt', (dt) => dt.length), 18);
     assert.deepEqual(page.errors, []);
