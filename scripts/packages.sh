@@ -7,4 +7,4 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool fonts-dejavu-core clang-14 libcla
 # What the programs run: the report tool's second opinion starts nec2c.
 RUN_PACKAGES=(nec2c)
 WEB_PACKAGES=(cmake make python3 emscripten libfmt-dev zopfli)
-WEB_TEST_PACKAGES=(nodejs chromium poppler-utils nec2c)
+WEB_TEST_PACKAGES=(nodejs chromium poppler-utils nec2c fonts-ipafont-gothic)

@@ -409,7 +409,7 @@
         // The log scales' own ticks, 1 to 9 in each decade, labelled as
         // densely as their room allows.
         axes: [
-          { ...axis, label: 'MHz, on a log scale; the bands are shaded and named above', labelSize: fontPx() * 1.2,
+          { ...axis, label: (window.dorvaneLanguage?.t ?? String)('MHz, on a log scale; the bands are shaded and named above'), labelSize: fontPx() * 1.2,
             space: xSpace, splits: logSplits, filter: logFilter(xSpace), values: axisFigures(chart, 'xFigures') },
           { ...axis, size: fontPx() * 4, space: ySpace, values: axisFigures(chart, 'yFigures'),
             ...(logY ? { splits: logSplits, filter: logFilter(ySpace) } : {}) },

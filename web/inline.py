@@ -26,6 +26,9 @@ import tempfile
 
 from prefill import prefilled
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalogs  # noqa: E402  (beside this script)
+
 page_html, css, boot, js, model, out = sys.argv[1:7]
 # The section under the sheet and the chart library it draws with.
 builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
@@ -163,6 +166,8 @@ parts = {
     '/*@MODEL@*/': model_glue,
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
+    # the catalogs and the script that shows the page in the reader's language
+    '/*@LANGUAGE@*/': catalogs.page_script(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'language.js')),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},

@@ -43,6 +43,9 @@
       owned.forEach((at) => M._free(at));
     }
   }
+  // Shown in the reader's language and decimal mark (language.js); the
+  // model keeps English and the point.
+  const L = window.dorvaneLanguage ?? { number: (s) => s, typed: (s) => s, status: (s) => s, t: (s) => s, title: (s) => s };
   const shared = JSON.parse(sheet.dataset.page);
   const Edit = shared.edits;
   const stateNames = shared.stateNames; // by the model's state codes, current first
@@ -90,6 +93,7 @@
   }
   function showLabelText(i, text) {
     const label = labels[i];
+    text = L.number(text);
     const shown = label.limit !== undefined && widthOf(text) > label.limit ? shared.overflowText : text;
     if (label.shown !== shown) label.node.data = label.shown = shown;
   }
@@ -104,6 +108,7 @@
   }
 
   function showFieldText(i, text) {
+    text = L.number(text);
     const input = fields[i].input;
     if (input.value !== text) input.value = text;
   }
@@ -134,7 +139,8 @@
     if (invalid >= 0) {
       const f = fields[invalid];
       f.input.removeAttribute('aria-invalid');
-      f.input.removeAttribute('aria-describedby');
+      if (f.input.dataset.help) f.input.setAttribute('aria-describedby', f.input.dataset.help);
+      else f.input.removeAttribute('aria-describedby');
       f.input.classList.remove('invalid');
       f.caption?.classList.remove('invalid');
     }
@@ -142,13 +148,14 @@
     if (i >= 0) {
       const f = fields[i];
       f.input.setAttribute('aria-invalid', 'true');
-      f.input.setAttribute('aria-describedby', 'status');
+      f.input.setAttribute('aria-describedby', `status advice ${f.input.dataset.help ?? ''}`.trim());
       f.input.classList.add('invalid');
       f.caption?.classList.add('invalid');
     }
   }
   function showStatus(text) {
     // The same text again is not announced again.
+    text = L.status(text);
     if (status.textContent !== text) status.textContent = text;
   }
   // The page's own reports go through the model's bookkeeping of the line.
@@ -208,7 +215,7 @@
   const summaryPause = 1000;
   const summaryDue = afterPause(summaryPause, () => {
     const text = str(M._dv_take_summary());
-    if (text) summary.textContent = text;
+    if (text) summary.textContent = L.t(text);
   }).due;
 
   // The page's own link entries beside the sixteen fields (the power, other
@@ -229,7 +236,7 @@
     } catch {
       location.replace(`#${fragment}`);
     }
-    document.title = str(M._dv_title());
+    document.title = L.title(str(M._dv_title()));
   }
 
   // Rewriting the address costs the browser a few milliseconds, more than a
@@ -254,7 +261,7 @@
   const linkNotice = document.getElementById('linkNotice');
   function showLinkNotice() {
     for (const name of claimed) claim(name);
-    const text = str(M._dv_link_notice());
+    const text = L.t(str(M._dv_link_notice()));
     linkNotice.hidden = !text;
     // A line each, cut with an ellipsis where the screen is narrower; the
     // whole text stays for a screen reader.
@@ -271,7 +278,7 @@
     fields.forEach((_, i) => showField(i));
     showAllLabels();
     M._dv_take_summary(); // nothing to read out: the whole sheet is new
-    document.title = str(M._dv_title());
+    document.title = L.title(str(M._dv_title()));
   }
   function openDesign() {
     openFragment(location.hash.slice(1));
@@ -361,6 +368,7 @@
   // out at once) and edit returns true.
   function edit(i, kind, text = '', native = null, nativeCaret = -1) {
     const input = fields[i].input;
+    text = L.typed(text);
     const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
     const caret = input.selectionDirection === 'backward' ? start : end;
     const before = openStep?.i === i ? null : input.value;
@@ -368,7 +376,7 @@
     const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
     const byBrowser = changed && native !== null && selEnd === selStart && newCaret === nativeCaret &&
-      fieldText(i) === native;
+      L.number(fieldText(i)) === native;
     if (!byBrowser) {
       // The edited field and its caret first, before the labels change.
       showField(i);
@@ -476,9 +484,9 @@
     // whole text through the rules, or put the model's text back.
     input.addEventListener('input', (e) => {
       if (e.isComposing || composing) return;
-      if (input.value !== fieldText(i)) {
+      if (input.value !== L.number(fieldText(i))) {
         const text = input.value;
-        input.value = fieldText(i);
+        showField(i);
         input.setSelectionRange(0, input.value.length);
         edit(i, Edit.replaceAll, text);
       }

@@ -1,0 +1,106 @@
+#include "model/editing/FaultAdvice.h"
+
+#include "model/numbers/FloatingPointFault.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/FieldCoupling.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace dorvane {
+namespace {
+
+// A division by zero comes from a field that is empty or zero; which one the
+// builder just changed says what to type. The mm and inch fields of a length
+// share their line.
+struct ZeroAdvice {
+    Field field;
+    std::string_view advice;
+};
+
+constexpr const char* cylinderZero =
+    "The cylinder diameter is empty or zero: type the cylinders' outer diameter.";
+constexpr const char* tuningCoilZero =
+    "The coil diameter is empty or zero: type the diameter of the tuning coil's form.";
+constexpr const char* wireZero =
+    "The wire diameter is empty or zero: type the diameter of the tuning coil's wire.";
+constexpr const char* spacingZero =
+    "The spacing is empty or zero: type the winding pitch, at least the wire diameter.";
+constexpr const char* phasingZero =
+    "The coil diameter is empty or zero: type the diameter of the phasing coil's form.";
+constexpr const char* sourceZero =
+    "The coil diameter is empty or zero: type the diameter of the source coil's form.";
+
+constexpr ZeroAdvice zeroAdvice[] = {
+    {Field::nioFaktor,
+     "The length to diameter ratio is empty or zero: type how many times longer a cylinder is "
+     "than wide."},
+    {Field::nioCylDia, cylinderZero},
+    {Field::nioCylDiaIn, cylinderZero},
+    {Field::nioFreq, "The frequency is empty or zero: type the operating frequency in MHz."},
+    {Field::nioTuneCoilDia, tuningCoilZero},
+    {Field::nioTuneCoilDiaIn, tuningCoilZero},
+    {Field::nWireDia, wireZero},
+    {Field::nioWireDiaIn, wireZero},
+    {Field::nSpacing, spacingZero},
+    {Field::nioSpacingIn, spacingZero},
+    {Field::nioPhasingCoilDia, phasingZero},
+    {Field::nioPhasingCoilDiaIn, phasingZero},
+    {Field::nioSourceCoilC,
+     "The reactance is empty or zero: type the reactance measured where the antenna shows 50 "
+     "ohms."},
+    {Field::nioSourceCoilDia, sourceZero},
+    {Field::nioSourceCoilDiaIn, sourceZero},
+    {Field::nioMeasBW,
+     "The measured band width is empty or zero: type the 2:1 SWR bandwidth of the finished "
+     "antenna in kHz."},
+};
+static_assert(std::size(zeroAdvice) == fieldCount, "a line for every field");
+
+constexpr const char* zeroAtStart =
+    "A field is empty or zero: type a value into each empty field, starting with the first.";
+constexpr const char* invalidAdvice =
+    "These values make no real coil: check that every diameter is positive and the wire is "
+    "thinner than the cylinder.";
+constexpr const char* overflowAdvice =
+    "A result is too large to hold: type a value nearer the usual range into this field.";
+constexpr const char* wireSpacingAdvice =
+    "Choose a thinner wire or a larger spacing: the turns of wire must not overlap.";
+
+bool holds(std::string_view reported, std::string_view text) {
+    return reported.find(text) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string_view faultAdvice(std::string_view reported, std::optional<Field> field) {
+    using Kind = FloatingPointFault::Kind;
+    if (holds(reported, FloatingPointFault::message(Kind::DivisionByZero))) {
+        if (!field)
+            return zeroAtStart;
+        return std::find_if(std::begin(zeroAdvice), std::end(zeroAdvice),
+                            [&](const ZeroAdvice& z) { return z.field == *field; })
+            ->advice;
+    }
+    if (holds(reported, FloatingPointFault::message(Kind::InvalidOperation)))
+        return invalidAdvice;
+    if (holds(reported, FloatingPointFault::message(Kind::Overflow)))
+        return overflowAdvice;
+    if (holds(reported, wireOverPitchMessage) || holds(reported, wireExitMessage) ||
+        holds(reported, spacingExitMessage))
+        return wireSpacingAdvice;
+    return {};
+}
+
+std::vector<std::string_view> allFaultAdvice() {
+    std::vector<std::string_view> all;
+    for (const auto& z : zeroAdvice)
+        if (std::find(all.begin(), all.end(), z.advice) == all.end())
+            all.push_back(z.advice);
+    for (std::string_view a : {zeroAtStart, invalidAdvice, overflowAdvice, wireSpacingAdvice})
+        all.push_back(a);
+    return all;
+}
+
+} // namespace dorvane

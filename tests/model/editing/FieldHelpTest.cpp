@@ -1,0 +1,123 @@
+// The help a front end shows for each field and the plain line it adds under
+// a report.
+#include "model/editing/FieldHelp.h"
+#include "model/editing/FaultAdvice.h"
+#include "model/editing/PageTexts.h"
+#include "model/editing/StatusPatterns.h"
+#include "model/numbers/FloatingPointFault.h"
+#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/FieldCoupling.h"
+#include "model/sheet/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+using namespace dorvane;
+
+TEST(FieldHelp, EveryFieldSaysWhatItIsWhereItComesFromAndItsUnit) {
+    for (const auto& f : fieldLayouts) {
+        const FieldHelp help = fieldHelp(f.field);
+        EXPECT_GT(help.what.size(), 20u) << f.leftText;
+        // the unit the window shows beside the field
+        EXPECT_EQ(help.unit, std::string_view(f.rightText)) << f.leftText;
+    }
+}
+
+TEST(FieldHelp, TextsJoinTheThreeParts) {
+    const struct {
+        const char* row;
+        Field field;
+        std::string expected;
+    } rows[] = {
+        {"chosen", Field::nioFreq,
+         "The operating frequency the antenna is tuned to. Chosen by you. Unit: MHz."},
+        {"measured", Field::nioSourceCoilC,
+         "The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
+         "source coil is calculated from it. Measured on the finished antenna with an antenna "
+         "analyser. Unit: ohm."},
+        // the inch twin of a length says the other field follows
+        {"twin", Field::nioWireDiaIn,
+         "The diameter of the tuning coil's wire; it must not exceed the spacing. Chosen by you, "
+         "in this unit or the other: the twin field follows. Unit: inch."},
+        // a ratio has no unit to name
+        {"ratio", Field::nioFaktor,
+         "How many times longer each cylinder is than its diameter. Chosen by you. No unit: a "
+         "ratio."},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(fieldHelpText(r.field), r.expected) << r.row;
+}
+
+TEST(FieldHelp, OnlyTheTwoAnalyserReadingsAreMeasured) {
+    std::set<Field> measured;
+    for (const auto& e : fieldEntries)
+        if (fieldHelp(e.field).source == HelpSource::measured)
+            measured.insert(e.field);
+    EXPECT_EQ(measured, (std::set<Field>{Field::nioSourceCoilC, Field::nioMeasBW}));
+}
+
+TEST(FaultAdvice, EachReportGetsItsLine) {
+    using Kind = FloatingPointFault::Kind;
+    const std::string zero = FloatingPointFault(Kind::DivisionByZero).boxText();
+    const struct {
+        const char* row;
+        std::string reported;
+        std::optional<Field> field;
+        std::string_view expected;
+    } rows[] = {
+        {"zero-frequency", zero, Field::nioFreq,
+         "The frequency is empty or zero: type the operating frequency in MHz."},
+        // the inch field shares the millimetre field's line
+        {"zero-inch-twin", zero, Field::nioCylDiaIn,
+         "The cylinder diameter is empty or zero: type the cylinders' outer diameter."},
+        {"zero-at-start", zero, std::nullopt,
+         "A field is empty or zero: type a value into each empty field, starting with the first."},
+        {"invalid", FloatingPointFault(Kind::InvalidOperation).boxText(), Field::nWireDia,
+         "These values make no real coil: check that every diameter is positive and the wire is "
+         "thinner than the cylinder."},
+        {"overflow", FloatingPointFault(Kind::Overflow).boxText(), Field::nioFreq,
+         "A result is too large to hold: type a value nearer the usual range into this field."},
+        {"wire-on-leaving", wireExitMessage, Field::nWireDia,
+         "Choose a thinner wire or a larger spacing: the turns of wire must not overlap."},
+        // a message and a fault together: the fault says what to do first
+        {"message-then-fault", std::string(wireOverPitchMessage) + " " + zero, Field::nSpacing,
+         "The spacing is empty or zero: type the winding pitch, at least the wire diameter."},
+        {"nothing-to-add", "Link copied.", std::nullopt, ""},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(faultAdvice(r.reported, r.field), r.expected) << r.row;
+}
+
+TEST(FaultAdvice, EveryFieldHasItsZeroLineAndAllAreListed) {
+    const std::string zero = FloatingPointFault(FloatingPointFault::Kind::DivisionByZero).boxText();
+    const auto all = allFaultAdvice();
+    for (const auto& e : fieldEntries) {
+        const auto line = faultAdvice(zero, e.field);
+        EXPECT_NE(line.find("empty or zero"), std::string_view::npos) << e.name;
+        EXPECT_NE(std::find(all.begin(), all.end(), line), all.end()) << e.name;
+    }
+}
+
+// The page translates the status line by these shapes: each must be what
+// statusText writes.
+TEST(StatusPatterns, MatchWhatStatusTextWrites) {
+    const auto fill = [](std::string pattern, std::initializer_list<std::string> parts) {
+        for (const auto& p : parts)
+            pattern.replace(pattern.find("%s"), 2, p);
+        return pattern;
+    };
+    const std::string reported = "Floating point division by zero.";
+    EXPECT_EQ(statusText(reported, Field::nioFreq, false, std::nullopt),
+              fill(StatusPatterns::whileEditing, {reported, spokenName(Field::nioFreq)}));
+    EXPECT_EQ(statusText(reported, Field::nWireDia, true, std::nullopt),
+              fill(StatusPatterns::onLeaving, {reported, spokenName(Field::nWireDia)}));
+    EXPECT_EQ(statusText(reported, std::nullopt, false, std::nullopt),
+              fill(StatusPatterns::onOpening, {reported}));
+    EXPECT_EQ(statusText(reported, Field::nioFreq, false, Label::nlblXc),
+              fill(StatusPatterns::notCalculated,
+                   {fill(StatusPatterns::whileEditing, {reported, spokenName(Field::nioFreq)}),
+                    spokenName(Label::nlblXc)}));
+}
