@@ -5,7 +5,8 @@ import globals from 'globals';
 
 export default [
   // what the builds write, the model's glue among it
-  { ignores: ['build*/'] },
+  // and the worker's template, which site.py fills in
+  { ignores: ['build*/', 'web/site-worker.js'] },
   js.configs.recommended,
   {
     // The page's scripts are classic scripts in one page: boot.js runs first
@@ -19,8 +20,19 @@ export default [
         DorvaneModel: 'readonly',
         // the chart library, run before the builder's script
         uPlot: 'readonly',
+        // the NEC-2 engine's factory
+        DorvaneNec2c: 'readonly',
+        // the catalogs compiled in front of language.js
+        dorvaneCatalogs: 'readonly',
+        // the engine also runs as a worker
+        WorkerGlobalScope: 'readonly',
       },
     },
+  },
+  {
+    // what boot.js inflated, for the builder's script; the runner engine.js leaves it
+    files: ['web/builder.js'],
+    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly' } },
   },
   {
     // what boot.js leaves for the page script

@@ -52,11 +52,14 @@ const size = statSync(file).size;
 // script fills, and one input whose key handler writes one output; the
 // browser's own cost of delivering a key.
 const floorFile = join(mkdtempSync(join(tmpdir(), 'dorvane-floor-')), 'floor.html');
-writeFileSync(floorFile, `<!DOCTYPE html><meta charset="utf-8"><title>floor</title>
+writeFileSync(
+  floorFile,
+  `<!DOCTYPE html><meta charset="utf-8"><title>floor</title>
 <main id="sheet" aria-busy="true"><input id="nioCylDia" value="50.80">${'<output></output>'.repeat(28)}</main>
 <script>const o = document.querySelectorAll('output'); o.forEach((e, i) => { e.id = i ? 'o' + i : 'nlblCylLen'; e.textContent = '1.0'; });
 document.getElementById('nioCylDia').addEventListener('beforeinput', (e) => { e.preventDefault(); o[0].textContent = e.data + o[0].textContent.length; });
-document.getElementById('sheet').setAttribute('aria-busy', 'false');</script>`);
+document.getElementById('sheet').setAttribute('aria-busy', 'false');</script>`,
+);
 
 // The floor for the first paint: the page's own static snapshot, its markup
 // and styles as they stand once the sheet is filled (the fields' texts as
@@ -94,17 +97,24 @@ async function loadTime(target) {
   await page.goto(target);
   const labels = await page.evaluate(() => window.__labelsFilled);
   const inFirstFrame = await page.evaluate(() => window.__inFirstFrame);
-  const paint = await page.evaluate(() => new Promise((resolve) => {
-    new PerformanceObserver((list, obs) => {
-      const first = list.getEntriesByName('first-contentful-paint')[0];
-      if (first) { obs.disconnect(); resolve(first.startTime); }
-    }).observe({ type: 'paint', buffered: true });
-  }));
+  const paint = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        new PerformanceObserver((list, obs) => {
+          const first = list.getEntriesByName('first-contentful-paint')[0];
+          if (first) {
+            obs.disconnect();
+            resolve(first.startTime);
+          }
+        }).observe({ type: 'paint', buffered: true });
+      }),
+  );
   await context.close();
   return { labels, paint, inFirstFrame };
 }
 // A design as someone would post it: every field other than the defaults.
-const sharedLink = '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.200&nioTuneCoilDia=40.00' +
+const sharedLink =
+  '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.200&nioTuneCoilDia=40.00' +
   '&nioTuneCoilDiaIn=1.575&nWireDia=1.5&nioWireDiaIn=0.0591&nSpacing=3.0&nioSpacingIn=0.1181' +
   '&nioPhasingCoilDia=30.00&nioPhasingCoilDiaIn=1.181&nioSourceCoilC=80.0&nioSourceCoilDia=25.00' +
   '&nioSourceCoilDiaIn=0.984&nioMeasBW=120.000';
@@ -112,7 +122,9 @@ const sharedLink = '#nioFaktor=10&nioCylDia=60.00&nioCylDiaIn=2.362&nioFreq=14.2
 // moment of the machine falls on both of a pair. The first round also
 // starts the browser's caches and is not counted.
 const rounds = +(process.env.ROUNDS || 15);
-const loads = [], linkLoads = [], snapshotLoads = [];
+const loads = [],
+  linkLoads = [],
+  snapshotLoads = [];
 const opinionOnly = process.env.DORVANE_BENCH === 'second-opinion';
 for (let round = 0; round <= (opinionOnly ? -1 : rounds); ++round) {
   const pair = [await loadTime(snapshotUrl), await loadTime(url), await loadTime(snapshotUrl), await loadTime(url + sharedLink)];
@@ -132,10 +144,13 @@ for (let round = 0; round <= (opinionOnly ? -1 : rounds); ++round) {
 // file.
 async function keyTimes(target) {
   const context = await browser.newContext();
-  await context.route('http://localhost:9/**', (route) => route.fulfill({
-    body: readFileSync(target), contentType: 'text/html',
-    headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
-  }));
+  await context.route('http://localhost:9/**', (route) =>
+    route.fulfill({
+      body: readFileSync(target),
+      contentType: 'text/html',
+      headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
+    }),
+  );
   const page = await context.newPage();
   await page.goto('http://localhost:9/page.html');
   await page.waitForSelector('#sheet[aria-busy=false]');
@@ -146,10 +161,23 @@ async function keyTimes(target) {
     window.__keys = [];
     window.__handler = [];
     const label = document.getElementById('nlblCylLen');
-    let start = null, handling = null;
-    window.addEventListener('keydown', (e) => { start = e.timeStamp; }, { capture: true });
+    let start = null,
+      handling = null;
+    window.addEventListener(
+      'keydown',
+      (e) => {
+        start = e.timeStamp;
+      },
+      { capture: true },
+    );
     // the first listener the edit reaches: from here on it is the page's work
-    window.addEventListener('beforeinput', () => { handling = performance.now(); }, { capture: true });
+    window.addEventListener(
+      'beforeinput',
+      () => {
+        handling = performance.now();
+      },
+      { capture: true },
+    );
     // Delivered right after the task that changed the label: the page's own
     // handlers for the key have written every label they change by then.
     new MutationObserver(() => {
@@ -178,10 +206,13 @@ const floorKeys = opinionOnly ? null : await keyTimes(floorFile);
 // against keystrokes with it idle, both in the same page.
 async function opinionTimes(target) {
   const context = await browser.newContext();
-  await context.route('http://localhost:9/**', (route) => route.fulfill({
-    body: readFileSync(target), contentType: 'text/html',
-    headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
-  }));
+  await context.route('http://localhost:9/**', (route) =>
+    route.fulfill({
+      body: readFileSync(target),
+      contentType: 'text/html',
+      headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
+    }),
+  );
   const page = await context.newPage();
   await page.goto('http://localhost:9/page.html');
   await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
@@ -209,7 +240,11 @@ async function opinionTimes(target) {
   // the floor: an idle worker asked as many times in turn
   const floor = await page.evaluate(async (n) => {
     const w = new Worker(URL.createObjectURL(new Blob(['onmessage = (e) => postMessage(e.data)'], { type: 'text/javascript' })));
-    const ask = () => new Promise((r) => { w.onmessage = r; w.postMessage(0); });
+    const ask = () =>
+      new Promise((r) => {
+        w.onmessage = r;
+        w.postMessage(0);
+      });
     await ask();
     const out = [];
     for (let k = 0; k < 40; ++k) {
@@ -226,13 +261,20 @@ async function opinionTimes(target) {
     window.__keys = [];
     const label = document.getElementById('nlblCylLen');
     let start = null;
-    window.addEventListener('keydown', (e) => { start = e.timeStamp; }, { capture: true });
+    window.addEventListener(
+      'keydown',
+      (e) => {
+        start = e.timeStamp;
+      },
+      { capture: true },
+    );
     new MutationObserver(() => {
       if (start !== null) window.__keys.push({ ms: performance.now() - start, busy: window.__necBusy });
       start = null;
     }).observe(label, { subtree: true, childList: true, characterData: true });
   });
-  const longDeck = 'CM a long wire that keeps the engine busy\nCE\nGW 1 801 0 0 -5.1 0 0 5.1 0.001\nGE 0\nEK\n' +
+  const longDeck =
+    'CM a long wire that keeps the engine busy\nCE\nGW 1 801 0 0 -5.1 0 0 5.1 0.001\nGE 0\nEK\n' +
     'EX 0 1 401 0 1 0\nFR 0 1 0 0 14.2 0\nXQ\nEN\n';
   let busyKeys = 0;
   for (let round = 0; round < 6; ++round) {
@@ -242,7 +284,9 @@ async function opinionTimes(target) {
     }
     await page.evaluate((deck) => {
       window.__necBusy = true;
-      window.__necDone = window.dorvaneNec.run(deck).then(() => { window.__necBusy = false; });
+      window.__necDone = window.dorvaneNec.run(deck).then(() => {
+        window.__necBusy = false;
+      });
     }, longDeck);
     for (let k = 0; k < 20 && (await page.evaluate(() => window.__necBusy)); ++k, ++busyKeys) {
       await page.keyboard.press(k % 2 ? (k % 4 === 1 ? '4' : '7') : 'Backspace');
@@ -251,12 +295,18 @@ async function opinionTimes(target) {
     await page.evaluate(() => window.__necDone);
   }
   const keyed = await page.evaluate(() => window.__keys);
-  const blocks = await page.evaluate(() => [...document.querySelectorAll('#nec2c-wasm, #engine-script')]
-    .reduce((n, s) => n + new TextEncoder().encode(s.outerHTML).length, 0));
+  const blocks = await page.evaluate(() =>
+    [...document.querySelectorAll('#nec2c-wasm, #engine-script')].reduce((n, s) => n + new TextEncoder().encode(s.outerHTML).length, 0),
+  );
   await context.close();
   return {
-    times, floor, runs, blocks, busyKeys,
-    idle: keyed.filter((k) => !k.busy).map((k) => k.ms), busy: keyed.filter((k) => k.busy).map((k) => k.ms),
+    times,
+    floor,
+    runs,
+    blocks,
+    busyKeys,
+    idle: keyed.filter((k) => !k.busy).map((k) => k.ms),
+    busy: keyed.filter((k) => k.busy).map((k) => k.ms),
   };
 }
 const opinion = await opinionTimes(file);
@@ -264,28 +314,45 @@ await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
 if (!opinionOnly) {
-const of = (xs, key) => xs.map((x) => x[key]);
-const snapshotPaint = median(of(snapshotLoads, 'paint'));
-// A page painted as it is read may show part of its sheet in its first frame; the snapshot too.
-console.log(`the page's static snapshot: first paint ${snapshotPaint.toFixed(1)} ms (median of ${snapshotLoads.length});` +
-  ` every label in the first frame in ${snapshotLoads.filter((l) => l.inFirstFrame).length} of ${snapshotLoads.length} loads`);
-for (const [what, xs] of [['default design', loads], ['shared link', linkLoads]]) {
-  const paint = median(of(xs, 'paint'));
-  const pairRatio = median(xs.map((x) => x.paint / x.floor));
-  console.log(`${what}: first paint ${paint.toFixed(1)} ms, ${(paint / snapshotPaint).toFixed(3)} x the snapshot's` +
-    ` (median of the ${xs.length} pairs' ratios ${pairRatio.toFixed(3)});` +
-    ` every label filled at ${median(of(xs, 'labels')).toFixed(1)} ms, in the first frame in ${xs.filter((l) => l.inFirstFrame).length} of ${xs.length} loads`);
+  const of = (xs, key) => xs.map((x) => x[key]);
+  const snapshotPaint = median(of(snapshotLoads, 'paint'));
+  // A page painted as it is read may show part of its sheet in its first frame; the snapshot too.
+  console.log(
+    `the page's static snapshot: first paint ${snapshotPaint.toFixed(1)} ms (median of ${snapshotLoads.length});` +
+      ` every label in the first frame in ${snapshotLoads.filter((l) => l.inFirstFrame).length} of ${snapshotLoads.length} loads`,
+  );
+  for (const [what, xs] of [
+    ['default design', loads],
+    ['shared link', linkLoads],
+  ]) {
+    const paint = median(of(xs, 'paint'));
+    const pairRatio = median(xs.map((x) => x.paint / x.floor));
+    console.log(
+      `${what}: first paint ${paint.toFixed(1)} ms, ${(paint / snapshotPaint).toFixed(3)} x the snapshot's` +
+        ` (median of the ${xs.length} pairs' ratios ${pairRatio.toFixed(3)});` +
+        ` every label filled at ${median(of(xs, 'labels')).toFixed(1)} ms, in the first frame in ${xs.filter((l) => l.inFirstFrame).length} of ${xs.length} loads`,
+    );
+  }
+  console.log(
+    `keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +
+      ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`,
+  );
+  console.log(
+    `  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
+      ` (floor page ${median(floorKeys.handler).toFixed(3)} ms)`,
+  );
 }
-console.log(`keystroke in the cylinder diameter to every changed label updated, median of ${keys.keys.length}: ${median(keys.keys).toFixed(3)} ms` +
-  ` (floor page ${median(floorKeys.keys).toFixed(3)} ms)`);
-console.log(`  of which the page's own work, from the edit reaching the page to the labels written: ${median(keys.handler).toFixed(3)} ms` +
-  ` (floor page ${median(floorKeys.handler).toFixed(3)} ms)`);
-}
-console.log(`second opinion, default design, from typing paused to on screen, median of ${opinion.times.length}: ` +
-  `${median(opinion.times).toFixed(1)} ms for ${opinion.runs} NEC runs (floor: as many round trips to an idle worker, ` +
-  `${median(opinion.floor).toFixed(1)} ms; limit 50 ms)`);
-console.log(`keystroke to its labels while a NEC run keeps the engine busy, median of ${opinion.busy.length}: ` +
-  `${median(opinion.busy).toFixed(3)} ms; with the engine idle, median of ${opinion.idle.length}: ` +
-  `${median(opinion.idle).toFixed(3)} ms; longer by ${(median(opinion.busy) - median(opinion.idle)).toFixed(3)} ms (limit 4 ms)`);
-console.log(`page weight ${(size / 1000).toFixed(1)} kB (limit 375 kB), of which the NEC-2 engine's data ` +
-  `${(opinion.blocks / 1000).toFixed(1)} kB; without it ${((size - opinion.blocks) / 1000).toFixed(1)} kB`);
+console.log(
+  `second opinion, default design, from typing paused to on screen, median of ${opinion.times.length}: ` +
+    `${median(opinion.times).toFixed(1)} ms for ${opinion.runs} NEC runs (floor: as many round trips to an idle worker, ` +
+    `${median(opinion.floor).toFixed(1)} ms; limit 50 ms)`,
+);
+console.log(
+  `keystroke to its labels while a NEC run keeps the engine busy, median of ${opinion.busy.length}: ` +
+    `${median(opinion.busy).toFixed(3)} ms; with the engine idle, median of ${opinion.idle.length}: ` +
+    `${median(opinion.idle).toFixed(3)} ms; longer by ${(median(opinion.busy) - median(opinion.idle)).toFixed(3)} ms (limit 4 ms)`,
+);
+console.log(
+  `page weight ${(size / 1000).toFixed(1)} kB (limit 375 kB), of which the NEC-2 engine's data ` +
+    `${(opinion.blocks / 1000).toFixed(1)} kB; without it ${((size - opinion.blocks) / 1000).toFixed(1)} kB`,
+);

@@ -248,17 +248,13 @@ EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
 // naming it: {"labels":[index],"note":text}, no labels and "" when none is.
 EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
     const NonPhysicalInputs inputs(pageSheet());
-    out = "{\"labels\":[";
-    bool first = true;
+    JsonWriter json;
+    json.beginObject().key("labels").beginArray();
     for (const auto& e : labelEntries)
-        if (inputs.formedFromThem(e.label)) {
-            out += first ? "" : ",";
-            first = false;
-            out += std::to_string(static_cast<int>(e.label));
-        }
-    out += "],\"note\":";
-    appendJsonString(out, inputs.note());
-    out += '}';
+        if (inputs.formedFromThem(e.label))
+            json.value(static_cast<int>(e.label));
+    json.endArray().member("note", inputs.note()).endObject();
+    out = json.text();
     return out.c_str();
 }
 

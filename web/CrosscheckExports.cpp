@@ -11,7 +11,7 @@
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
-#include "web/JsonText.h"
+#include "web/JsonWriter.h"
 #include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -40,7 +40,7 @@ void appendField(std::string& json, const char* name, const std::string& text) {
     json += '"';
     json += name;
     json += "\":";
-    appendJsonString(json, text);
+    JsonWriter::appendQuoted(json, text);
 }
 
 // One limit: a sentence when its figures are formed, else the first

@@ -52,6 +52,25 @@ public:
 
     const std::string& text() const { return text_; }
 
+    // A string as JSON writes it, quoted and escaped: for the few exports
+    // that lay out their own text around one.
+    static void appendQuoted(std::string& out, std::string_view s) {
+        out += '"';
+        for (const char c : s) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    }
+
 private:
     void separate() {
         if (afterValue_)
@@ -76,20 +95,7 @@ private:
     }
     void string(std::string_view s) {
         separate();
-        text_ += '"';
-        for (const char c : s) {
-            if (c == '"' || c == '\\') {
-                text_ += '\\';
-                text_ += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                text_ += escape;
-            } else {
-                text_ += c;
-            }
-        }
-        text_ += '"';
+        appendQuoted(text_, s);
         afterValue_ = true;
     }
 

@@ -10,7 +10,7 @@
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/FieldCoupling.h"
-#include "web/JsonText.h"
+#include "web/JsonWriter.h"
 
 #include <emscripten/emscripten.h>
 
@@ -26,7 +26,7 @@ std::string out; // the last string handed to the script
 void appendList(std::string& json, std::initializer_list<std::string_view> texts) {
     for (std::string_view t : texts) {
         json += json.back() == '[' ? "" : ",";
-        appendJsonString(json, t);
+        JsonWriter::appendQuoted(json, t);
     }
 }
 
@@ -37,14 +37,14 @@ std::string faultText(FloatingPointFault::Kind kind) {
 void appendFieldHelp(std::string& json, Field field) {
     const FieldHelp help = fieldHelp(field);
     json += "{\"what\":";
-    appendJsonString(json, help.what);
+    JsonWriter::appendQuoted(json, help.what);
     json += ",\"source\":";
-    appendJsonString(json, sourceWords(help.source));
+    JsonWriter::appendQuoted(json, sourceWords(help.source));
     json += ",\"unit\":";
-    appendJsonString(json, help.unit);
+    JsonWriter::appendQuoted(json, help.unit);
     // the unit's sentence, with %s for the unit where there is one
     json += ",\"unitSentence\":";
-    appendJsonString(json, help.unit.empty() ? noUnitWords : unitPattern);
+    JsonWriter::appendQuoted(json, help.unit.empty() ? noUnitWords : unitPattern);
     json += '}';
 }
 
@@ -96,13 +96,13 @@ EMSCRIPTEN_KEEPALIVE const char* dv_field_help(int i) {
 // "onOpening","notCalculated"}.
 EMSCRIPTEN_KEEPALIVE const char* dv_status_patterns() {
     out = "{\"whileEditing\":";
-    appendJsonString(out, StatusPatterns::whileEditing);
+    JsonWriter::appendQuoted(out, StatusPatterns::whileEditing);
     out += ",\"onLeaving\":";
-    appendJsonString(out, StatusPatterns::onLeaving);
+    JsonWriter::appendQuoted(out, StatusPatterns::onLeaving);
     out += ",\"onOpening\":";
-    appendJsonString(out, StatusPatterns::onOpening);
+    JsonWriter::appendQuoted(out, StatusPatterns::onOpening);
     out += ",\"notCalculated\":";
-    appendJsonString(out, StatusPatterns::notCalculated);
+    JsonWriter::appendQuoted(out, StatusPatterns::notCalculated);
     out += '}';
     return out.c_str();
 }
@@ -131,11 +131,11 @@ EMSCRIPTEN_KEEPALIVE const char* dv_guide() {
     for (const auto& f : TuningGuide::formulas()) {
         out += first ? "{\"result\":" : ",{\"result\":";
         first = false;
-        appendJsonString(out, f.result);
+        JsonWriter::appendQuoted(out, f.result);
         out += ",\"formula\":";
-        appendJsonString(out, f.formula);
+        JsonWriter::appendQuoted(out, f.formula);
         out += ",\"unit\":";
-        appendJsonString(out, f.unit);
+        JsonWriter::appendQuoted(out, f.unit);
         out += '}';
     }
     out += "]}";

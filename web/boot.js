@@ -17,8 +17,10 @@
 class DorvaneStartError extends Error {}
 const dorvaneInflated = async (id) => {
   if (typeof DecompressionStream !== 'function') {
-    throw new DorvaneStartError('This browser cannot open this page: it lacks DecompressionStream, ' +
-      'which unpacks the page\'s calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).');
+    throw new DorvaneStartError(
+      'This browser cannot open this page: it lacks DecompressionStream, ' +
+        "which unpacks the page's calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).",
+    );
   }
   const base64 = document.getElementById(id).textContent.trim();
   let deflated;
@@ -44,8 +46,7 @@ const dorvaneInflated = async (id) => {
       length += value.length;
     }
   } catch {
-    throw new DorvaneStartError('This page is damaged: its calculator cannot be unpacked. ' +
-      'Save the page again from where it came.');
+    throw new DorvaneStartError('This page is damaged: its calculator cannot be unpacked. ' + 'Save the page again from where it came.');
   }
   const bytes = new Uint8Array(length);
   let at = 0;
@@ -109,20 +110,26 @@ if (dorvaneShowsBuiltTexts) {
 
 const dorvaneStartModel = () => {
   dorvaneRun(document.getElementById('dorvane-glue').textContent);
-  return dorvaneInflated('dorvane-wasm').then((wasmBinary) => DorvaneModel({
-    // Compiled at once rather than in a background task: the module is small.
-    instantiateWasm(imports, receive) {
-      receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
-      return {};
-    },
-  }));
+  return dorvaneInflated('dorvane-wasm').then((wasmBinary) =>
+    DorvaneModel({
+      // Compiled at once rather than in a background task: the module is small.
+      instantiateWasm(imports, receive) {
+        receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
+        return {};
+      },
+    }),
+  );
 };
 window.dorvaneModel = dorvaneShowsBuiltTexts
   ? new Promise((start) => dorvaneAfterFirstPaint(start)).then(dorvaneStartModel)
   : dorvaneStartModel();
 
 // The section under the sheet: the chart library, then the builder's script.
-document.addEventListener('dorvane:ready', () => dorvaneAfterFirstPaint(async () => {
-  for (const id of ['uplot-script', 'builder-script'])
-    dorvaneRun(new TextDecoder().decode(await dorvaneInflated(id)));
-}), { once: true });
+document.addEventListener(
+  'dorvane:ready',
+  () =>
+    dorvaneAfterFirstPaint(async () => {
+      for (const id of ['uplot-script', 'builder-script']) dorvaneRun(new TextDecoder().decode(await dorvaneInflated(id)));
+    }),
+  { once: true },
+);

@@ -19,7 +19,10 @@
   const tasks = [];
   const channel = new MessageChannel();
   channel.port1.onmessage = () => tasks.shift()();
-  const inTask = (fn) => { tasks.push(fn); channel.port2.postMessage(0); };
+  const inTask = (fn) => {
+    tasks.push(fn);
+    channel.port2.postMessage(0);
+  };
   const afterNextFrame = (fn) => requestAnimationFrame(() => inTask(fn));
 
   function element(tag, attributes = {}, ...children) {
@@ -37,7 +40,10 @@
   // is listed by its hash, like the section's own).
   function startEngine() {
     const pending = new Map();
-    let nextId = 0, script = '', wasm = null, runInPage = null;
+    let nextId = 0,
+      script = '',
+      wasm = null,
+      runInPage = null;
     const worker = Promise.all([dorvaneInflated('engine-script'), dorvaneInflated('nec2c-wasm')]).then(([text, bytes]) => {
       script = new TextDecoder().decode(text);
       wasm = bytes;
@@ -53,11 +59,15 @@
     });
     return {
       ready: worker.then(() => true),
-      run: (deck) => worker.then((w) => new Promise((resolve) => {
-        const id = ++nextId;
-        pending.set(id, resolve);
-        w.postMessage({ id, deck });
-      })),
+      run: (deck) =>
+        worker.then(
+          (w) =>
+            new Promise((resolve) => {
+              const id = ++nextId;
+              pending.set(id, resolve);
+              w.postMessage({ id, deck });
+            }),
+        ),
       // null until the engine's data is unpacked
       runNow(deck) {
         if (!runInPage) {
@@ -85,8 +95,13 @@
 
     // ---- rough figures at the transmitter's power -------------------------
     const power = element('input', {
-      id: 'power', type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-      'aria-describedby': 'powerError', enterkeyhint: 'done',
+      id: 'power',
+      type: 'text',
+      inputmode: 'decimal',
+      autocomplete: 'off',
+      spellcheck: 'false',
+      'aria-describedby': 'powerError',
+      enterkeyhint: 'done',
     });
     const powerError = element('p', { id: 'powerError', class: 'error', role: 'status' });
     // Both notes hold their room, shown or not, in one cell: a band chosen
@@ -95,16 +110,32 @@
     const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, 'Update from the measured band width');
     rerun.addEventListener('click', () => sheet.rerunBandWidth());
     const staleTexts = {
-      earlier: element('span', {}, 'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.', ' ', rerun),
+      earlier: element(
+        'span',
+        {},
+        'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.',
+        ' ',
+        rerun,
+      ),
       notWritten: element('span', {}, 'Not current: results of the sheet they are formed from do not follow the fields.'),
     };
     const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
     const figures = element('div', { class: 'figures' });
-    const rough = element('fieldset', { id: 'roughFigures' },
+    const rough = element(
+      'fieldset',
+      { id: 'roughFigures' },
       element('legend', {}, str(M._dv_power_caption())),
-      element('div', { class: 'entry' },
-        element('label', { for: 'power' }, 'Transmitter power'), power, element('span', { class: 'unit' }, 'W')),
-      figures, powerError, staleNote);
+      element(
+        'div',
+        { class: 'entry' },
+        element('label', { for: 'power' }, 'Transmitter power'),
+        power,
+        element('span', { class: 'unit' }, 'W'),
+      ),
+      figures,
+      powerError,
+      staleNote,
+    );
     const figureOutputs = new Map();
 
     function figureOutput(f) {
@@ -112,9 +143,15 @@
       if (out) return out;
       const id = `stress_${f.key}`;
       out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit` });
-      figures.append(element('div', { class: 'entry' },
-        element('span', { class: 'cap', id: `${id}_cap` }, f.caption), out,
-        element('span', { class: 'unit', id: `${id}_unit` }, f.unit)));
+      figures.append(
+        element(
+          'div',
+          { class: 'entry' },
+          element('span', { class: 'cap', id: `${id}_cap` }, f.caption),
+          out,
+          element('span', { class: 'unit', id: `${id}_unit` }, f.unit),
+        ),
+      );
       figureOutputs.set(f.key, out);
       return out;
     }
@@ -182,19 +219,27 @@
     // ---- the band table -----------------------------------------------------
     const bandBody = element('tbody');
     const bandTable = element('table', { id: 'bandTable' });
-    const bands = element('section', { id: 'bands', 'aria-labelledby': 'bandsTitle' },
+    const bands = element(
+      'section',
+      { id: 'bands', 'aria-labelledby': 'bandsTitle' },
       element('h2', { id: 'bandsTitle' }, 'Bands'),
-      element('p', { class: 'hint', id: 'bandsHint' },
-        'The design at the centre of each band, every other field as it stands. ' +
-        'Choose a band to set the frequency.'),
-      element('div', { class: 'scroller' }, bandTable));
+      element(
+        'p',
+        { class: 'hint', id: 'bandsHint' },
+        'The design at the centre of each band, every other field as it stands. ' + 'Choose a band to set the frequency.',
+      ),
+      element('div', { class: 'scroller' }, bandTable),
+    );
     bandTable.setAttribute('aria-describedby', 'bandsHint');
     let bandRows = [];
 
     function buildBandHead(columns) {
-      const parts = element('tr'), captions = element('tr');
-      parts.append(element('th', { scope: 'col', rowspan: 2 }, 'Band'),
-        element('th', { scope: 'col', rowspan: 2 }, 'Frequency', element('span', { class: 'unit' }, 'MHz')));
+      const parts = element('tr'),
+        captions = element('tr');
+      parts.append(
+        element('th', { scope: 'col', rowspan: 2 }, 'Band'),
+        element('th', { scope: 'col', rowspan: 2 }, 'Frequency', element('span', { class: 'unit' }, 'MHz')),
+      );
       for (let c = 0; c < columns.length;) {
         let span = 1;
         while (c + span < columns.length && columns[c + span].part === columns[c].part) ++span;
@@ -202,17 +247,24 @@
         c += span;
       }
       for (const column of columns)
-        captions.append(element('th', { scope: 'col' }, column.caption,
-          column.unit ? element('span', { class: 'unit' }, column.unit) : ''));
+        captions.append(
+          element('th', { scope: 'col' }, column.caption, column.unit ? element('span', { class: 'unit' }, column.unit) : ''),
+        );
       bandTable.append(element('thead', {}, parts, captions), bandBody);
     }
 
     function bandRowElements(row, k, columns) {
-      const tr = element('tr', { 'data-band': k },
-        element('th', { scope: 'row' },
+      const tr = element(
+        'tr',
+        { 'data-band': k },
+        element(
+          'th',
+          { scope: 'row' },
           element('button', { type: 'button', 'aria-describedby': `band${k}_edges` }, row.band),
-          element('span', { class: 'edges', id: `band${k}_edges` }, row.edges)),
-        element('td', {}, row.nioFreq));
+          element('span', { class: 'edges', id: `band${k}_edges` }, row.edges),
+        ),
+        element('td', {}, row.nioFreq),
+      );
       if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, row.note));
       else tr.append(...row.cells.map((text) => element('td', {}, text)));
       if (row.fault || !row.note) return [tr];
@@ -228,7 +280,9 @@
         table.rows.forEach((row, k) => {
           const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
           const texts = [row.nioFreq, ...(row.fault ? [row.note] : row.cells)];
-          tr.querySelectorAll('td').forEach((td, c) => { if (td.textContent !== texts[c]) td.textContent = texts[c]; });
+          tr.querySelectorAll('td').forEach((td, c) => {
+            if (td.textContent !== texts[c]) td.textContent = texts[c];
+          });
           const note = !row.fault && row.note ? tr.nextElementSibling.firstElementChild : null;
           if (note && note.textContent !== row.note) note.textContent = row.note;
         });
@@ -262,14 +316,21 @@
     });
 
     // ---- the sweep ------------------------------------------------------------
-    const sweepFrom = M._dv_sweep_default_from(), sweepTo = M._dv_sweep_default_to();
+    const sweepFrom = M._dv_sweep_default_from(),
+      sweepTo = M._dv_sweep_default_to();
     const panels = element('div', { class: 'panels' });
-    const sweep = element('section', { id: 'sweep', 'aria-labelledby': 'sweepTitle' },
+    const sweep = element(
+      'section',
+      { id: 'sweep', 'aria-labelledby': 'sweepTitle' },
       element('h2', { id: 'sweepTitle' }, 'Sweep'),
-      element('p', { class: 'hint' },
+      element(
+        'p',
+        { class: 'hint' },
         'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
-        'Point at a curve to read it; the band table above has the same figures.'),
-      panels);
+          'Point at a curve to read it; the band table above has the same figures.',
+      ),
+      panels,
+    );
     const charts = [];
     let sweepShown = { xs: [], texts: [] };
     let bandSpans = [];
@@ -283,7 +344,8 @@
       ctx.save();
       ctx.fillStyle = colour('--sweep-band');
       for (const b of bandSpans) {
-        const x0 = u.valToPos(b.low, 'x', true), x1 = u.valToPos(b.high, 'x', true);
+        const x0 = u.valToPos(b.low, 'x', true),
+          x1 = u.valToPos(b.high, 'x', true);
         ctx.fillRect(x0, bbox.top, Math.max(x1 - x0, devicePixelRatio), bbox.height);
       }
       ctx.restore();
@@ -317,8 +379,7 @@
       const strip = chart.names;
       const gap = fontPx() * 0.4;
       const plotLeft = u.over.getBoundingClientRect().left - strip.getBoundingClientRect().left;
-      if (strip.childElementCount !== bandSpans.length)
-        strip.replaceChildren(...bandSpans.map((b) => element('span', {}, b.name)));
+      if (strip.childElementCount !== bandSpans.length) strip.replaceChildren(...bandSpans.map((b) => element('span', {}, b.name)));
       const ends = []; // where each line is taken up to
       [...strip.children].forEach((span, k) => {
         const width = span.getBoundingClientRect().width;
@@ -370,9 +431,13 @@
 
     function makeChart(panel, k) {
       const chosen = labelIndex(chartResults[k]);
-      const select = element('select', { id: `sweepResult${k}` },
-        ...sheetOutputs.filter((o) => M._dv_sweep_offers(+o.dataset.index)).map((o) =>
-          element('option', { value: o.dataset.index, selected: +o.dataset.index === chosen }, o.getAttribute('aria-label'))));
+      const select = element(
+        'select',
+        { id: `sweepResult${k}` },
+        ...sheetOutputs
+          .filter((o) => M._dv_sweep_offers(+o.dataset.index))
+          .map((o) => element('option', { value: o.dataset.index, selected: +o.dataset.index === chosen }, o.getAttribute('aria-label'))),
+      );
       const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
       const names = element('div', { class: 'band-names', 'aria-hidden': 'true' });
       panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, names, place);
@@ -392,49 +457,68 @@
       chart.logY = logY;
       const font = `${Math.round(fontPx() * 0.8)}px ${style().fontFamily}`;
       // the least room between two labels: a figure's width across, a line up
-      const xSpace = fontPx() * 2.2, ySpace = fontPx() * 1.2;
+      const xSpace = fontPx() * 2.2,
+        ySpace = fontPx() * 1.2;
       const axis = {
         stroke: () => colour('--sweep-axis'),
         grid: { stroke: () => colour('--sweep-grid'), width: 1 },
         ticks: { stroke: () => colour('--sweep-grid'), width: 1 },
-        font, labelFont: font,
+        font,
+        labelFont: font,
       };
-      chart.u = new uPlot({
-        ...chartSize(chart.panel),
-        scales: {
-          x: { time: false, distr: 3, log: 10, range: [sweepFrom, sweepTo] },
-          // the curve's own span, not whole decades, so its figures spread over the height
-          y: logY ? { distr: 3, log: 10, range: (u, min, max) => [min / 1.1, max * 1.1] } : {},
-        },
-        // The log scales' own ticks, 1 to 9 in each decade, labelled as
-        // densely as their room allows.
-        axes: [
-          { ...axis, label: (window.dorvaneLanguage?.t ?? String)('MHz, on a log scale; the bands are shaded and named above'), labelSize: fontPx() * 1.2,
-            space: xSpace, splits: logSplits, filter: logFilter(xSpace), values: axisFigures(chart, 'xFigures') },
-          { ...axis, size: fontPx() * 4, space: ySpace, values: axisFigures(chart, 'yFigures'),
-            ...(logY ? { splits: logSplits, filter: logFilter(ySpace) } : {}) },
-        ],
-        series: [
-          { label: 'MHz', value: (u, v, s, i) => (i == null ? '–' : sweepShown.texts[i] ?? '') },
-          {
-            label: chart.select.selectedOptions[0].textContent,
-            stroke: () => colour('--sweep-line'),
-            width: 2,
-            points: { show: false },
-            value: (u, v, s, i) => (i == null ? '–' : chart.texts[i] ?? ''),
+      chart.u = new uPlot(
+        {
+          ...chartSize(chart.panel),
+          scales: {
+            x: { time: false, distr: 3, log: 10, range: [sweepFrom, sweepTo] },
+            // the curve's own span, not whole decades, so its figures spread over the height
+            y: logY ? { distr: 3, log: 10, range: (u, min, max) => [min / 1.1, max * 1.1] } : {},
           },
-        ],
-        legend: { live: true },
-        cursor: { sync: { key: 'dorvaneSweep' }, drag: { x: false, y: false }, points: { show: false } },
-        hooks: { drawClear: [shadeBands], draw: [markFrequency, () => placeBandNames(chart)] },
-      }, [[], []], chart.place);
+          // The log scales' own ticks, 1 to 9 in each decade, labelled as
+          // densely as their room allows.
+          axes: [
+            {
+              ...axis,
+              label: (window.dorvaneLanguage?.t ?? String)('MHz, on a log scale; the bands are shaded and named above'),
+              labelSize: fontPx() * 1.2,
+              space: xSpace,
+              splits: logSplits,
+              filter: logFilter(xSpace),
+              values: axisFigures(chart, 'xFigures'),
+            },
+            {
+              ...axis,
+              size: fontPx() * 4,
+              space: ySpace,
+              values: axisFigures(chart, 'yFigures'),
+              ...(logY ? { splits: logSplits, filter: logFilter(ySpace) } : {}),
+            },
+          ],
+          series: [
+            { label: 'MHz', value: (u, v, s, i) => (i == null ? '–' : (sweepShown.texts[i] ?? '')) },
+            {
+              label: chart.select.selectedOptions[0].textContent,
+              stroke: () => colour('--sweep-line'),
+              width: 2,
+              points: { show: false },
+              value: (u, v, s, i) => (i == null ? '–' : (chart.texts[i] ?? '')),
+            },
+          ],
+          legend: { live: true },
+          cursor: { sync: { key: 'dorvaneSweep' }, drag: { x: false, y: false }, points: { show: false } },
+          hooks: { drawClear: [shadeBands], draw: [markFrequency, () => placeBandNames(chart)] },
+        },
+        [[], []],
+        chart.place,
+      );
     }
 
     function fillChart(chart) {
       const n = sweepShown.xs.length;
       const ys = new Array(n);
       chart.texts = new Array(n);
-      let positive = n > 0, drawn = false;
+      let positive = n > 0,
+        drawn = false;
       for (let i = 0; i < n; ++i) {
         const v = M._dv_sweep_value(i, chart.label);
         ys[i] = Number.isNaN(v) ? null : v;
@@ -444,8 +528,7 @@
       }
       // a curve with no point drawn (every point faulted) has no log scale to span
       positive = positive && drawn;
-      if (chart.logY !== positive || chart.u.series[1].label !== chart.select.selectedOptions[0].textContent)
-        createPlot(chart, positive);
+      if (chart.logY !== positive || chart.u.series[1].label !== chart.select.selectedOptions[0].textContent) createPlot(chart, positive);
       chart.u.setData([sweepShown.xs, ys]);
     }
 
@@ -462,7 +545,9 @@
 
     // A sweep runs in short tasks; an edit meanwhile stops it at once (see
     // updateSoon) and the update after the edit's frame starts it again.
-    let sweepRun = 0, sweepsShown = 0, sweepDone = true;
+    let sweepRun = 0,
+      sweepsShown = 0,
+      sweepDone = true;
     function sweepComplete() {
       sweepDone = true;
       showSweep();
@@ -475,18 +560,29 @@
       sweep.setAttribute('aria-busy', 'true');
       const step = () => {
         if (run !== sweepRun) return;
-        if (!M._dv_sweep_compute(sweepChunk)) { inTask(step); return; }
-        requestAnimationFrame(() => { if (run === sweepRun) sweepComplete(); });
+        if (!M._dv_sweep_compute(sweepChunk)) {
+          inTask(step);
+          return;
+        }
+        requestAnimationFrame(() => {
+          if (run === sweepRun) sweepComplete();
+        });
       };
       step();
     }
-    const stopSweep = () => { ++sweepRun; };
+    const stopSweep = () => {
+      ++sweepRun;
+    };
 
     // ---- the scale drawing ----------------------------------------------------
     // Its box scrolls on a narrow screen: in the tab order, so keys scroll it too.
     const drawingPlace = element('div', { class: 'svg', tabindex: 0, role: 'group', 'aria-labelledby': 'drawingTitle' });
-    const drawing = element('figure', { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
-      element('figcaption', {}, element('h2', { id: 'drawingTitle' }, 'Scale drawing')), drawingPlace);
+    const drawing = element(
+      'figure',
+      { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
+      element('figcaption', {}, element('h2', { id: 'drawingTitle' }, 'Scale drawing')),
+      drawingPlace,
+    );
     let drawingText = '';
     function showDrawing() {
       const text = str(M._dv_scale_drawing());
@@ -505,35 +601,73 @@
     const engine = startEngine();
     window.dorvaneNec = engine;
     const gap = element('input', {
-      id: 'gap', type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-      'aria-describedby': 'gapHint gapError', enterkeyhint: 'done', placeholder: '',
+      id: 'gap',
+      type: 'text',
+      inputmode: 'decimal',
+      autocomplete: 'off',
+      spellcheck: 'false',
+      'aria-describedby': 'gapHint gapError',
+      enterkeyhint: 'done',
+      placeholder: '',
     });
     const gapError = element('p', { id: 'gapError', class: 'error', role: 'status' });
     const gapHint = element('p', { id: 'gapHint', class: 'hint' });
     const limitsList = element('ul', { id: 'limits' });
     const necStatus = element('p', { id: 'necStatus' });
     const necBody = element('tbody');
-    const necTable = element('table', { id: 'necFigures', 'aria-labelledby': 'necTitle' },
-      element('thead', {}, element('tr', {},
-        element('th', { scope: 'col' }, 'Figure'), element('th', { scope: 'col' }, 'NEC\u20112'),
-        element('th', { scope: 'col' }, 'Beside it'))), necBody);
+    const necTable = element(
+      'table',
+      { id: 'necFigures', 'aria-labelledby': 'necTitle' },
+      element(
+        'thead',
+        {},
+        element(
+          'tr',
+          {},
+          element('th', { scope: 'col' }, 'Figure'),
+          element('th', { scope: 'col' }, 'NEC\u20112'),
+          element('th', { scope: 'col' }, 'Beside it'),
+        ),
+      ),
+      necBody,
+    );
     const leftOut = element('p', { id: 'leftOut' });
     const download = element('button', { id: 'downloadDeck', type: 'button' }, 'Download NEC\u20112 deck');
     const deckReason = element('p', { id: 'deckReason', class: 'error' });
-    const opinionStale = element('p', { id: 'opinionStale', class: 'stale-note', hidden: true },
-      'Not current: the second opinion is for the fields as they were; it follows once typing pauses.');
-    const opinion = element('section', { id: 'secondOpinion', 'aria-labelledby': 'secondOpinionTitle' },
+    const opinionStale = element(
+      'p',
+      { id: 'opinionStale', class: 'stale-note', hidden: true },
+      'Not current: the second opinion is for the fields as they were; it follows once typing pauses.',
+    );
+    const opinion = element(
+      'section',
+      { id: 'secondOpinion', 'aria-labelledby': 'secondOpinionTitle' },
       element('h2', { id: 'secondOpinionTitle' }, 'Second opinion'),
-      element('p', { class: 'hint' },
+      element(
+        'p',
+        { class: 'hint' },
         'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
-        'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.'),
-      element('div', { class: 'entry' },
-        element('label', { for: 'gap' }, 'Gap between the cylinders'), gap, element('span', { class: 'unit' }, 'mm')),
-      gapHint, gapError,
-      element('h3', {}, 'Physical limits'), limitsList,
-      element('h3', { id: 'necTitle' }, 'NEC\u20112 model'), necStatus,
+          'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
+      ),
+      element(
+        'div',
+        { class: 'entry' },
+        element('label', { for: 'gap' }, 'Gap between the cylinders'),
+        gap,
+        element('span', { class: 'unit' }, 'mm'),
+      ),
+      gapHint,
+      gapError,
+      element('h3', {}, 'Physical limits'),
+      limitsList,
+      element('h3', { id: 'necTitle' }, 'NEC\u20112 model'),
+      necStatus,
       element('div', { class: 'scroller' }, necTable),
-      leftOut, element('p', {}, download), deckReason, opinionStale);
+      leftOut,
+      element('p', {}, download),
+      deckReason,
+      opinionStale,
+    );
     let deckShown = { name: '', text: '' };
     let opinionRun = 0;
 
@@ -543,8 +677,16 @@
       else gap.removeAttribute('aria-invalid');
       gap.placeholder = begun.gap.text;
       gapHint.textContent = gap.value === '' ? `Until typed, the gap follows the cylinder diameter: ${begun.gap.text} mm.` : '';
-      limitsList.replaceChildren(...begun.limits.map((l) => element('li', {},
-        element('span', { class: 'sentence' }, l.text), l.sheet ? element('span', { class: 'sheet-figure' }, l.sheet) : '')));
+      limitsList.replaceChildren(
+        ...begun.limits.map((l) =>
+          element(
+            'li',
+            {},
+            element('span', { class: 'sentence' }, l.text),
+            l.sheet ? element('span', { class: 'sheet-figure' }, l.sheet) : '',
+          ),
+        ),
+      );
       leftOut.textContent = begun.leftOut;
       deckShown = { name: begun.deckName, text: str(M._dv_crosscheck_deck()) };
       download.disabled = deckShown.text === '';
@@ -553,14 +695,27 @@
 
     function showNec() {
       const nec = parsed(M._dv_crosscheck_nec());
-      necStatus.textContent = nec.reason ? `No NEC\u20112 figures: ${nec.reason}.`
-        : nec.done ? `From ${nec.runs} runs of nec2c.` : 'nec2c is running\u2026';
+      necStatus.textContent = nec.reason
+        ? `No NEC\u20112 figures: ${nec.reason}.`
+        : nec.done
+          ? `From ${nec.runs} runs of nec2c.`
+          : 'nec2c is running\u2026';
       necTable.hidden = Boolean(nec.reason) && !nec.figures.some((f) => f.formed);
-      necBody.replaceChildren(...nec.figures.map((f) => element('tr', { 'data-key': f.key },
-        element('th', { scope: 'row' }, f.caption),
-        element('td', { class: f.formed ? 'value' : 'value reason' },
-          !nec.done && !nec.reason ? '\u2026' : f.unit ? `${f.text} ${f.unit}` : f.text),
-        element('td', {}, f.sheet))));
+      necBody.replaceChildren(
+        ...nec.figures.map((f) =>
+          element(
+            'tr',
+            { 'data-key': f.key },
+            element('th', { scope: 'row' }, f.caption),
+            element(
+              'td',
+              { class: f.formed ? 'value' : 'value reason' },
+              !nec.done && !nec.reason ? '\u2026' : f.unit ? `${f.text} ${f.unit}` : f.text,
+            ),
+            element('td', {}, f.sheet),
+          ),
+        ),
+      );
       return nec.done;
     }
 
@@ -655,7 +810,8 @@
     // key's own work, and a key pressed while it runs waits for it. A key
     // only re-dates the one timer.
     const typingPause = 150; // ms
-    let lastEdit = 0, timer = 0;
+    let lastEdit = 0,
+      timer = 0;
     function updateNow() {
       timer = 0;
       section.setAttribute('aria-busy', 'false');

@@ -20,11 +20,16 @@ po_dir = os.path.join(here, '..', 'po')
 # The page's own words are read from these sources.
 page_sources = ['page.html', 'page.js', 'builder.js', 'language.js']
 # Messages with a context: the catalog's own settings, not texts of the page.
-settings = {'language name': 'English', 'decimal mark': '.', 'list separator': ', ',
-            'sentence separator': ' '}
+settings = {
+    'language name': 'English',
+    'decimal mark': '.',
+    'list separator': ', ',
+    'sentence separator': ' ',
+}
 
 
 # ---- reading and writing PO ---------------------------------------------------
+
 
 def unquote(s):
     return json.loads(s) if s.startswith('"') else s
@@ -37,6 +42,7 @@ def read_po(path):
     def flush():
         if current.get('msgid'):
             entries.append((current.get('msgctxt'), current['msgid'], current.get('msgstr', '')))
+
     with open(path, encoding='utf-8') as f:
         lines = f.readlines()
     for number, line in enumerate(lines, 1):
@@ -63,8 +69,13 @@ def quoted(text):
 
 
 def write_pot(path, entries):
-    lines = ['# The English texts of the Dorvane page, written by web/catalogs.py extract.',
-             'msgid ""', 'msgstr ""', '"Content-Type: text/plain; charset=UTF-8\\n"', '']
+    lines = [
+        '# The English texts of the Dorvane page, written by web/catalogs.py extract.',
+        'msgid ""',
+        'msgstr ""',
+        '"Content-Type: text/plain; charset=UTF-8\\n"',
+        '',
+    ]
     for context, msgid in entries:
         if '%s' in msgid:
             lines.append('#, c-format')
@@ -76,17 +87,26 @@ def write_pot(path, entries):
 
 # ---- what the model and the page show -------------------------------------------
 
+
 def model_texts(model_js):
     wasm = os.path.splitext(model_js)[0] + '.wasm'
-    script = ('const [js, wasm] = process.argv.slice(1);'
-              'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => {'
-              ' M._dv_reset(); M._dv_start_up(); const s = (p) => JSON.parse(M.UTF8ToString(p));'
-              ' process.stdout.write(JSON.stringify({ layout: s(M._dv_layout()), texts: s(M._dv_texts()),'
-              ' bands: s(M._dv_band_table()), stress: s(M.ccall("dv_stress", "number", ["string"], ["100"])),'
-              ' refused: s(M.ccall("dv_stress", "number", ["string"], ["0"])),'
-              ' power: M.UTF8ToString(M._dv_power_caption()) })); })')
-    got = json.loads(subprocess.run(['node', '-e', script, os.path.abspath(model_js), wasm],
-                                    check=True, capture_output=True, text=True).stdout)
+    script = (
+        'const [js, wasm] = process.argv.slice(1);'
+        'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => {'
+        ' M._dv_reset(); M._dv_start_up(); const s = (p) => JSON.parse(M.UTF8ToString(p));'
+        ' process.stdout.write(JSON.stringify({ layout: s(M._dv_layout()), texts: s(M._dv_texts()),'
+        ' bands: s(M._dv_band_table()), stress: s(M.ccall("dv_stress", "number", ["string"], ["100"])),'
+        ' refused: s(M.ccall("dv_stress", "number", ["string"], ["0"])),'
+        ' power: M.UTF8ToString(M._dv_power_caption()) })); })'
+    )
+    got = json.loads(
+        subprocess.run(
+            ['node', '-e', script, os.path.abspath(model_js), wasm],
+            check=True,
+            capture_output=True,
+            text=True,
+        ).stdout
+    )
     texts, layout = [], got['layout']
     for g in layout['groups']:
         texts.append(g['caption'])
@@ -126,9 +146,29 @@ class _HtmlTexts(html.parser.HTMLParser):
 # Literals of the page's scripts that name things rather than say them; and
 # the months of the printed date, which other languages have the browser
 # write (language.js).
-not_words = {'Enter', '(prefers-color-scheme: dark)', 'use strict', 'script, style', 'status advice %s',
-             '%spx %s', 'January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
-             'September', 'October', 'November', 'December'}
+not_words = {
+    'Enter',
+    '(prefers-color-scheme: dark)',
+    'use strict',
+    'script, style',
+    'status advice %s',
+    '%spx %s',
+    'January',
+    'February',
+    'March',
+    'April',
+    'May',
+    'June',
+    'July',
+    'August',
+    'September',
+    'October',
+    'November',
+    'December',
+    # class and id lists
+    'gapHint gapError',
+    'value reason',
+}
 
 
 def script_words(source):
@@ -168,13 +208,19 @@ def template_entries(model_js):
         entries.append((context, english))
     for text in model_texts(model_js) + page_words():
         # numbers and units alike in every language need no entry
-        if text and text not in seen and re.search(r'[A-Za-z]{2,}', text) and text not in ('Dorvane',):
+        if (
+            text
+            and text not in seen
+            and re.search(r'[A-Za-z]{2,}', text)
+            and text not in ('Dorvane',)
+        ):
             seen.add(text)
             entries.append((None, text))
     return entries
 
 
 # ---- checking and compiling ------------------------------------------------------
+
 
 def placeholders(text):
     """The placeholders in order of their arguments: %s, or %1$s, %2$s."""
@@ -204,7 +250,9 @@ def check(template, catalog):
 
 def compiled():
     """{code: {name, decimal, list, sentence, messages}} for English and every catalog."""
-    languages = {'en': {'name': 'English', 'decimal': '.', 'list': ', ', 'sentence': ' ', 'messages': {}}}
+    languages = {
+        'en': {'name': 'English', 'decimal': '.', 'list': ', ', 'sentence': ' ', 'messages': {}}
+    }
     for file in sorted(os.listdir(po_dir)):
         if not file.endswith('.po'):
             continue
@@ -215,9 +263,13 @@ def compiled():
                 own[context] = msgstr
             elif msgstr:
                 messages[msgid] = msgstr
-        languages[file[:-3]] = {'name': own['language name'], 'decimal': own['decimal mark'],
-                                'list': own['list separator'], 'sentence': own['sentence separator'],
-                                'messages': messages}
+        languages[file[:-3]] = {
+            'name': own['language name'],
+            'decimal': own['decimal mark'],
+            'list': own['list separator'],
+            'sentence': own['sentence separator'],
+            'messages': messages,
+        }
     return languages
 
 

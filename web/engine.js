@@ -16,7 +16,9 @@ function dorvaneNecRunner(factory, compiled) {
       print: () => {},
       printErr: (line) => errors.push(line),
       // exit() ends the run, never the worker
-      quit: (status, toThrow) => { throw toThrow; },
+      quit: (status, toThrow) => {
+        throw toThrow;
+      },
       instantiateWasm(imports, receive) {
         receive(new WebAssembly.Instance(compiled, imports));
         return {};

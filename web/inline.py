@@ -130,7 +130,9 @@ def deflated(data):
     with tempfile.NamedTemporaryFile() as raw:
         raw.write(data)
         raw.flush()
-        packed = subprocess.run(['zopfli', '--deflate', '-c', raw.name], check=True, capture_output=True).stdout
+        packed = subprocess.run(
+            ['zopfli', '--deflate', '-c', raw.name], check=True, capture_output=True
+        ).stdout
     return base64.b64encode(packed).decode('ascii')
 
 
@@ -167,7 +169,9 @@ parts = {
     '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
     # the catalogs and the script that shows the page in the reader's language
-    '/*@LANGUAGE@*/': catalogs.page_script(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'language.js')),
+    '/*@LANGUAGE@*/': catalogs.page_script(
+        os.path.join(os.path.dirname(os.path.abspath(__file__)), 'language.js')
+    ),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},

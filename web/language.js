@@ -32,11 +32,18 @@ window.dorvaneLanguage = (() => {
 
   // Patterns (%s or %1$s for their parts) as expressions, longest first, so
   // the longest shape that fits a text is tried before a shorter one.
-  const patterns = Object.keys(messages).filter((m) => m.includes('%s'))
+  const patterns = Object.keys(messages)
+    .filter((m) => m.includes('%s'))
     .sort((a, b) => b.length - a.length)
     .map((m) => ({
       english: m,
-      match: new RegExp(`^${m.split('%s').map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('(.+?)')}$`, 's'),
+      match: new RegExp(
+        `^${m
+          .split('%s')
+          .map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'))
+          .join('(.+?)')}$`,
+        's',
+      ),
     }));
   const fill = (pattern, parts) => {
     let next = 0;
@@ -61,8 +68,7 @@ window.dorvaneLanguage = (() => {
     }
     // Several reports one after the other.
     const sentences = text.split(/(?<=[.!]) (?=[A-Z])/);
-    if (sentences.length > 1 && sentences.some((s) => messages[s]))
-      return sentences.map(translated).join(language.sentence);
+    if (sentences.length > 1 && sentences.some((s) => messages[s])) return sentences.map(translated).join(language.sentence);
     return numbersShown(text);
   }
   const t = code === 'en' ? (text) => text : (text) => translated(String(text));
@@ -93,8 +99,10 @@ window.dorvaneLanguage = (() => {
   document.documentElement.lang = code;
   const sheet = document.getElementById('sheet');
   // The inputs' English names, by field index: a report names its field so.
-  const fieldNames = [...document.querySelectorAll('#sheet input[data-index]')]
-    .map((input) => [input.getAttribute('aria-label'), +input.dataset.index]);
+  const fieldNames = [...document.querySelectorAll('#sheet input[data-index]')].map((input) => [
+    input.getAttribute('aria-label'),
+    +input.dataset.index,
+  ]);
   translateTree(document.querySelector('header'));
   translateTree(document.querySelector('main'));
   if (code !== 'en') {
@@ -133,7 +141,12 @@ window.dorvaneLanguage = (() => {
 
   // ---- help ---------------------------------------------------------------
   let M = null;
-  window.dorvaneModel?.then((m) => { M = m; }, () => {});
+  window.dorvaneModel?.then(
+    (m) => {
+      M = m;
+    },
+    () => {},
+  );
   const str = (ptr) => M.UTF8ToString(ptr);
   const advice = document.createElement('p');
   advice.id = 'advice';
@@ -148,9 +161,9 @@ window.dorvaneLanguage = (() => {
   advice.after(focusHelp);
 
   // The report's shapes, from the model: reported text, then where.
-  const asExpression = (pattern) =>
-    new RegExp(`^${pattern.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%s/g, '(.+?)')}$`, 's');
-  let shapes = null, notCalculated = null;
+  const asExpression = (pattern) => new RegExp(`^${pattern.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%s/g, '(.+?)')}$`, 's');
+  let shapes = null,
+    notCalculated = null;
   function showAdvice(status) {
     let line = '';
     if (M && status) {
@@ -163,7 +176,7 @@ window.dorvaneLanguage = (() => {
       for (const shape of shapes) {
         const m = shape.exec(where);
         if (!m) continue;
-        const field = m[2] ? fieldNames.find(([name]) => name === m[2])?.[1] ?? -1 : -1;
+        const field = m[2] ? (fieldNames.find(([name]) => name === m[2])?.[1] ?? -1) : -1;
         line = str(M.ccall('dv_fault_advice', 'number', ['string', 'number'], [m[1], field]));
         break;
       }
@@ -188,10 +201,9 @@ window.dorvaneLanguage = (() => {
   // One click away and printable: a disclosure after the sheet with every
   // field's explanation (each field is described by its own), the tuning
   // steps and the formulas.
-  function buildHelp(page) {
+  function buildHelp() {
     const guide = JSON.parse(str(M._dv_guide()));
-    const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn,
-      formulasNote] = guide.captions.map(t);
+    const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote] = guide.captions.map(t);
     const list = element('dl');
     // What each field is described by: read with the field, shown in the
     // guide and, while the field has the focus, under the status line.
@@ -210,18 +222,32 @@ window.dorvaneLanguage = (() => {
     }
     const steps = element('ol', {}, ...guide.steps.map((s) => element('li', {}, t(s))));
     // A list rather than a table: a long formula wraps on a phone.
-    const table = element('dl', { id: 'formulas', 'aria-label': `${resultColumn}, ${formulaColumn}, ${unitColumn}` },
-      ...guide.formulas.flatMap((f) => [element('dt', {}, t(f.result)),
-        element('dd', {}, numbersShown(f.formula), f.unit ? ` (${unitColumn}: ${f.unit})` : '')]));
+    const table = element(
+      'dl',
+      { id: 'formulas', 'aria-label': `${resultColumn}, ${formulaColumn}, ${unitColumn}` },
+      ...guide.formulas.flatMap((f) => [
+        element('dt', {}, t(f.result)),
+        element('dd', {}, numbersShown(f.formula), f.unit ? ` (${unitColumn}: ${f.unit})` : ''),
+      ]),
+    );
     const print = element('button', { type: 'button', id: 'printHelp' }, t('Print the help'));
     // Hidden while closed as well: a closed disclosure's content keeps its boxes.
-    const body = element('div', { hidden: '' },
-      element('h2', {}, stepsTitle), steps,
-      element('h2', {}, fieldsTitle), list,
-      element('h2', {}, formulasTitle), element('p', {}, formulasNote),
-      table, print);
+    const body = element(
+      'div',
+      { hidden: '' },
+      element('h2', {}, stepsTitle),
+      steps,
+      element('h2', {}, fieldsTitle),
+      list,
+      element('h2', {}, formulasTitle),
+      element('p', {}, formulasNote),
+      table,
+      print,
+    );
     const details = element('details', { id: 'help' }, element('summary', {}, title), body);
-    details.addEventListener('toggle', () => { body.hidden = !details.open; });
+    details.addEventListener('toggle', () => {
+      body.hidden = !details.open;
+    });
     print.addEventListener('click', () => {
       details.open = true;
       body.hidden = false;
@@ -247,24 +273,28 @@ window.dorvaneLanguage = (() => {
     }).observe(section, { subtree: true, childList: true, characterData: true, attributes: true, attributeFilter: attributes });
   }
 
-  document.addEventListener('dorvane:ready', () => {
-    const page = window.dorvanePage;
-    // A link's choice stays in the link and is never reported as ignored.
-    if (linked) {
-      page.link.get(linkName);
-      page.link.set(linkName, linked);
-    }
-    buildHelp(page);
-    followSection();
-    // The printed date in the language's own words (the sheet's script writes
-    // English months; its listener ran first).
-    if (code !== 'en') {
-      window.addEventListener('beforeprint', () => {
-        const time = document.getElementById('printDate');
-        time.textContent = new Date(`${time.dateTime}T12:00`).toLocaleDateString(code, { dateStyle: 'long' });
-      });
-    }
-  }, { once: true });
+  document.addEventListener(
+    'dorvane:ready',
+    () => {
+      const page = window.dorvanePage;
+      // A link's choice stays in the link and is never reported as ignored.
+      if (linked) {
+        page.link.get(linkName);
+        page.link.set(linkName, linked);
+      }
+      buildHelp();
+      followSection();
+      // The printed date in the language's own words (the sheet's script writes
+      // English months; its listener ran first).
+      if (code !== 'en') {
+        window.addEventListener('beforeprint', () => {
+          const time = document.getElementById('printDate');
+          time.textContent = new Date(`${time.dateTime}T12:00`).toLocaleDateString(code, { dateStyle: 'long' });
+        });
+      }
+    },
+    { once: true },
+  );
 
   return {
     code,

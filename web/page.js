@@ -13,8 +13,8 @@
     M = await window.dorvaneModel;
   } catch (e) {
     // An empty sheet without a word would look like a page still loading.
-    document.getElementById('status').textContent = e instanceof DorvaneStartError ? e.message
-      : `This page cannot start its calculator in this browser (${e?.message ?? e}).`;
+    document.getElementById('status').textContent =
+      e instanceof DorvaneStartError ? e.message : `This page cannot start its calculator in this browser (${e?.message ?? e}).`;
     sheet.setAttribute('aria-busy', 'false');
     console.error(e);
     return;
@@ -55,7 +55,9 @@
 
   for (const input of document.querySelectorAll('input[data-index]')) {
     fields[+input.dataset.index] = {
-      id: input.id, input, exit: 'exit' in input.dataset,
+      id: input.id,
+      input,
+      exit: 'exit' in input.dataset,
       caption: document.querySelector(`label[for="${input.id}"]`),
     };
   }
@@ -63,8 +65,11 @@
     // the default design's text, where the page was built with it
     const node = output.firstChild ?? output.appendChild(document.createTextNode(''));
     labels[+output.dataset.index] = {
-      output, node, shown: node.data,
-      name: output.getAttribute('aria-label'), state: stateNames.indexOf(''),
+      output,
+      node,
+      shown: node.data,
+      name: output.getAttribute('aria-label'),
+      state: stateNames.indexOf(''),
     };
   }
   const bandWidthField = call('dv_field_index', 'nioMeasBW');
@@ -86,7 +91,7 @@
     let width = 0;
     for (const c of text) {
       let advance = advances.get(c);
-      if (advance === undefined) advances.set(c, advance = measure.measureText(c).width);
+      if (advance === undefined) advances.set(c, (advance = measure.measureText(c).width));
       width += advance;
     }
     return width;
@@ -170,15 +175,30 @@
     const written = str(M._dv_take_written());
     let labelsChanged = false;
     for (let at = 0; at < written.length;) {
-      const space = written.indexOf(' ', at), end = written.indexOf('\n', space);
-      const i = +written.slice(at + 1, space), text = written.slice(space + 1, end);
+      const space = written.indexOf(' ', at),
+        end = written.indexOf('\n', space);
+      const i = +written.slice(at + 1, space),
+        text = written.slice(space + 1, end);
       switch (written[at]) {
-        case 'f': if (i !== editedByBrowser) showFieldText(i, text); break;
-        case 'l': showLabelText(i, text); labelsChanged = true; break;
-        case 'm': markLabel(i, +text); break;
-        case 'i': markInvalid(i); break;
-        case 'h': hint.hidden = !i; break;
-        case 's': showStatus(text); break;
+        case 'f':
+          if (i !== editedByBrowser) showFieldText(i, text);
+          break;
+        case 'l':
+          showLabelText(i, text);
+          labelsChanged = true;
+          break;
+        case 'm':
+          markLabel(i, +text);
+          break;
+        case 'i':
+          markInvalid(i);
+          break;
+        case 'h':
+          hint.hidden = !i;
+          break;
+        case 's':
+          showStatus(text);
+          break;
       }
       at = end + 1;
     }
@@ -189,7 +209,8 @@
   // Work due once typing pauses for `ms`: a key only notes its time, and
   // the one timer waits on while keys keep coming (no timer set per key).
   function afterPause(ms, run) {
-    let timer = 0, last = 0;
+    let timer = 0,
+      last = 0;
     const check = () => {
       const idle = performance.now() - last;
       timer = idle < ms ? setTimeout(check, ms - idle) : 0;
@@ -247,12 +268,17 @@
     closeStep();
     writeFragment();
   });
-  const fragmentDue = address.due, fragmentNow = address.now;
+  const fragmentDue = address.due,
+    fragmentNow = address.now;
 
   const writtenListeners = [];
   function notifyWritten() {
     for (const fn of writtenListeners) {
-      try { fn(); } catch (e) { console.error(e); }
+      try {
+        fn();
+      } catch (e) {
+        console.error(e);
+      }
     }
   }
 
@@ -265,12 +291,17 @@
     linkNotice.hidden = !text;
     // A line each, cut with an ellipsis where the screen is narrower; the
     // whole text stays for a screen reader.
-    linkNotice.replaceChildren(...text.split('\n').filter(Boolean).map((line) => {
-      const span = document.createElement('span');
-      span.textContent = line;
-      span.title = line; // what the ellipsis cuts, on pointing at it
-      return span;
-    }));
+    linkNotice.replaceChildren(
+      ...text
+        .split('\n')
+        .filter(Boolean)
+        .map((line) => {
+          const span = document.createElement('span');
+          span.textContent = line;
+          span.title = line; // what the ellipsis cuts, on pointing at it
+          return span;
+        }),
+    );
   }
   function openFragment(fragment) {
     call('dv_open', fragment);
@@ -291,7 +322,8 @@
   // Undo and redo: a step is one field's typing until it pauses or the
   // focus moves, or a whole design (reset, undone). Each step goes back
   // through the field rules and handlers, as typing does.
-  const undoSteps = [], redoSteps = [];
+  const undoSteps = [],
+    redoSteps = [];
   let openStep = null;
   const undoButton = document.getElementById('undo');
   const redoButton = document.getElementById('redo');
@@ -369,21 +401,20 @@
   function edit(i, kind, text = '', native = null, nativeCaret = -1) {
     const input = fields[i].input;
     text = L.typed(text);
-    const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
+    const start = input.selectionStart ?? 0,
+      end = input.selectionEnd ?? start;
     const caret = input.selectionDirection === 'backward' ? start : end;
     const before = openStep?.i === i ? null : input.value;
     const changed = call('dv_edit', i, kind, text, caret, start, end);
-    const selStart = M._dv_selection_start(i), selEnd = M._dv_selection_end(i);
+    const selStart = M._dv_selection_start(i),
+      selEnd = M._dv_selection_end(i);
     const newCaret = M._dv_caret(i);
-    const byBrowser = changed && native !== null && selEnd === selStart && newCaret === nativeCaret &&
-      L.number(fieldText(i)) === native;
+    const byBrowser = changed && native !== null && selEnd === selStart && newCaret === nativeCaret && L.number(fieldText(i)) === native;
     if (!byBrowser) {
       // The edited field and its caret first, before the labels change.
       showField(i);
-      if (selEnd > selStart)
-        input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
-      else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret)
-        input.setSelectionRange(newCaret, newCaret);
+      if (selEnd > selStart) input.setSelectionRange(selStart, selEnd, newCaret <= selStart ? 'backward' : 'forward');
+      else if (input.selectionStart !== newCaret || input.selectionEnd !== newCaret) input.setSelectionRange(newCaret, newCaret);
     }
     const wrote = showWritten(byBrowser ? i : -1);
     if (changed) {
@@ -411,22 +442,37 @@
     const i = fieldOf(e.target);
     if (i >= 0) exitDue = i;
   });
-  document.addEventListener('focusout', (e) => { if (fieldOf(e.target) === exitDue) leave(); });
-  window.addEventListener('blur', () => { leave(); fragmentNow(); });
-  window.addEventListener('pagehide', () => { leave(); fragmentNow(); });
+  document.addEventListener('focusout', (e) => {
+    if (fieldOf(e.target) === exitDue) leave();
+  });
+  window.addEventListener('blur', () => {
+    leave();
+    fragmentNow();
+  });
+  window.addEventListener('pagehide', () => {
+    leave();
+    fragmentNow();
+  });
   document.addEventListener('visibilitychange', () => {
-    if (document.hidden) { leave(); fragmentNow(); }
+    if (document.hidden) {
+      leave();
+      fragmentNow();
+    }
   });
 
   // The undo keys of the platform, in the fields and on the page itself.
   document.addEventListener('keydown', (e) => {
     if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
-    const onSheet = e.target === document.body || fieldOf(e.target) >= 0 ||
-      e.target.closest?.('#sheet, #actions');
+    const onSheet = e.target === document.body || fieldOf(e.target) >= 0 || e.target.closest?.('#sheet, #actions');
     if (!onSheet) return;
     const key = e.key.toLowerCase();
-    if (key === 'z' && !e.shiftKey) { e.preventDefault(); undo(); }
-    else if ((key === 'z' && e.shiftKey) || key === 'y') { e.preventDefault(); redo(); }
+    if (key === 'z' && !e.shiftKey) {
+      e.preventDefault();
+      undo();
+    } else if ((key === 'z' && e.shiftKey) || key === 'y') {
+      e.preventDefault();
+      redo();
+    }
   });
 
   function wire(i) {
@@ -437,7 +483,8 @@
       switch (e.inputType) {
         case 'insertText': {
           const data = e.data ?? '';
-          const start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
+          const start = input.selectionStart ?? 0,
+            end = input.selectionEnd ?? start;
           const native = input.value.slice(0, start) + data + input.value.slice(end);
           if (!edit(i, Edit.type, data, native, start + data.length)) e.preventDefault();
           return;
@@ -445,7 +492,9 @@
         case 'deleteContentBackward':
         case 'deleteContentForward': {
           // One character, or the selection; the rules of the field decide.
-          const v = input.value, start = input.selectionStart ?? 0, end = input.selectionEnd ?? start;
+          const v = input.value,
+            start = input.selectionStart ?? 0,
+            end = input.selectionEnd ?? start;
           const back = e.inputType === 'deleteContentBackward';
           const from = start < end ? start : back ? Math.max(start - 1, 0) : start;
           const to = start < end ? end : back ? start : Math.min(start + 1, v.length);
@@ -460,8 +509,12 @@
         case 'insertReplacementText':
           edit(i, Edit.type, e.data ?? e.dataTransfer?.getData('text/plain') ?? '');
           break;
-        case 'historyUndo': undo(); break;
-        case 'historyRedo': redo(); break;
+        case 'historyUndo':
+          undo();
+          break;
+        case 'historyRedo':
+          redo();
+          break;
         default:
           // Paste and cut come through their own events; drops, word and
           // line deletions and line breaks change nothing.
@@ -499,7 +552,8 @@
     });
     input.addEventListener('cut', (e) => {
       e.preventDefault();
-      const start = input.selectionStart, end = input.selectionEnd;
+      const start = input.selectionStart,
+        end = input.selectionEnd;
       if (end > start) e.clipboardData?.setData('text/plain', input.value.slice(start, end));
       edit(i, Edit.cut);
     });
@@ -574,8 +628,7 @@
 
   // Written out by hand: the browser's date formatting loads its locale data
   // on first use, which takes longer than filling the whole sheet.
-  const months = ['January', 'February', 'March', 'April', 'May', 'June', 'July',
-    'August', 'September', 'October', 'November', 'December'];
+  const months = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
   const setDate = () => {
     const d = new Date();
     const t = document.getElementById('printDate');
@@ -584,7 +637,10 @@
     t.textContent = `${d.getDate()} ${months[d.getMonth()]} ${d.getFullYear()}`;
   };
   setDate();
-  window.addEventListener('beforeprint', () => { leave(); setDate(); });
+  window.addEventListener('beforeprint', () => {
+    leave();
+    setDate();
+  });
   sheet.setAttribute('aria-busy', 'false');
 
   // For the sections under the sheet; nothing else of this script is reached.
@@ -604,7 +660,9 @@
       fragmentDue();
       notifyWritten();
     },
-    onWritten: (fn) => { writtenListeners.push(fn); },
+    onWritten: (fn) => {
+      writtenListeners.push(fn);
+    },
     // The measured band width's efficiency evaluation, run as an edit of the
     // field would run it; undo brings back the results before it.
     rerunBandWidth() {

@@ -23,9 +23,13 @@ def default_design(model_js, wasm):
         ' const texts = (n, of) => Array.from({ length: n }, (_, i) => M.UTF8ToString(of(i)));'
         ' process.stdout.write(JSON.stringify({ written,'
         '  fields: texts(layout.fields.length, M._dv_field_text), labels: texts(layout.labels.length, M._dv_label_text),'
-        '  title: M.UTF8ToString(M._dv_title()), notice: M.UTF8ToString(M._dv_link_notice()) })); })')
-    return json.loads(subprocess.run(['node', '-e', script, model_js, wasm],
-                                     check=True, capture_output=True, text=True).stdout)
+        '  title: M.UTF8ToString(M._dv_title()), notice: M.UTF8ToString(M._dv_link_notice()) })); })'
+    )
+    return json.loads(
+        subprocess.run(
+            ['node', '-e', script, model_js, wasm], check=True, capture_output=True, text=True
+        ).stdout
+    )
 
 
 def prefilled(page, model_js, wasm):
@@ -35,7 +39,9 @@ def prefilled(page, model_js, wasm):
     # a notice on the default design would need the page script to show it.
     others = [line for line in design['written'].split('\n') if line and line[0] not in 'fl']
     if others or design['notice']:
-        sys.exit(f'prefill.py: opening the default design writes more than texts: {others} {design["notice"]!r}')
+        sys.exit(
+            f'prefill.py: opening the default design writes more than texts: {others} {design["notice"]!r}'
+        )
 
     def field(m):
         i = int(m.group(2))
@@ -46,7 +52,9 @@ def prefilled(page, model_js, wasm):
 
     page, fields = re.subn(r'(<input [^>]*?data-index="(\d+)")', field, page)
     page, labels = re.subn(r'(<output [^>]*?data-index="(\d+)"[^>]*>)</output>', label, page)
-    page, titles = re.subn(r'<title>[^<]*</title>', lambda m: f'<title>{html.escape(design["title"])}</title>', page)
+    page, titles = re.subn(
+        r'<title>[^<]*</title>', lambda m: f'<title>{html.escape(design["title"])}</title>', page
+    )
     if (fields, labels, titles) != (len(design['fields']), len(design['labels']), 1):
         sys.exit(f'prefill.py: {fields} fields, {labels} labels and {titles} titles found to fill')
     # The boot script knows from this, in the head, that the sheet it is

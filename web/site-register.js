@@ -5,7 +5,8 @@
 'use strict';
 if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
   window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js', { scope: './' })
+    navigator.serviceWorker
+      .register('sw.js', { scope: './' })
       .then((registration) => navigator.onLine && registration.update())
       // no network for the check: the cached build stays
       .catch(() => {});

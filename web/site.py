@@ -20,8 +20,9 @@ page_file, css_file, worker_file, register_file, icons_dir, out_dir = sys.argv[1
 
 # The icon files a platform picks from: the desktop sizes, the two an
 # installed app is asked for (192 and 512), and the maskable face.
-icons = [(f'dorvane-{size}.png', size, 'any') for size in (48, 64, 128, 192, 256, 512)] + \
-        [(f'dorvane-maskable-{size}.png', size, 'maskable') for size in (192, 512)]
+icons = [(f'dorvane-{size}.png', size, 'any') for size in (48, 64, 128, 192, 256, 512)] + [
+    (f'dorvane-maskable-{size}.png', size, 'maskable') for size in (192, 512)
+]
 
 
 def fail(why):
@@ -56,7 +57,9 @@ directives = [d.strip() for d in policy.split(';') if d.strip()]
 script = [i for i, d in enumerate(directives) if d.startswith('script-src ')]
 if len(script) != 1:
     fail('the policy must have one script-src')
-directives[script[0]] = directives[script[0]].replace('script-src ', f'script-src {sha256_source(register)} ', 1)
+directives[script[0]] = directives[script[0]].replace(
+    'script-src ', f'script-src {sha256_source(register)} ', 1
+)
 # A directive given twice counts once, so a source is added to one that is
 # there (the engine's blob: worker) rather than written again.
 for added in ("worker-src 'self'", "manifest-src 'self'", "img-src 'self'"):
@@ -73,14 +76,23 @@ if not description:
     fail(f'{page_file} has no description')
 title = re.search(r'<title>([^<]*)</title>', page)
 
-head = (f'<link rel="manifest" href="manifest.webmanifest">\n'
-        # the tab's icon, rather than the host's guess at /favicon.ico
-        f'<link rel="icon" type="image/png" sizes="48x48" href="icons/dorvane-48.png">\n'
-        f'<meta name="theme-color" media="(prefers-color-scheme: light)" content="{light}">\n'
-        f'<meta name="theme-color" media="(prefers-color-scheme: dark)" content="{dark}">\n'
-        f'<script>{register}</script>\n')
-index = policy_re.sub(lambda m: m.group(1) + html.escape(site_policy, quote=True).replace('&#x27;', "'") +
-                      m.group(3) + '\n' + head, page, count=1)
+head = (
+    f'<link rel="manifest" href="manifest.webmanifest">\n'
+    # the tab's icon, rather than the host's guess at /favicon.ico
+    f'<link rel="icon" type="image/png" sizes="48x48" href="icons/dorvane-48.png">\n'
+    f'<meta name="theme-color" media="(prefers-color-scheme: light)" content="{light}">\n'
+    f'<meta name="theme-color" media="(prefers-color-scheme: dark)" content="{dark}">\n'
+    f'<script>{register}</script>\n'
+)
+index = policy_re.sub(
+    lambda m: m.group(1)
+    + html.escape(site_policy, quote=True).replace('&#x27;', "'")
+    + m.group(3)
+    + '\n'
+    + head,
+    page,
+    count=1,
+)
 
 manifest = {
     'name': 'Dorvane',
@@ -92,15 +104,20 @@ manifest = {
     'display': 'standalone',
     'theme_color': light,
     'background_color': light,
-    'icons': [{'src': f'icons/{name}', 'sizes': f'{size}x{size}', 'type': 'image/png', 'purpose': purpose}
-              for name, size, purpose in icons],
+    'icons': [
+        {'src': f'icons/{name}', 'sizes': f'{size}x{size}', 'type': 'image/png', 'purpose': purpose}
+        for name, size, purpose in icons
+    ],
 }
 manifest_text = json.dumps(manifest, indent=1, ensure_ascii=False) + '\n'
 
 if os.path.isdir(out_dir):
     shutil.rmtree(out_dir)
 os.makedirs(os.path.join(out_dir, 'icons'))
-written = {'index.html': index.encode('utf-8'), 'manifest.webmanifest': manifest_text.encode('utf-8')}
+written = {
+    'index.html': index.encode('utf-8'),
+    'manifest.webmanifest': manifest_text.encode('utf-8'),
+}
 for name, _, _ in icons:
     written[f'icons/{name}'] = open(os.path.join(icons_dir, name), 'rb').read()
 # The build's name: everything the worker keeps, hashed.

@@ -194,7 +194,8 @@ class ScaleDrawing(unittest.TestCase):
             r.stderr.decode(),
             "dorvane-sheet: not drawn: Floating point division by zero. The tuning coil, "
             "phasing coil and source coil were not calculated.\n"
-            "fault: Floating point division by zero.\n")
+            "fault: Floating point division by zero.\n",
+        )
         doc = json.loads(run(["--svg", "--json", "nioFreq=0"]).stdout)
         self.assertIsNone(doc["svg"])
         self.assertEqual(doc["not_calculated"], ["tuning coil", "phasing coil", "source coil"])
@@ -214,8 +215,10 @@ class ScaleDrawing(unittest.TestCase):
         # shows a result the pass did not reach is named, and only those
         rows = {
             # the cylinder length, the first result, overflows
-            "huge-factor": (["nioFaktor=1" + "0" * 307],
-                            ["cylinders", "tuning coil", "phasing coil", "source coil"]),
+            "huge-factor": (
+                ["nioFaktor=1" + "0" * 307],
+                ["cylinders", "tuning coil", "phasing coil", "source coil"],
+            ),
             "zero-frequency": (["nioFreq=0"], ["tuning coil", "phasing coil", "source coil"]),
             # the phasing coil's turns divide by its diameter
             "zero-phasing-coil": (["nioPhasingCoilDia=0"], ["phasing coil", "source coil"]),
@@ -227,6 +230,7 @@ class ScaleDrawing(unittest.TestCase):
             with self.subTest(name):
                 doc = json.loads(run(["--svg", "--json", *fields]).stdout)
                 self.assertEqual(doc.get("not_calculated"), parts)
+
 
 if __name__ == "__main__":
     unittest.main()

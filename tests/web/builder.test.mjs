@@ -11,10 +11,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, pageUrl } from './browser.mjs';
 
-const sheetTool = process.env.DORVANE_SHEET ||
-  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
-const shots = process.env.DORVANE_SCREENSHOTS ||
-  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 mkdirSync(shots, { recursive: true });
 
 // The report tool's JSON for field texts (it exits 1 when a row faults).
@@ -27,19 +25,24 @@ function tool(args) {
   }
 }
 const assignments = (fields) => Object.entries(fields).map(([n, t]) => `${n}=${t}`);
-const toolLabelTexts = (fields) =>
-  Object.fromEntries(Object.entries(tool(assignments(fields)).labels).map(([n, l]) => [n, l.text]));
+const toolLabelTexts = (fields) => Object.fromEntries(Object.entries(tool(assignments(fields)).labels).map(([n, l]) => [n, l.text]));
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 async function open(fragment = '', options = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('#sweep[data-shown]');
   page.errors = errors;
@@ -49,25 +52,38 @@ async function open(fragment = '', options = {}) {
 const fieldTexts = (page) => page.$$eval('#sheet input', (is) => Object.fromEntries(is.map((i) => [i.id, i.value])));
 const labelTexts = (page) => page.$$eval('#sheet output', (os) => Object.fromEntries(os.map((o) => [o.id, o.textContent])));
 // The link is written once typing pauses or the page loses the focus.
-const waitForLink = (page, name, text) => page.waitForFunction(([n, t]) =>
-  new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);
+const waitForLink = (page, name, text) =>
+  page.waitForFunction(([n, t]) => new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);
 const sweepShown = (page) => page.$eval('#sweep', (s) => +s.dataset.shown);
-const waitForSweepAfter = (page, shown) =>
-  page.waitForFunction((k) => +document.getElementById('sweep').dataset.shown > k, shown);
+const waitForSweepAfter = (page, shown) => page.waitForFunction((k) => +document.getElementById('sweep').dataset.shown > k, shown);
 
 async function bandRows(page) {
-  return page.$$eval('#bandTable tbody tr[data-band]', (trs) => trs.map((tr) => ({
-    band: tr.querySelector('button').textContent,
-    cells: [...tr.querySelectorAll('td')].map((td) => td.textContent),
-    fault: tr.querySelector('td.fault')?.textContent ?? null,
-    current: tr.getAttribute('aria-current') === 'true',
-  })));
+  return page.$$eval('#bandTable tbody tr[data-band]', (trs) =>
+    trs.map((tr) => ({
+      band: tr.querySelector('button').textContent,
+      cells: [...tr.querySelectorAll('td')].map((td) => td.textContent),
+      fault: tr.querySelector('td.fault')?.textContent ?? null,
+      current: tr.getAttribute('aria-current') === 'true',
+    })),
+  );
 }
 
 // The table's columns, as the page heads them, by the label each shows.
-const bandColumns = ['nlblCoilL', 'nTurns', 'nCoilLength', 'nCoilLengthIn', 'nWireLength', 'nWireLengthIn',
-  'nWireLenPhasingCoil', 'nWireLenPhasingCoilIn', 'nPhasingCoilTurns', 'nSourceCoilL', 'nSourceCoilTurns',
-  'nEstBW', 'nEstQ'];
+const bandColumns = [
+  'nlblCoilL',
+  'nTurns',
+  'nCoilLength',
+  'nCoilLengthIn',
+  'nWireLength',
+  'nWireLengthIn',
+  'nWireLenPhasingCoil',
+  'nWireLenPhasingCoilIn',
+  'nPhasingCoilTurns',
+  'nSourceCoilL',
+  'nSourceCoilTurns',
+  'nEstBW',
+  'nEstQ',
+];
 
 // Each row as dorvane-sheet --bands gives it, its figures as the sheet at
 // the band's centre shows them, for the fields the page holds now.
@@ -83,7 +99,11 @@ async function checkBandRows(page) {
     assert.equal(row.fault, want.fault, want.band);
     if (want.fault) return;
     const labels = toolLabelTexts({ ...fields, nioFreq: want.nioFreq });
-    assert.deepEqual(row.cells.slice(1, -1), bandColumns.map((id) => labels[id]), want.band);
+    assert.deepEqual(
+      row.cells.slice(1, -1),
+      bandColumns.map((id) => labels[id]),
+      want.band,
+    );
     assert.equal(row.cells.at(-1), want.coverage_percent.toFixed(0), `${want.band} coverage`);
   });
   return rows;
@@ -104,7 +124,14 @@ test('band rows equal dorvane-sheet --bands and the sheet at each centre, faulte
     ['faults-above-30m', '#nioSourceCoilC=-20000', []],
     // typed after opening: the first edit changes which rows fault, the
     // second only their figures, which are written into the rows in place
-    ['typed-edits', '', [['nioSourceCoilC', '-20000'], ['nioFaktor', '9']]],
+    [
+      'typed-edits',
+      '',
+      [
+        ['nioSourceCoilC', '-20000'],
+        ['nioFaktor', '9'],
+      ],
+    ],
   ];
   for (const [name, fragment, edits] of designs) {
     await t.test(name, async () => {
@@ -112,9 +139,15 @@ test('band rows equal dorvane-sheet --bands and the sheet at each centre, faulte
       for (const [id, text] of edits) {
         const before = JSON.stringify(await bandRows(page));
         await retype(page, id, text);
-        await page.waitForFunction((b) => JSON.stringify([...document.querySelectorAll('#bandTable tbody tr[data-band]')]
-          .map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent))) !== b,
-        JSON.stringify((JSON.parse(before)).map((r) => r.cells)));
+        await page.waitForFunction(
+          (b) =>
+            JSON.stringify(
+              [...document.querySelectorAll('#bandTable tbody tr[data-band]')].map((tr) =>
+                [...tr.querySelectorAll('td')].map((td) => td.textContent),
+              ),
+            ) !== b,
+          JSON.stringify(JSON.parse(before).map((r) => r.cells)),
+        );
       }
       const rows = await checkBandRows(page);
       if (name !== 'defaults') assert.ok(rows.some((r) => r.fault) && rows.some((r) => !r.fault));
@@ -127,7 +160,10 @@ test('band rows equal dorvane-sheet --bands and the sheet at each centre, faulte
 test('choosing 20 m sets 14.175 MHz through the field rules: labels, highlight, link and undo follow', async () => {
   const page = await open();
   const before = await labelTexts(page);
-  assert.deepEqual((await bandRows(page)).filter((r) => r.current).map((r) => r.band), ['40 m']);
+  assert.deepEqual(
+    (await bandRows(page)).filter((r) => r.current).map((r) => r.band),
+    ['40 m'],
+  );
   await page.click('#bandTable tr[data-band="5"] td:nth-of-type(3)'); // a cell, not the button
   assert.equal(await page.inputValue('#nioFreq'), '14.175');
   const expected = toolLabelTexts({ ...(await fieldTexts(page)) });
@@ -135,7 +171,10 @@ test('choosing 20 m sets 14.175 MHz through the field rules: labels, highlight, 
   for (const id of ['nRR', 'nCalcEffPerCent', 'nCalcEffdB']) expected[id] = before[id];
   assert.deepEqual(await labelTexts(page), expected);
   await page.waitForFunction(() => document.querySelector('#bandTable tr[data-band="5"]')?.getAttribute('aria-current') === 'true');
-  assert.deepEqual((await bandRows(page)).filter((r) => r.current).map((r) => r.band), ['20 m']);
+  assert.deepEqual(
+    (await bandRows(page)).filter((r) => r.current).map((r) => r.band),
+    ['20 m'],
+  );
   await page.click('#nioFaktor'); // leaving the page's controls writes the link at once too
   await waitForLink(page, 'nioFreq', '14.175');
   // the rough figures use the radiation resistance, now of the 7.1 MHz design
@@ -208,7 +247,8 @@ test('on a touch screen a tap on a band row sets its frequency, a tap on a chart
 });
 
 // Where a frequency lies across the chart's plotting area (log scale).
-const sweepFrom = 1.8, sweepTo = 54;
+const sweepFrom = 1.8,
+  sweepTo = 54;
 const across = (MHz) => Math.log(MHz / sweepFrom) / Math.log(sweepTo / sweepFrom);
 
 async function readSweepAt(page, MHz) {
@@ -216,10 +256,12 @@ async function readSweepAt(page, MHz) {
   await over.scrollIntoViewIfNeeded();
   const box = await over.boundingBox();
   await page.mouse.move(box.x + across(MHz) * box.width, box.y + box.height / 2);
-  return page.$$eval('#sweep .panel', (panels) => panels.map((p) => {
-    const values = p.querySelectorAll('.u-legend .u-value');
-    return { result: p.querySelector('select').selectedOptions[0].value, freq: values[0].textContent, text: values[1].textContent };
-  }));
+  return page.$$eval('#sweep .panel', (panels) =>
+    panels.map((p) => {
+      const values = p.querySelectorAll('.u-legend .u-value');
+      return { result: p.querySelector('select').selectedOptions[0].value, freq: values[0].textContent, text: values[1].textContent };
+    }),
+  );
 }
 
 test('the sweep is drawn, reads out as the model computes and moves with an edit', async () => {
@@ -271,20 +313,27 @@ test('the sweep is drawn, reads out as the model computes and moves with an edit
   await page.context().close();
 });
 
-test('the sweep\'s axes: MHz figures and every band named without a collision across, figures enough up', async () => {
+test("the sweep's axes: MHz figures and every band named without a collision across, figures enough up", async () => {
   for (const width of [360, 1280]) {
     const page = await open('', { viewport: { width, height: 900 } });
-    const bands = await page.$$eval('#bandTable tbody tr[data-band]', (trs) => trs.map((tr) =>
-      [tr.querySelector('button').textContent, +tr.querySelector('td').textContent]));
-    const charts = await page.$$eval('#sweep .panel', (panels) => panels.map((p) => {
-      const over = p.querySelector('.u-over').getBoundingClientRect();
-      const chart = p.querySelector('.chart');
-      return {
-        x: chart.dataset.xFigures.split(' ').map(Number), y: chart.dataset.yFigures.split(' ').map(Number),
-        over: { left: over.left, width: over.width },
-        names: [...p.querySelectorAll('.band-names span')].map((s) => ({ text: s.textContent, rect: s.getBoundingClientRect().toJSON() })),
-      };
-    }));
+    const bands = await page.$$eval('#bandTable tbody tr[data-band]', (trs) =>
+      trs.map((tr) => [tr.querySelector('button').textContent, +tr.querySelector('td').textContent]),
+    );
+    const charts = await page.$$eval('#sweep .panel', (panels) =>
+      panels.map((p) => {
+        const over = p.querySelector('.u-over').getBoundingClientRect();
+        const chart = p.querySelector('.chart');
+        return {
+          x: chart.dataset.xFigures.split(' ').map(Number),
+          y: chart.dataset.yFigures.split(' ').map(Number),
+          over: { left: over.left, width: over.width },
+          names: [...p.querySelectorAll('.band-names span')].map((s) => ({
+            text: s.textContent,
+            rect: s.getBoundingClientRect().toJSON(),
+          })),
+        };
+      }),
+    );
     assert.equal(charts.length, 4);
     for (const [k, chart] of charts.entries()) {
       const where = `${width} px, curve ${k + 1}`;
@@ -292,13 +341,18 @@ test('the sweep\'s axes: MHz figures and every band named without a collision ac
       assert.ok(chart.x.length >= 5 && chart.x.every((v, i) => v > 0 && (i === 0 || v > chart.x[i - 1])), `${where}: ${chart.x}`);
       assert.ok(chart.y.length >= 5, `${where}: y figures ${chart.y}`);
       // every band by name, over its centre, none touching another
-      assert.deepEqual(chart.names.map((n) => n.text), bands.map(([name]) => name), where);
+      assert.deepEqual(
+        chart.names.map((n) => n.text),
+        bands.map(([name]) => name),
+        where,
+      );
       chart.names.forEach((n, i) => {
         const centre = n.rect.left + n.rect.width / 2;
         const expected = chart.over.left + across(bands[i][1]) * chart.over.width;
         assert.ok(Math.abs(centre - expected) < 1.5, `${where}: ${n.text} at ${centre.toFixed(1)}, its band at ${expected.toFixed(1)}`);
         for (const m of chart.names.slice(i + 1)) {
-          const apart = m.rect.left >= n.rect.right || n.rect.left >= m.rect.right || m.rect.top >= n.rect.bottom || n.rect.top >= m.rect.bottom;
+          const apart =
+            m.rect.left >= n.rect.right || n.rect.left >= m.rect.right || m.rect.top >= n.rect.bottom || n.rect.top >= m.rect.bottom;
           assert.ok(apart, `${where}: ${n.text} and ${m.text} collide`);
         }
       });
@@ -308,7 +362,7 @@ test('the sweep\'s axes: MHz figures and every band named without a collision ac
   }
 });
 
-test('the scale drawing is the model\'s SVG with the sheet\'s texts and follows an edit', async () => {
+test("the scale drawing is the model's SVG with the sheet's texts and follows an edit", async () => {
   const page = await open();
   const svg = page.locator('#drawing svg');
   assert.equal(await svg.count(), 1);
@@ -369,19 +423,22 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   // design, or a result a faulted pass left unwritten
   const marked = await open();
   // the note as it reads on screen, and the mark each figure carries for it
-  const staleNote = () => marked.$eval('#roughStale', (p) => [...p.children]
-    .filter((e) => getComputedStyle(e).visibility === 'visible')
-    .map((e) => getComputedStyle(e, '::before').content.replace(/^"|"$/g, '') + e.firstChild.textContent).join('\n'));
-  const figureMarks = () => marked.$$eval('#roughFigures output', (os) => os.map((o) =>
-    getComputedStyle(o, '::after').content.replace(/^"|"$/g, '')));
+  const staleNote = () =>
+    marked.$eval('#roughStale', (p) =>
+      [...p.children]
+        .filter((e) => getComputedStyle(e).visibility === 'visible')
+        .map((e) => getComputedStyle(e, '::before').content.replace(/^"|"$/g, '') + e.firstChild.textContent)
+        .join('\n'),
+    );
+  const figureMarks = () =>
+    marked.$$eval('#roughFigures output', (os) => os.map((o) => getComputedStyle(o, '::after').content.replace(/^"|"$/g, '')));
   assert.equal(await staleNote(), '');
   assert.deepEqual(await figureMarks(), Array(4).fill('none'));
   await marked.click('#nioFreq');
   await marked.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
   await marked.keyboard.type('14');
   await marked.waitForSelector('#roughFigures.stale');
-  assert.equal(await staleNote(),
-    '† Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
+  assert.equal(await staleNote(), '† Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
   assert.deepEqual(await figureMarks(), Array(4).fill('†'));
   await marked.keyboard.press('Control+A');
   await marked.keyboard.type('0');
@@ -391,8 +448,10 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
 
   // a negative measured band width makes Rr + Rl negative: no current
   const faulted = await open('#nioMeasBW=-50');
-  assert.deepEqual(await faulted.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent)),
-    Array(4).fill('Invalid floating point operation.'));
+  assert.deepEqual(
+    await faulted.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent)),
+    Array(4).fill('Invalid floating point operation.'),
+  );
   await faulted.context().close();
 });
 
@@ -401,14 +460,33 @@ test('results formed from a negative size are marked, with a line naming it; the
   const rough = ['stress_current_A', 'stress_coil_voltage_V', 'stress_cylinder_voltage_V', 'stress_coil_loss_W'];
   const rows = [
     ['defaults', '', [], [], ''],
-    ['negative band width', '#nioMeasBW=-50', [], [...efficiency, ...rough],
-      'Not physical: the measured band width is negative (-50 kHz); the results marked are formed from it.'],
+    [
+      'negative band width',
+      '#nioMeasBW=-50',
+      [],
+      [...efficiency, ...rough],
+      'Not physical: the measured band width is negative (-50 kHz); the results marked are formed from it.',
+    ],
     // typed, so the inch partner follows: one size, named once; the rough
     // figures take neither the phasing coil nor its turns
-    ['negative phasing coil typed', '', [['nioPhasingCoilDia', '-40']], ['nPhasingCoilTurns'],
-      'Not physical: the phasing coil\'s diameter is negative (-40 mm); the results marked are formed from it.'],
+    [
+      'negative phasing coil typed',
+      '',
+      [['nioPhasingCoilDia', '-40']],
+      ['nPhasingCoilTurns'],
+      "Not physical: the phasing coil's diameter is negative (-40 mm); the results marked are formed from it.",
+    ],
     // the typed value made good again: nothing is left marked
-    ['negative band width typed and put right', '', [['nioMeasBW', '-50'], ['nioMeasBW', '50']], [], ''],
+    [
+      'negative band width typed and put right',
+      '',
+      [
+        ['nioMeasBW', '-50'],
+        ['nioMeasBW', '50'],
+      ],
+      [],
+      '',
+    ],
     // a source coil's reactance is the measurement's own sign, not a size
     ['negative reactance', '#nioSourceCoilC=-100', [], [], ''],
   ];
@@ -422,10 +500,12 @@ test('results formed from a negative size are marked, with a line naming it; the
         note: document.getElementById('nonPhysicalNote').hidden ? '' : document.getElementById('nonPhysicalNote').textContent,
         // each mark points at the line that explains it
         described: [...document.querySelectorAll('[data-nonphysical]')].every((o) =>
-          (o.getAttribute('aria-describedby') ?? '').split(' ').includes('nonPhysicalNote')),
+          (o.getAttribute('aria-describedby') ?? '').split(' ').includes('nonPhysicalNote'),
+        ),
         // drawn, not only named: a line under the figure as the marks of results not current are
-        drawn: [...document.querySelectorAll('[data-nonphysical]')].every((o) =>
-          getComputedStyle(o).textDecorationLine !== 'none' && getComputedStyle(o).outlineStyle !== 'none'),
+        drawn: [...document.querySelectorAll('[data-nonphysical]')].every(
+          (o) => getComputedStyle(o).textDecorationLine !== 'none' && getComputedStyle(o).outlineStyle !== 'none',
+        ),
       }));
       assert.deepEqual(shown.marked, [...marked].sort());
       assert.equal(shown.note, note);
@@ -438,8 +518,9 @@ test('results formed from a negative size are marked, with a line naming it; the
 
 test('the sweep offers no result formed from the one measured band width', async () => {
   const page = await open();
-  const offered = await page.$$eval('#sweep select', (ss) => ss.map((s) => [...s.options].map((o) =>
-    document.querySelector(`#sheet output[data-index="${o.value}"]`).id)));
+  const offered = await page.$$eval('#sweep select', (ss) =>
+    ss.map((s) => [...s.options].map((o) => document.querySelector(`#sheet output[data-index="${o.value}"]`).id)),
+  );
   const all = await page.$$eval('#sheet output', (os) => os.map((o) => o.id));
   // radiation resistance and the efficiencies hold the band width measured at one frequency
   const expected = all.filter((id) => !['nRR', 'nCalcEffPerCent', 'nCalcEffdB'].includes(id));
@@ -477,11 +558,13 @@ test('the section fits narrow screens and large text without the page scrolling 
   }
 });
 
-test('on a phone: the drawing\'s texts are 12 CSS px or more, the band column hides what scrolls under it', async () => {
+test("on a phone: the drawing's texts are 12 CSS px or more, the band column hides what scrolls under it", async () => {
   for (const width of [360, 390]) {
     const page = await open('', { viewport: { width, height: 800 } });
     // every text's height on screen, from its font size and the drawing's scale
-    const sizes = await page.$$eval('#drawing svg text', (ts) => ts.map((t) => parseFloat(t.getAttribute('font-size')) * t.getScreenCTM().a));
+    const sizes = await page.$$eval('#drawing svg text', (ts) =>
+      ts.map((t) => parseFloat(t.getAttribute('font-size')) * t.getScreenCTM().a),
+    );
     assert.ok(sizes.length > 10);
     assert.ok(Math.min(...sizes) >= 12, `${width} px: text of ${Math.min(...sizes).toFixed(1)} px`);
 
@@ -491,10 +574,21 @@ test('on a phone: the drawing\'s texts are 12 CSS px or more, the band column hi
     const clip = await page.evaluate(() => {
       const s = document.querySelector('#bands .scroller').getBoundingClientRect();
       const cells = [...document.querySelectorAll('#bandTable tbody th')].map((th) => th.getBoundingClientRect());
-      return { x: s.left, y: cells[0].top, width: cells[0].right - s.left, height: Math.min(cells.at(-1).bottom, innerHeight) - cells[0].top };
+      return {
+        x: s.left,
+        y: cells[0].top,
+        width: cells[0].right - s.left,
+        height: Math.min(cells.at(-1).bottom, innerHeight) - cells[0].top,
+      };
     });
     const column = async (left) => {
-      await page.$eval('#bands .scroller', (s, l) => { s.scrollLeft = l; }, left);
+      await page.$eval(
+        '#bands .scroller',
+        (s, l) => {
+          s.scrollLeft = l;
+        },
+        left,
+      );
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       return page.screenshot({ clip });
     };
@@ -508,18 +602,27 @@ test('on a touch screen every target is 44 by 44 CSS px or more', async () => {
   for (const width of [390, 1280]) {
     const page = await open('', { viewport: { width, height: 800 }, hasTouch: true, isMobile: width < 600 });
     assert.ok(await page.evaluate(() => matchMedia('(pointer: coarse)').matches));
-    const small = await page.$$eval('button, select, input, textarea, a[href], summary, [tabindex]:not([tabindex="-1"])',
-      (es) => es.filter((e) => e.getClientRects().length).map((e) => {
-        const r = e.getBoundingClientRect();
-        return { target: e.id || `${e.localName} ${e.textContent.trim()}`, width: r.width, height: r.height };
-      }).filter((t) => t.width < 44 || t.height < 44).map((t) => `${t.target}: ${t.width.toFixed(0)} x ${t.height.toFixed(0)}`));
+    const small = await page.$$eval('button, select, input, textarea, a[href], summary, [tabindex]:not([tabindex="-1"])', (es) =>
+      es
+        .filter((e) => e.getClientRects().length)
+        .map((e) => {
+          const r = e.getBoundingClientRect();
+          return { target: e.id || `${e.localName} ${e.textContent.trim()}`, width: r.width, height: r.height };
+        })
+        .filter((t) => t.width < 44 || t.height < 44)
+        .map((t) => `${t.target}: ${t.width.toFixed(0)} x ${t.height.toFixed(0)}`),
+    );
     assert.deepEqual(small, [], `${width} px`);
     await page.context().close();
   }
 });
 
 test('on a phone a report in the status line scrolls away with the page; where it is pinned it takes two lines at most', async () => {
-  for (const [width, pinned] of [[360, false], [390, false], [1280, true]]) {
+  for (const [width, pinned] of [
+    [360, false],
+    [390, false],
+    [1280, true],
+  ]) {
     // a frequency of 0: the longest report, a division by zero and what was not calculated
     const page = await open('#nioFreq=0', { viewport: { width, height: 700 } });
     const report = await page.$eval('#status', (s) => s.textContent);
@@ -553,7 +656,13 @@ test('print: the sheet with the rough figures on one A4 page, the band table and
   };
   await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
   assert.equal(await pages(), 3);
-  const display = (ids, value) => page.evaluate(([is, v]) => { for (const id of is) document.getElementById(id).style.display = v; }, [ids, value]);
+  const display = (ids, value) =>
+    page.evaluate(
+      ([is, v]) => {
+        for (const id of is) document.getElementById(id).style.display = v;
+      },
+      [ids, value],
+    );
   // the second opinion starts a page of its own even where the one before has room
   await display(['bands', 'drawing'], 'none');
   assert.equal(await pages(), 2);
@@ -576,14 +685,17 @@ function renderedPages(pdf, dpi) {
   const dir = mkdtempSync(join(tmpdir(), 'dorvane-print-'));
   writeFileSync(join(dir, 'print.pdf'), pdf);
   execFileSync('pdftoppm', ['-gray', '-r', String(dpi), join(dir, 'print.pdf'), join(dir, 'page')]);
-  const pages = readdirSync(dir).filter((f) => f.endsWith('.pgm')).sort().map((f) => {
-    const data = readFileSync(join(dir, f));
-    // binary PGM: "P5", width, height, 255, one white space, then the rows
-    const header = data.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
-    const [width, height] = [+header[1], +header[2]];
-    const pixels = data.subarray(header[0].length);
-    return { width, height, pixels, at: (x, y) => pixels[y * width + x] };
-  });
+  const pages = readdirSync(dir)
+    .filter((f) => f.endsWith('.pgm'))
+    .sort()
+    .map((f) => {
+      const data = readFileSync(join(dir, f));
+      // binary PGM: "P5", width, height, 255, one white space, then the rows
+      const header = data.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+      const [width, height] = [+header[1], +header[2]];
+      const pixels = data.subarray(header[0].length);
+      return { width, height, pixels, at: (x, y) => pixels[y * width + x] };
+    });
   rmSync(dir, { recursive: true });
   return pages;
 }
@@ -592,13 +704,18 @@ function renderedPages(pdf, dpi) {
 // the longest dark runs along the rows give its top and bottom, and the
 // columns at their ends must be dark between them.
 function wholeFrame(page, ratio) {
-  const dark = 100, { width, height, at } = page;
+  const dark = 100,
+    { width, height, at } = page;
   const runs = [];
   for (let y = 0; y < height; ++y) {
     let best = [0, 0];
     for (let x = 0, start = -1; x <= width; ++x) {
-      if (x < width && at(x, y) < dark) { if (start < 0) start = x; }
-      else if (start >= 0) { if (x - start > best[1] - best[0]) best = [start, x]; start = -1; }
+      if (x < width && at(x, y) < dark) {
+        if (start < 0) start = x;
+      } else if (start >= 0) {
+        if (x - start > best[1] - best[0]) best = [start, x];
+        start = -1;
+      }
     }
     if (best[1] - best[0] > width / 4) runs.push({ y, x0: best[0], x1: best[1] - 1 });
   }
@@ -606,15 +723,18 @@ function wholeFrame(page, ratio) {
     for (const bottom of runs) {
       if (bottom.y <= top.y || Math.abs(bottom.x0 - top.x0) > 3 || Math.abs(bottom.x1 - top.x1) > 3) continue;
       if (Math.abs((bottom.y - top.y) / (top.x1 - top.x0) - ratio) > 0.02) continue;
-      const side = (x) => Array.from({ length: bottom.y - top.y }, (_, k) => top.y + k)
-        .filter((y) => Math.min(at(x, y), at(x + 1, y), at(Math.max(x - 1, 0), y)) < dark).length / (bottom.y - top.y);
+      const side = (x) =>
+        Array.from({ length: bottom.y - top.y }, (_, k) => top.y + k).filter(
+          (y) => Math.min(at(x, y), at(x + 1, y), at(Math.max(x - 1, 0), y)) < dark,
+        ).length /
+        (bottom.y - top.y);
       if (side(top.x0) > 0.98 && side(top.x1) > 0.98) return { top: top.y, bottom: bottom.y, left: top.x0, right: top.x1 };
     }
   }
   return null;
 }
 
-test('printed: the focused field shows no caret, and the drawing\'s frame is whole on its page', async () => {
+test("printed: the focused field shows no caret, and the drawing's frame is whole on its page", async () => {
   const page = await open();
   const dpi = 200;
   const print = async () => renderedPages(await page.pdf({ preferCSSPageSize: true, printBackground: true }), dpi);
@@ -629,7 +749,7 @@ test('printed: the focused field shows no caret, and the drawing\'s frame is who
 
   const [w, h] = await page.$eval('#drawing svg', (s) => [s.viewBox.baseVal.width, s.viewBox.baseVal.height]);
   const frame = wholeFrame(typing[1], h / w);
-  assert.ok(frame, 'a whole frame of the drawing\'s proportions on the second page');
+  assert.ok(frame, "a whole frame of the drawing's proportions on the second page");
   // inside the printed area, clear of the page's 10 mm margin
   const margin = (10 / 25.4) * dpi;
   assert.ok(frame.bottom < typing[1].height - margin + 2 && frame.top > margin - 2, JSON.stringify(frame));

@@ -19,7 +19,11 @@ function native(deck) {
   const run = spawnSync(nativeEngine, ['-i', 'deck.nec', '-o', 'deck.out'], { cwd: dir, encoding: 'utf8', timeout: 60000 });
   assert.equal(run.error, undefined, `${nativeEngine} did not run`);
   let output = '';
-  try { output = readFileSync(join(dir, 'deck.out'), 'utf8'); } catch { /* refused before opening it */ }
+  try {
+    output = readFileSync(join(dir, 'deck.out'), 'utf8');
+  } catch {
+    /* refused before opening it */
+  }
   return { status: run.status, output, errors: run.stderr.trim() };
 }
 
@@ -28,7 +32,9 @@ const timeless = (output) => output.replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL
 
 // [row, deck]
 const decks = [
-  ['thin-half-wave-dipole', `CM a thin half-wave dipole at 14.2 MHz
+  [
+    'thin-half-wave-dipole',
+    `CM a thin half-wave dipole at 14.2 MHz
 CE
 GW 1 21 0 0 -5.1 0 0 5.1 0.001
 GE 0
@@ -37,10 +43,13 @@ EX 0 1 11 0 1 0
 FR 0 1 0 0 14.2 0
 XQ
 EN
-`],
+`,
+  ],
   // as short and fat as the default design's cylinders, with its coil as a
   // load, three frequencies and the average gain over the sphere
-  ['short-fat-dipole-loaded', `CM two 652.8 mm cylinders 50.8 mm wide, a 50.8 mm gap, one wire
+  [
+    'short-fat-dipole-loaded',
+    `CM two 652.8 mm cylinders 50.8 mm wide, a 50.8 mm gap, one wire
 CE
 GW 1 23 0 0 -0.6782 0 0 0.6782 0.0254
 GE 0
@@ -50,8 +59,11 @@ EX 0 1 12 0 1 0
 FR 0 3 0 0 7.09 0.01
 RP 0 19 37 1001 0 0 10 10
 EN
-`],
-  ['two-wires-thin-kernel', `CM two parallel wires, the thin-wire kernel, 28 MHz
+`,
+  ],
+  [
+    'two-wires-thin-kernel',
+    `CM two parallel wires, the thin-wire kernel, 28 MHz
 CE
 GW 1 15 0 0 -2.5 0 0 2.5 0.002
 GW 2 15 0.5 0 -2.5 0.5 0 2.5 0.002
@@ -60,7 +72,8 @@ EX 0 1 8 0 1 0
 FR 0 1 0 0 28 0
 XQ
 EN
-`],
+`,
+  ],
 ];
 
 // [row, deck, nec2c's message]: decks nec2c refuses, each ending the run by exit()
@@ -80,11 +93,13 @@ before(async () => {
   // the page's own first second opinion done, so that only these runs are timed
   await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
 });
-after(async () => { await browser?.close(); });
+after(async () => {
+  await browser?.close();
+});
 
 const inPage = (deck) => page.evaluate((d) => window.dorvaneNec.run(d), deck);
 
-test('the page\'s engine writes what Debian\'s nec2c writes for the same deck', async () => {
+test("the page's engine writes what Debian's nec2c writes for the same deck", async () => {
   for (const [row, deck] of decks) {
     const [mine, theirs] = [await inPage(deck), native(deck)];
     assert.equal(theirs.status, 0, `${row}: ${theirs.errors}`);
@@ -117,7 +132,8 @@ test('a long run leaves the page free: its timers keep firing while the engine w
   const long = decks[0][1].replace('GW 1 21', 'GW 1 601').replace('EX 0 1 11', 'EX 0 1 301');
   const result = await page.evaluate(async (deck) => {
     const gaps = [];
-    let last = performance.now(), running = true;
+    let last = performance.now(),
+      running = true;
     const tick = () => {
       const now = performance.now();
       gaps.push(now - last);

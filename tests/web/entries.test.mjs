@@ -6,13 +6,16 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { launch, pageUrl } from './browser.mjs';
 
-const shots = process.env.DORVANE_SCREENSHOTS ||
-  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 mkdirSync(shots, { recursive: true });
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 async function open(fragment = '', timeout = 30000) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
@@ -20,7 +23,9 @@ async function open(fragment = '', timeout = 30000) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
   await page.goto(pageUrl(fragment), { timeout });
   await page.waitForSelector('#sheet[aria-busy=false]', { timeout });
   await page.waitForSelector('#roughFigures', { timeout });
@@ -33,8 +38,8 @@ const statusText = (page) => page.$eval('#status', (s) => s.textContent);
 const linkNotice = (page) => page.$eval('#linkNotice', (n) => (n.hidden ? '' : n.textContent));
 const labelTexts = (page) => page.$$eval('#sheet output', (os) => os.map((o) => o.textContent));
 const linkEntry = (page, name) => page.evaluate((n) => new URLSearchParams(location.hash.slice(1)).get(n), name);
-const waitForLink = (page, name, text) => page.waitForFunction(([n, t]) =>
-  new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);
+const waitForLink = (page, name, text) =>
+  page.waitForFunction(([n, t]) => new URLSearchParams(location.hash.slice(1)).get(n) === t, [name, text]);
 
 // Pastes `text` with the browser's own keys, copied from a box of the test's own.
 async function paste(page, id, text) {
@@ -53,7 +58,10 @@ async function paste(page, id, text) {
   await page.keyboard.press('Control+V');
 }
 
-for (const [name, length] of [['100 kB', 100000], ['2 MB', 2 * 1024 * 1024 - 200]]) {
+for (const [name, length] of [
+  ['100 kB', 100000],
+  ['2 MB', 2 * 1024 * 1024 - 200],
+]) {
   test(`a link of ${name} opens with what it can read and says what it ignored`, async () => {
     const url = pageUrl('#nioCylDia=60&nioFreq=');
     const fragment = `#nioCylDia=60&nioFreq=${'1'.repeat(length - url.length)}`;
@@ -62,9 +70,11 @@ for (const [name, length] of [['100 kB', 100000], ['2 MB', 2 * 1024 * 1024 - 200
     const page = await open(fragment, 240000);
     assert.equal(await fieldText(page, 'nioCylDia'), '60');
     assert.equal(await fieldText(page, 'nioFreq'), '7.100');
-    assert.ok((await labelTexts(page)).every((t) => t !== ''), 'every result shown');
-    assert.equal(await linkNotice(page),
-      'Ignored from the link: 1 entry.Cylinder, frequency, megahertz (not a number the field can hold)');
+    assert.ok(
+      (await labelTexts(page)).every((t) => t !== ''),
+      'every result shown',
+    );
+    assert.equal(await linkNotice(page), 'Ignored from the link: 1 entry.Cylinder, frequency, megahertz (not a number the field can hold)');
     assert.deepEqual(page.errors, []);
     // the address is rewritten with what was read, and the controls work
     assert.equal(await linkEntry(page, 'nioFreq'), '7.100');
@@ -118,7 +128,7 @@ test('every link the page writes opens as the design it was written from, power 
   await opened.context().close();
 });
 
-test('a paste of a number with the field\'s unit takes the number and says so; others say why not', async () => {
+test("a paste of a number with the field's unit takes the number and says so; others say why not", async () => {
   const page = await open();
   for (const [id, pasted, text, status] of [
     ['nioFreq', '14.2 MHz', '14.2', 'Pasted 14.2 from “14.2 MHz”.'],
@@ -144,15 +154,13 @@ test('a refused key leaves the text, caret and selection as they were', async ()
   await page.click('#nioCylDia');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('x');
-  assert.deepEqual(await page.$eval('#nioCylDia', (i) => [i.value, i.selectionStart, i.selectionEnd]),
-    ['50.80', 0, 5]);
+  assert.deepEqual(await page.$eval('#nioCylDia', (i) => [i.value, i.selectionStart, i.selectionEnd]), ['50.80', 0, 5]);
   // so the next digits replace the selection
   await page.keyboard.type('60');
   assert.equal(await fieldText(page, 'nioCylDia'), '60');
   await page.$eval('#nioCylDia', (i) => i.setSelectionRange(1, 1));
   await page.keyboard.type('.,');
-  assert.deepEqual(await page.$eval('#nioCylDia', (i) => [i.value, i.selectionStart, i.selectionEnd]),
-    ['6.0', 2, 2]);
+  assert.deepEqual(await page.$eval('#nioCylDia', (i) => [i.value, i.selectionStart, i.selectionEnd]), ['6.0', 2, 2]);
   await page.context().close();
 });
 
@@ -175,7 +183,7 @@ test('the power resets and undoes like a field; Redo stands beside Undo', async 
   await page.context().close();
 });
 
-test('the rough figures\' mark updates them from the measured band width, and undo takes it back', async () => {
+test("the rough figures' mark updates them from the measured band width, and undo takes it back", async () => {
   const page = await open();
   const rr = () => page.$eval('#nRR', (o) => [o.textContent, o.dataset.state ?? '']);
   const before = await rr();

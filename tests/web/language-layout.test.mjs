@@ -10,14 +10,19 @@ import { launch, launchWithMinimumFontSize, pageUrl } from './browser.mjs';
 const lang = process.env.DORVANE_LANGUAGE || 'de';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 async function open({ width, zoom, fontSize, minimumFontSize = 0, fragment = '' }) {
   const contextOptions = { viewport: { width: Math.round(width / zoom), height: 800 }, deviceScaleFactor: zoom };
-  const context = minimumFontSize ? await launchWithMinimumFontSize(minimumFontSize, contextOptions)
+  const context = minimumFontSize
+    ? await launchWithMinimumFontSize(minimumFontSize, contextOptions)
     : await browser.newContext(contextOptions);
-  const page = minimumFontSize ? context.pages()[0] ?? await context.newPage() : await context.newPage();
+  const page = minimumFontSize ? (context.pages()[0] ?? (await context.newPage())) : await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
   if (fontSize !== 16) {
@@ -36,7 +41,8 @@ async function open({ width, zoom, fontSize, minimumFontSize = 0, fragment = '' 
 const layoutSource = (() => {
   const source = readFileSync(new URL('./layout.test.mjs', import.meta.url), 'utf8');
   const start = source.indexOf('function layoutFaults()');
-  let depth = 0, end = source.indexOf('{', start);
+  let depth = 0,
+    end = source.indexOf('{', start);
   for (; end < source.length; ++end) {
     if (source[end] === '{') ++depth;
     else if (source[end] === '}' && --depth === 0) break;
@@ -48,8 +54,7 @@ const layoutSource = (() => {
 // spaces: the browser breaks its lines between characters, by its own rules
 // for the script, so a Japanese run over two lines is not a broken word.
 // Every other check holds for it.
-const lineBreakBetweenCharacters = (fault) =>
-  /[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]/.test(fault.match(/"([^"]*)" broken$/)?.[1] ?? '');
+const lineBreakBetweenCharacters = (fault) => /[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]/.test(fault.match(/"([^"]*)" broken$/)?.[1] ?? '');
 
 const widths = (from) => [...Array(Math.floor((2560 - from) / 40) + 1).keys()].map((k) => from + 40 * k);
 const settings = [
@@ -58,8 +63,14 @@ const settings = [
   { name: '100 % zoom, 24 px text', zoom: 1, fontSize: 24, from: 320 },
   { name: '100 % zoom, 24 px smallest text', zoom: 1, fontSize: 16, minimumFontSize: 24, from: 320 },
   // the status line with its plain line, the field's help and the link notice take room too
-  { name: '100 % zoom, 16 px text, with a fault and a link notice shown', zoom: 1, fontSize: 16, from: 320,
-    fragment: '&nioCylDia=60&unknownName=1&nioFreq=14%2', fault: true },
+  {
+    name: '100 % zoom, 16 px text, with a fault and a link notice shown',
+    zoom: 1,
+    fontSize: 16,
+    from: 320,
+    fragment: '&nioCylDia=60&unknownName=1&nioFreq=14%2',
+    fault: true,
+  },
 ];
 
 for (const setting of settings) {
@@ -71,19 +82,19 @@ for (const setting of settings) {
       await page.click('#nioFreq');
       await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
       await page.keyboard.type('0');
-      assert.ok(await page.$eval('#advice', (e) => !e.hidden && e.textContent.length > 0), 'a fault\'s plain line shown');
-      assert.ok(await page.$eval('#fieldHelp', (e) => !e.hidden), 'the field\'s help shown');
+      assert.ok(await page.$eval('#advice', (e) => !e.hidden && e.textContent.length > 0), "a fault's plain line shown");
+      assert.ok(await page.$eval('#fieldHelp', (e) => !e.hidden), "the field's help shown");
       assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), 'a link notice shown');
     }
     for (const width of widths(setting.from)) {
       await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const faults = (await page.evaluate(`(${layoutSource})()`)).filter((f) => !lineBreakBetweenCharacters(f));
-      if (faults.length) broken.push(`${width} px: ${faults.slice(0, 3).join('; ')}${faults.length > 3 ? ` and ${faults.length - 3} more` : ''}`);
+      if (faults.length)
+        broken.push(`${width} px: ${faults.slice(0, 3).join('; ')}${faults.length > 3 ? ` and ${faults.length - 3} more` : ''}`);
     }
     assert.deepEqual(page.errors, []);
     await page.context().close();
     assert.deepEqual(broken, []);
   });
 }
-

@@ -12,8 +12,12 @@ const languages = ['en', 'de', 'fr', 'es', 'it', 'pl', 'ja'];
 const docs = new URL('../../docs/', import.meta.url).pathname;
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 async function open({ lang, locale = 'en-GB', width = 1280, zoom = 1, fontSize = 16, fragment = '' } = {}) {
   const context = await browser.newContext({ locale, viewport: { width: Math.round(width / zoom), height: 800 }, deviceScaleFactor: zoom });
@@ -32,13 +36,15 @@ async function open({ lang, locale = 'en-GB', width = 1280, zoom = 1, fontSize =
 }
 
 // What the model holds and writes: every field's and label's text, and the link.
-const modelTexts = (page) => page.evaluate(() => {
-  const p = window.dorvanePage, M = p.module;
-  return {
-    fields: Array.from({ length: p.fieldCount }, (_, i) => p.fieldText(i)),
-    labels: [...document.querySelectorAll('#sheet output[data-index]')].map((o) => M.UTF8ToString(M._dv_label_text(+o.dataset.index))),
-  };
-});
+const modelTexts = (page) =>
+  page.evaluate(() => {
+    const p = window.dorvanePage,
+      M = p.module;
+    return {
+      fields: Array.from({ length: p.fieldCount }, (_, i) => p.fieldText(i)),
+      labels: [...document.querySelectorAll('#sheet output[data-index]')].map((o) => M.UTF8ToString(M._dv_label_text(+o.dataset.index))),
+    };
+  });
 
 async function typeInto(page, id, text) {
   await page.click(`#${id}`);
@@ -47,7 +53,13 @@ async function typeInto(page, id, text) {
 }
 
 test('the same design typed in English and in German gives the same model texts; German shows commas', async () => {
-  const design = [['nioFreq', '3.65'], ['nioCylDia', '63.5'], ['nWireDia', '1.2'], ['nSpacing', '2.5'], ['nioMeasBW', '35.5']];
+  const design = [
+    ['nioFreq', '3.65'],
+    ['nioCylDia', '63.5'],
+    ['nWireDia', '1.2'],
+    ['nSpacing', '2.5'],
+    ['nioMeasBW', '35.5'],
+  ];
   const results = {};
   for (const lang of ['en', 'de']) {
     const page = await open({ lang });
@@ -57,7 +69,10 @@ test('the same design typed in English and in German gives the same model texts;
     const shown = await page.$$eval('#sheet input, #sheet output', (es) => es.map((e) => e.value));
     const mark = lang === 'de' ? ',' : '.';
     const other = lang === 'de' ? '.' : ',';
-    assert.ok(shown.every((v) => !v.includes(other)), `${lang}: no ${other} in what is shown: ${shown.join(' ')}`);
+    assert.ok(
+      shown.every((v) => !v.includes(other)),
+      `${lang}: no ${other} in what is shown: ${shown.join(' ')}`,
+    );
     assert.ok(shown.filter((v) => v.includes(mark)).length > 20, `${lang}: numbers shown with ${mark}`);
     // the link keeps the point in every language
     await page.evaluate(() => window.dispatchEvent(new Event('blur')));
@@ -85,7 +100,7 @@ test('in German a caret edit in the middle of a number keeps the caret, and undo
   await page.context().close();
 });
 
-test('the browser\'s languages choose the page\'s; the chooser changes it and the link keeps it', async () => {
+test("the browser's languages choose the page's; the chooser changes it and the link keeps it", async () => {
   const page = await open({ locale: 'fr-CH' });
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
   assert.equal(await page.$eval('#copyLink', (b) => b.textContent), 'Copier le lien');

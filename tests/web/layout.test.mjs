@@ -15,22 +15,37 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { launch, launchWithMinimumFontSize, pageUrl } from './browser.mjs';
 
-const shots = process.env.DORVANE_SCREENSHOTS ||
-  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 mkdirSync(shots, { recursive: true });
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
-async function open({ width = 1280, zoom = 1, fontSize = 16, minimumFontSize = 0, scheme = 'light', fragment = '', bypassCSP = false } = {}) {
+async function open({
+  width = 1280,
+  zoom = 1,
+  fontSize = 16,
+  minimumFontSize = 0,
+  scheme = 'light',
+  fragment = '',
+  bypassCSP = false,
+} = {}) {
   const contextOptions = {
-    viewport: { width: Math.round(width / zoom), height: 800 }, deviceScaleFactor: zoom, colorScheme: scheme, bypassCSP,
+    viewport: { width: Math.round(width / zoom), height: 800 },
+    deviceScaleFactor: zoom,
+    colorScheme: scheme,
+    bypassCSP,
   };
-  const context = minimumFontSize ? await launchWithMinimumFontSize(minimumFontSize, contextOptions)
+  const context = minimumFontSize
+    ? await launchWithMinimumFontSize(minimumFontSize, contextOptions)
     : await browser.newContext(contextOptions);
-  const page = minimumFontSize ? context.pages()[0] ?? await context.newPage() : await context.newPage();
+  const page = minimumFontSize ? (context.pages()[0] ?? (await context.newPage())) : await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   if (fontSize !== 16) {
@@ -39,8 +54,7 @@ async function open({ width = 1280, zoom = 1, fontSize = 16, minimumFontSize = 0
   }
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('#sheet[aria-busy=false]');
-  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize),
-    `${Math.max(fontSize, minimumFontSize)}px`);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${Math.max(fontSize, minimumFontSize)}px`);
   page.errors = errors;
   return page;
 }
@@ -57,7 +71,10 @@ function layoutFaults() {
   const viewport = document.documentElement.clientWidth;
   if (document.documentElement.scrollWidth > viewport)
     faults.push(`page ${document.documentElement.scrollWidth} px wide in a ${viewport} px viewport`);
-  const name = (e) => e.id ? `#${e.id}` : `${e.localName}${e.className && typeof e.className === 'string' ? '.' + e.className.split(' ')[0] : ''} "${e.textContent.trim().slice(0, 30)}"`;
+  const name = (e) =>
+    e.id
+      ? `#${e.id}`
+      : `${e.localName}${e.className && typeof e.className === 'string' ? '.' + e.className.split(' ')[0] : ''} "${e.textContent.trim().slice(0, 30)}"`;
   const outOfFlow = (e) => {
     for (let a = e; a && a !== document.body; a = a.parentElement) {
       const style = getComputedStyle(a);
@@ -82,9 +99,13 @@ function layoutFaults() {
       if (/auto|scroll/.test(getComputedStyle(a).overflowX)) return a;
     return null;
   };
-  const clip = (r, c) => DOMRect.fromRect({ x: Math.max(r.left, c.left), y: Math.max(r.top, c.top),
-    width: Math.max(0, Math.min(r.right, c.right) - Math.max(r.left, c.left)),
-    height: Math.max(0, Math.min(r.bottom, c.bottom) - Math.max(r.top, c.top)) });
+  const clip = (r, c) =>
+    DOMRect.fromRect({
+      x: Math.max(r.left, c.left),
+      y: Math.max(r.top, c.top),
+      width: Math.max(0, Math.min(r.right, c.right) - Math.max(r.left, c.left)),
+      height: Math.max(0, Math.min(r.bottom, c.bottom) - Math.max(r.top, c.top)),
+    });
   const boxes = [];
   for (const e of leaves) {
     const scroller = scrollerOf(e);
@@ -127,9 +148,11 @@ function layoutFaults() {
   }
   for (let i = 0; i < boxes.length; ++i) {
     for (let j = i + 1; j < boxes.length; ++j) {
-      const a = boxes[i], b = boxes[j];
+      const a = boxes[i],
+        b = boxes[j];
       if (a.e.contains(b.e) || b.e.contains(a.e)) continue;
-      const overlap = Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left) > eps &&
+      const overlap =
+        Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left) > eps &&
         Math.min(a.rect.bottom, b.rect.bottom) - Math.max(a.rect.top, b.rect.top) > eps;
       if (overlap) faults.push(`${name(a.e)} overlaps ${name(b.e)}`);
     }
@@ -139,7 +162,8 @@ function layoutFaults() {
   for (let i = 0; i < groups.length; ++i) {
     for (let j = i + 1; j < groups.length; ++j) {
       if (groups[i].contains(groups[j]) || groups[j].contains(groups[i])) continue;
-      const a = groups[i].getBoundingClientRect(), b = groups[j].getBoundingClientRect();
+      const a = groups[i].getBoundingClientRect(),
+        b = groups[j].getBoundingClientRect();
       if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > eps && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > eps)
         faults.push(`${name(groups[i])} overlaps ${name(groups[j])}`);
     }
@@ -158,14 +182,25 @@ const settings = [
   // no text smaller than 24 px, whatever the page asks for
   { name: '100 % zoom, 24 px smallest text', zoom: 1, fontSize: 16, minimumFontSize: 24, from: 320 },
   // the status line, the marks, the warning sign and the link notice take room too
-  { name: '100 % zoom, 16 px text, with a fault and a link notice shown', zoom: 1, fontSize: 16, from: 320,
-    fragment: '#nioCylDia=60&unknownName=1&nioFreq=14%2', fault: true },
+  {
+    name: '100 % zoom, 16 px text, with a fault and a link notice shown',
+    zoom: 1,
+    fontSize: 16,
+    from: 320,
+    fragment: '#nioCylDia=60&unknownName=1&nioFreq=14%2',
+    fault: true,
+  },
 ];
 
 for (const setting of settings) {
   test(`nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
-    const page = await open({ width: setting.from, zoom: setting.zoom, fontSize: setting.fontSize,
-      minimumFontSize: setting.minimumFontSize, fragment: setting.fragment });
+    const page = await open({
+      width: setting.from,
+      zoom: setting.zoom,
+      fontSize: setting.fontSize,
+      minimumFontSize: setting.minimumFontSize,
+      fragment: setting.fragment,
+    });
     if (setting.fault) {
       await page.click('#nioFreq');
       await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
@@ -180,7 +215,8 @@ for (const setting of settings) {
       // what a reader sees once the page has followed the new width (charts resize in a frame)
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const faults = await page.evaluate(layoutFaults);
-      if (faults.length) broken.push(`${width} px: ${faults.slice(0, 4).join('; ')}${faults.length > 4 ? ` and ${faults.length - 4} more` : ''}`);
+      if (faults.length)
+        broken.push(`${width} px: ${faults.slice(0, 4).join('; ')}${faults.length > 4 ? ` and ${faults.length - 4} more` : ''}`);
     }
     assert.deepEqual(broken, []);
     assert.deepEqual(page.errors, []);
@@ -206,10 +242,13 @@ test('a phone held sideways and a tablet keep the window arrangement where it fi
 // Relative luminance and contrast ratio of CSS colours, by the WCAG formulas.
 function contrast(a, b) {
   const luminance = (css) => {
-    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((v) => {
-      const c = v / 255;
-      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = css
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map((v) => {
+        const c = v / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
   };
   const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
@@ -218,7 +257,12 @@ function contrast(a, b) {
 
 for (const scheme of ['light', 'dark']) {
   test(`no axe-core violation in the ${scheme} scheme at 360 and 1280 px, with a fault shown too`, async () => {
-    for (const [width, fault] of [[360, false], [1280, false], [360, true], [1280, true]]) {
+    for (const [width, fault] of [
+      [360, false],
+      [1280, false],
+      [360, true],
+      [1280, true],
+    ]) {
       // axe is injected as a script, which the page's own policy refuses
       const page = await open({ width, scheme, bypassCSP: true });
       if (fault) {
@@ -227,8 +271,15 @@ for (const scheme of ['light', 'dark']) {
         await page.keyboard.type('0');
       }
       await page.evaluate(axeSource);
-      const violations = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations
-        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 5).join(', ')}`));
+      const violations = await page.evaluate(async () =>
+        (await window.axe.run(document, { resultTypes: ['violations'] })).violations.map(
+          (v) =>
+            `${v.id}: ${v.nodes
+              .map((n) => n.target.join(' '))
+              .slice(0, 5)
+              .join(', ')}`,
+        ),
+      );
       assert.deepEqual(violations, [], `${width} px${fault ? ', a fault shown' : ''}`);
       await page.context().close();
     }
@@ -236,22 +287,32 @@ for (const scheme of ['light', 'dark']) {
 
   test(`input borders stand out at 3:1 from the field and the group around it in the ${scheme} scheme`, async () => {
     const page = await open({ width: 1280, scheme });
-    const colours = await page.$$eval('input', (inputs) => inputs.map((i) => {
-      let around = i.parentElement;
-      while (around && getComputedStyle(around).backgroundColor === 'rgba(0, 0, 0, 0)') around = around.parentElement;
-      return { id: i.id, sheet: !!i.closest('#sheet'), edge: getComputedStyle(i).borderTopColor, fill: getComputedStyle(i).backgroundColor,
-        around: getComputedStyle(around ?? document.documentElement).backgroundColor };
-    }));
-    assert.equal(colours.filter((c) => c.sheet).length, 16, 'the sheet\'s sixteen fields among them');
+    const colours = await page.$$eval('input', (inputs) =>
+      inputs.map((i) => {
+        let around = i.parentElement;
+        while (around && getComputedStyle(around).backgroundColor === 'rgba(0, 0, 0, 0)') around = around.parentElement;
+        return {
+          id: i.id,
+          sheet: !!i.closest('#sheet'),
+          edge: getComputedStyle(i).borderTopColor,
+          fill: getComputedStyle(i).backgroundColor,
+          around: getComputedStyle(around ?? document.documentElement).backgroundColor,
+        };
+      }),
+    );
+    assert.equal(colours.filter((c) => c.sheet).length, 16, "the sheet's sixteen fields among them");
     for (const c of colours) {
       assert.ok(contrast(c.edge, c.fill) >= 3, `${c.id}: border ${c.edge} on ${c.fill}`);
       assert.ok(contrast(c.edge, c.around) >= 3, `${c.id}: border ${c.edge} beside ${c.around}`);
     }
     // and fields are framed where results are not, whatever the fill
-    const frames = () => page.evaluate(() => ['nioFreq', 'nlblCylLen'].map((id) => {
-      const style = getComputedStyle(document.getElementById(id));
-      return `${style.borderLeftStyle} ${style.borderBottomStyle}`;
-    }));
+    const frames = () =>
+      page.evaluate(() =>
+        ['nioFreq', 'nlblCylLen'].map((id) => {
+          const style = getComputedStyle(document.getElementById(id));
+          return `${style.borderLeftStyle} ${style.borderBottomStyle}`;
+        }),
+      );
     assert.deepEqual(await frames(), ['solid solid', 'none dotted']);
     // forced colours drop fills and shadows, never borders
     await page.emulateMedia({ forcedColors: 'active' });
@@ -261,12 +322,14 @@ for (const scheme of ['light', 'dark']) {
   });
 }
 
-test('the colour scheme follows the system\'s; screenshots at 360, 800 and 1280 px in both', async () => {
+test("the colour scheme follows the system's; screenshots at 360, 800 and 1280 px in both", async () => {
   for (const scheme of ['light', 'dark']) {
     for (const width of [360, 800, 1280]) {
       const page = await open({ width, scheme });
-      const [face, text] = await page.evaluate(() => [getComputedStyle(document.documentElement).backgroundColor,
-        getComputedStyle(document.body).color]);
+      const [face, text] = await page.evaluate(() => [
+        getComputedStyle(document.documentElement).backgroundColor,
+        getComputedStyle(document.body).color,
+      ]);
       // dark text on a light face, or light on a dark one
       assert.equal(contrast(face, 'rgb(0, 0, 0)') > contrast(face, 'rgb(255, 255, 255)'), scheme === 'light', `${scheme} face ${face}`);
       assert.ok(contrast(face, text) >= 4.5, `${scheme}: ${text} on ${face}`);

@@ -9,39 +9,80 @@ import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
-const modelJs = process.env.DORVANE_MODEL_JS ||
-  new URL('../../build-web/web/dorvane-model.js', import.meta.url).pathname;
-const sheetTool = process.env.DORVANE_SHEET ||
-  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const modelJs = process.env.DORVANE_MODEL_JS || new URL('../../build-web/web/dorvane-model.js', import.meta.url).pathname;
+const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
 import { readFileSync } from 'node:fs';
 // The module's own loader would fetch() a file path under Node 20; hand it the code.
 const M = await require(modelJs)({ wasmBinary: readFileSync(modelJs.replace(/\.js$/, '.wasm')) });
 
-const fieldNames = ['nioFaktor', 'nioCylDia', 'nioCylDiaIn', 'nioFreq', 'nioTuneCoilDia',
-  'nioTuneCoilDiaIn', 'nWireDia', 'nioWireDiaIn', 'nSpacing', 'nioSpacingIn', 'nioPhasingCoilDia',
-  'nioPhasingCoilDiaIn', 'nioSourceCoilC', 'nioSourceCoilDia', 'nioSourceCoilDiaIn', 'nioMeasBW'];
-const labelNames = ['nlblCylLen', 'nlblCylLenIn', 'nlblSelfCap', 'nlblXc', 'nTurnsPerCm',
-  'nTurnsPerIn', 'nEstBW', 'nEstQ', 'nTotC', 'nCylC', 'nEstC', 'nlblCoilL', 'nTurns', 'nCoilLength',
-  'nCoilLengthIn', 'nWireLength', 'nWireLengthIn', 'nWireLenPhasingCoil', 'nWireLenPhasingCoilIn',
-  'nPhasingCoilTurns', 'nSourceCoilTurns', 'nSourceCoilLen', 'nSourceCoilLenIn', 'nSourceCoilL',
-  'nRFRes', 'nRR', 'nCalcEffPerCent', 'nCalcEffdB'];
+const fieldNames = [
+  'nioFaktor',
+  'nioCylDia',
+  'nioCylDiaIn',
+  'nioFreq',
+  'nioTuneCoilDia',
+  'nioTuneCoilDiaIn',
+  'nWireDia',
+  'nioWireDiaIn',
+  'nSpacing',
+  'nioSpacingIn',
+  'nioPhasingCoilDia',
+  'nioPhasingCoilDiaIn',
+  'nioSourceCoilC',
+  'nioSourceCoilDia',
+  'nioSourceCoilDiaIn',
+  'nioMeasBW',
+];
+const labelNames = [
+  'nlblCylLen',
+  'nlblCylLenIn',
+  'nlblSelfCap',
+  'nlblXc',
+  'nTurnsPerCm',
+  'nTurnsPerIn',
+  'nEstBW',
+  'nEstQ',
+  'nTotC',
+  'nCylC',
+  'nEstC',
+  'nlblCoilL',
+  'nTurns',
+  'nCoilLength',
+  'nCoilLengthIn',
+  'nWireLength',
+  'nWireLengthIn',
+  'nWireLenPhasingCoil',
+  'nWireLenPhasingCoilIn',
+  'nPhasingCoilTurns',
+  'nSourceCoilTurns',
+  'nSourceCoilLen',
+  'nSourceCoilLenIn',
+  'nSourceCoilL',
+  'nRFRes',
+  'nRR',
+  'nCalcEffPerCent',
+  'nCalcEffdB',
+];
 const labelDecimals = { nlblCylLenIn: 2, nTurns: 0 };
 
 // The sheet as the page's module computes it, in the report tool's form.
 function wasmSheet(inputs) {
   M._dv_reset();
   for (const [name, text] of Object.entries(inputs))
-    M.ccall('dv_set_text', null, ['number', 'string'],
-      [M.ccall('dv_field_index', 'number', ['string'], [name]), text]);
+    M.ccall('dv_set_text', null, ['number', 'string'], [M.ccall('dv_field_index', 'number', ['string'], [name]), text]);
   M._dv_start_up();
   const messages = [];
   let fault = null;
   for (let k = 0; k < M._dv_notice_count(); ++k) {
     const text = M.UTF8ToString(M._dv_notice_text(k));
-    if (M._dv_notice_is_fault(k)) fault = text; else messages.push(text);
+    if (M._dv_notice_is_fault(k)) fault = text;
+    else messages.push(text);
   }
-  const fields = {}, labels = {};
-  fieldNames.forEach((n, i) => { fields[n] = M.UTF8ToString(M._dv_field_text(i)); });
+  const fields = {},
+    labels = {};
+  fieldNames.forEach((n, i) => {
+    fields[n] = M.UTF8ToString(M._dv_field_text(i));
+  });
   labelNames.forEach((n, i) => {
     labels[n] = { text: M.UTF8ToString(M._dv_label_text(i)), value: M._dv_label_value(i) };
   });
@@ -73,21 +114,22 @@ function nearHalf(value, decimals) {
 
 const textOnHalf = [];
 function compare(inputs, what) {
-  const web = wasmSheet(inputs), desk = nativeSheet(inputs);
+  const web = wasmSheet(inputs),
+    desk = nativeSheet(inputs);
   assert.deepEqual(web.messages, desk.messages, `${what}: messages`);
   assert.equal(web.fault, desk.fault, `${what}: fault`);
   assert.deepEqual(web.fields, desk.fields, `${what}: fields`);
   let worst = 0;
   for (const name of labelNames) {
-    const w = web.labels[name], d = desk.labels[name];
+    const w = web.labels[name],
+      d = desk.labels[name];
     if (w.value !== d.value) {
       const rel = Math.abs(w.value - d.value) / Math.max(Math.abs(d.value), Number.MIN_VALUE);
       worst = Math.max(worst, rel);
       assert.ok(rel <= tolerance, `${what}: ${name} ${w.value} against ${d.value}`);
     }
     if (w.text !== d.text) {
-      assert.ok(nearHalf(d.value, labelDecimals[name] ?? 1),
-        `${what}: ${name} shows ${w.text} against ${d.text}, not at a rounding half`);
+      assert.ok(nearHalf(d.value, labelDecimals[name] ?? 1), `${what}: ${name} shows ${w.text} against ${d.text}, not at a rounding half`);
       textOnHalf.push(`${what}: ${name} ${w.text} / ${d.text} (${d.value})`);
     }
   }
@@ -95,7 +137,8 @@ function compare(inputs, what) {
 }
 
 test('the default design matches the desktop bit for bit', () => {
-  const web = wasmSheet({}), desk = nativeSheet({});
+  const web = wasmSheet({}),
+    desk = nativeSheet({});
   assert.deepEqual(web, desk);
   assert.equal(web.labels.nTurns.value, 17.807983571180383);
 });

@@ -11,10 +11,8 @@ import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launch, pageUrl } from './browser.mjs';
 
-const sheetTool = process.env.DORVANE_SHEET ||
-  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
-const shots = process.env.DORVANE_SCREENSHOTS ||
-  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 mkdirSync(shots, { recursive: true });
 
 // Label texts as the desktop's model gives them for the same field texts.
@@ -41,8 +39,12 @@ function labelsAfterEdit(inputs, before) {
 }
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 async function open(fragment = '', width = 1280, init = null) {
   const page = await browser.newPage({ viewport: { width, height: 800 } });
@@ -50,13 +52,14 @@ async function open(fragment = '', width = 1280, init = null) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   // a refused script or style is reported on the console
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
   page.requests = [];
   page.on('request', (r) => page.requests.push(r.url()));
   await page.addInitScript(() => {
     window.policyViolations = [];
-    document.addEventListener('securitypolicyviolation',
-      (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+    document.addEventListener('securitypolicyviolation', (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
   });
   await page.goto(pageUrl(fragment));
   await page.waitForSelector('#sheet[aria-busy=false]');
@@ -80,7 +83,9 @@ test('opens with every label as on the desktop, names as a screen reader reads t
   const page = await open();
   assert.deepEqual(await labelTexts(page), desktopLabels());
   assert.equal(await fieldText(page, 'nioFreq'), '7.100');
-  const names = await page.$$eval('#sheet input, #sheet output', (els) => Object.fromEntries(els.map((e) => [e.id, e.getAttribute('aria-label')])));
+  const names = await page.$$eval('#sheet input, #sheet output', (els) =>
+    Object.fromEntries(els.map((e) => [e.id, e.getAttribute('aria-label')])),
+  );
   assert.equal(Object.keys(names).length, 16 + 28);
   assert.equal(names.nioCylDia, 'Cylinder, cylinder diameter, millimetres');
   assert.equal(names.nioFaktor, 'Cylinder, length to diameter ratio');
@@ -102,13 +107,22 @@ test('typing 60 into the cylinder diameter sets every coil and the results of an
   await retype(page, 'nioCylDia', '6');
   assert.equal(await fieldText(page, 'nioCylDiaIn'), '0.236');
   await page.keyboard.type('0');
-  for (const id of ['nioTuneCoilDia', 'nioPhasingCoilDia', 'nioSourceCoilDia'])
-    assert.equal(await fieldText(page, id), '60.00', id);
+  for (const id of ['nioTuneCoilDia', 'nioPhasingCoilDia', 'nioSourceCoilDia']) assert.equal(await fieldText(page, id), '60.00', id);
   for (const id of ['nioCylDiaIn', 'nioTuneCoilDiaIn', 'nioPhasingCoilDiaIn', 'nioSourceCoilDiaIn'])
     assert.equal(await fieldText(page, id), '2.362', id);
-  const expected = labelsAfterEdit({ nioCylDia: '60', nioCylDiaIn: '2.362', nioTuneCoilDia: '60.00',
-    nioTuneCoilDiaIn: '2.362', nioPhasingCoilDia: '60.00', nioPhasingCoilDiaIn: '2.362',
-    nioSourceCoilDia: '60.00', nioSourceCoilDiaIn: '2.362' }, desktopLabels());
+  const expected = labelsAfterEdit(
+    {
+      nioCylDia: '60',
+      nioCylDiaIn: '2.362',
+      nioTuneCoilDia: '60.00',
+      nioTuneCoilDiaIn: '2.362',
+      nioPhasingCoilDia: '60.00',
+      nioPhasingCoilDiaIn: '2.362',
+      nioSourceCoilDia: '60.00',
+      nioSourceCoilDiaIn: '2.362',
+    },
+    desktopLabels(),
+  );
   assert.deepEqual(await labelTexts(page), expected);
   // the address follows once typing pauses
   await page.waitForFunction(() => /nioCylDia=60&/.test(location.hash), null, { timeout: 2000 });
@@ -181,26 +195,34 @@ test('a label wider than its box less 6 pixels shows stars, judged on the laid-o
       constructor(callback) {
         super((...args) => {
           callback(...args);
-          window.firstFrame ??= { frame: window.framesWithSheet, texts: Object.fromEntries(
-            [...document.querySelectorAll('#sheet output')].map((o) => [o.id, o.textContent])) };
+          window.firstFrame ??= {
+            frame: window.framesWithSheet,
+            texts: Object.fromEntries([...document.querySelectorAll('#sheet output')].map((o) => [o.id, o.textContent])),
+          };
         });
       }
     };
   });
   const texts = desktopLabels({ nioFreq: '0,001' });
   // Each model text set in a span styled as its label, measured by layout.
-  const expected = await page.$$eval('#sheet output', (os, texts) => Object.fromEntries(os.map((o) => {
-    const span = document.createElement('span');
-    span.style.cssText = 'position:absolute;white-space:pre';
-    const style = getComputedStyle(o);
-    for (const p of ['fontFamily', 'fontSize', 'fontStyle', 'fontWeight', 'fontStretch', 'fontKerning'])
-      span.style[p] = style[p];
-    span.textContent = texts[o.id];
-    document.body.appendChild(span);
-    const wide = span.getBoundingClientRect().width > o.clientWidth - 6;
-    span.remove();
-    return [o.id, wide ? '*********' : texts[o.id]];
-  })), texts);
+  const expected = await page.$$eval(
+    '#sheet output',
+    (os, texts) =>
+      Object.fromEntries(
+        os.map((o) => {
+          const span = document.createElement('span');
+          span.style.cssText = 'position:absolute;white-space:pre';
+          const style = getComputedStyle(o);
+          for (const p of ['fontFamily', 'fontSize', 'fontStyle', 'fontWeight', 'fontStretch', 'fontKerning']) span.style[p] = style[p];
+          span.textContent = texts[o.id];
+          document.body.appendChild(span);
+          const wide = span.getBoundingClientRect().width > o.clientWidth - 6;
+          span.remove();
+          return [o.id, wide ? '*********' : texts[o.id]];
+        }),
+      ),
+    texts,
+  );
   assert.deepEqual(await labelTexts(page), expected);
   assert.deepEqual(await page.evaluate(() => window.firstFrame), { frame: 1, texts: expected });
   const starred = Object.values(expected).filter((t) => t === '*********').length;
@@ -222,8 +244,10 @@ test('a pitch edit waits for the field to be left, and the exit check speaks', a
 
   await retype(page, 'nSpacing', '0,5');
   await page.click('#nioFaktor');
-  assert.equal(await statusText(page),
-    'The spacing must be equal to or bigger than the wire diameter! On leaving Tuning coil, spacing, millimetres.');
+  assert.equal(
+    await statusText(page),
+    'The spacing must be equal to or bigger than the wire diameter! On leaving Tuning coil, spacing, millimetres.',
+  );
   assert.equal(await page.evaluate(() => document.activeElement.id), 'nioFaktor', 'the click took the focus');
   await page.screenshot({ path: `${shots}exit-message.png` });
   assert.equal((await labelTexts(page)).nTurnsPerCm, '3.3', 'a failed check recalculates nothing');
@@ -233,12 +257,16 @@ test('a pitch edit waits for the field to be left, and the exit check speaks', a
 test('an oversized wire is reported while typing and again when left', async () => {
   const page = await open();
   await retype(page, 'nWireDia', '3');
-  assert.equal(await statusText(page),
-    'Wire diameter must be less or equal spacing! While editing Tuning coil, wire diameter, millimetres.');
+  assert.equal(
+    await statusText(page),
+    'Wire diameter must be less or equal spacing! While editing Tuning coil, wire diameter, millimetres.',
+  );
   assert.equal(await page.evaluate(() => document.activeElement.id), 'nWireDia', 'the focus stays in the field');
   await page.click('#nioFreq');
-  assert.equal(await statusText(page), 'The wire diameter must be equal to or smaller than the wire spacing! ' +
-    'On leaving Tuning coil, wire diameter, millimetres.');
+  assert.equal(
+    await statusText(page),
+    'The wire diameter must be equal to or smaller than the wire spacing! ' + 'On leaving Tuning coil, wire diameter, millimetres.',
+  );
   assert.equal(await openDialogs(page), 0);
   await page.close();
 });
@@ -246,8 +274,11 @@ test('an oversized wire is reported while typing and again when left', async () 
 test('a fault is reported in the status line and keeps the labels after its step', async () => {
   const page = await open();
   await retype(page, 'nioFreq', '0');
-  assert.equal(await statusText(page), 'Floating point division by zero. While editing Cylinder, frequency, ' +
-    'megahertz. Not calculated: Cylinder, reactance, ohms, and the results after it.');
+  assert.equal(
+    await statusText(page),
+    'Floating point division by zero. While editing Cylinder, frequency, ' +
+      'megahertz. Not calculated: Cylinder, reactance, ohms, and the results after it.',
+  );
   const shown = await labelTexts(page);
   assert.equal(shown.nlblSelfCap, '18.2');
   assert.equal(shown.nRFRes, '0.6', 'written before the fault, kept');
@@ -264,8 +295,11 @@ test('a shared link opens its design; what a field could not hold is named and i
   assert.equal(await fieldText(page, 'nioFaktor'), '12.85');
   assert.deepEqual(await labelTexts(page), desktopLabels({ nioCylDia: '60', nioFreq: '14,2' }));
   const notice = await page.$eval('#linkNotice', (n) => (n.hidden ? '' : [...n.children].map((l) => l.textContent).join('\n')));
-  assert.equal(notice, 'Ignored from the link: 3 entries.\nbogus (not a field); Cylinder, length to diameter ' +
-    'ratio (not a number the field can hold); Antenna, measured bandwidth, kilohertz (not a number the field can hold)');
+  assert.equal(
+    notice,
+    'Ignored from the link: 3 entries.\nbogus (not a field); Cylinder, length to diameter ' +
+      'ratio (not a number the field can hold); Antenna, measured bandwidth, kilohertz (not a number the field can hold)',
+  );
   assert.equal(await page.$$eval('img', (i) => i.length), 0);
   assert.equal(await openDialogs(page), 0);
   // the address now holds all sixteen texts, and reopens the same design
@@ -276,7 +310,10 @@ test('a shared link opens its design; what a field could not hold is named and i
   // an edit reaches the address at once when the page loses the focus, as
   // it does when the address bar is used to copy or bookmark the link
   await retype(again, 'nioFaktor', '9');
-  const left = await again.evaluate(() => { window.dispatchEvent(new Event('blur')); return location.hash; });
+  const left = await again.evaluate(() => {
+    window.dispatchEvent(new Event('blur'));
+    return location.hash;
+  });
   assert.match(left, /nioFaktor=9&/);
   await again.close();
   await page.close();
@@ -293,8 +330,17 @@ test('wide screens show the window arrangement, phones one column of touchable f
 
   const phone = await open('', 360);
   const order = await phone.$$eval('#sheet fieldset', (fs) => fs.map((f) => f.id));
-  assert.deepEqual(order, ['GroupBox1', 'GroupBox6', 'GroupBox2', 'GroupBox7', 'GroupBox3', 'GroupBox9',
-    'GroupBox4', 'GroupBox10', 'GroupBox8']);
+  assert.deepEqual(order, [
+    'GroupBox1',
+    'GroupBox6',
+    'GroupBox2',
+    'GroupBox7',
+    'GroupBox3',
+    'GroupBox9',
+    'GroupBox4',
+    'GroupBox10',
+    'GroupBox8',
+  ]);
   const [a, b] = [await box(phone, 'GroupBox1'), await box(phone, 'GroupBox6')];
   assert.ok(b.top >= a.bottom && Math.abs(a.left - b.left) < 1, 'stacked');
   assert.ok(a.right <= 360 && (await phone.evaluate(() => document.documentElement.scrollWidth)) <= 360, 'nothing wider than the phone');
@@ -322,15 +368,18 @@ test('printing gives every input, every result and the date on the first A4 page
   const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || [];
   assert.ok(pages.length >= 1);
   const sheetBottom = await page.$eval('#sheet', (s) => s.getBoundingClientRect().bottom);
-  assert.ok(sheetBottom < 190 * 96 / 25.4, `the sheet ends ${sheetBottom} px down, within an A4 landscape page`);
+  assert.ok(sheetBottom < (190 * 96) / 25.4, `the sheet ends ${sheetBottom} px down, within an A4 landscape page`);
   await page.close();
 });
 
 // What each result is marked as (data-state), and what a screen reader hears.
-const marks = (page) => page.$$eval('#sheet output[data-state]',
-  (os) => Object.fromEntries(os.map((o) => [o.id, o.dataset.state])));
-const pitchMarks = Object.fromEntries(['nTurnsPerCm', 'nTurnsPerIn', 'nTurns', 'nCoilLength', 'nCoilLengthIn',
-  'nWireLength', 'nWireLengthIn', 'nRFRes'].map((id) => [id, 'pending']));
+const marks = (page) => page.$$eval('#sheet output[data-state]', (os) => Object.fromEntries(os.map((o) => [o.id, o.dataset.state])));
+const pitchMarks = Object.fromEntries(
+  ['nTurnsPerCm', 'nTurnsPerIn', 'nTurns', 'nCoilLength', 'nCoilLengthIn', 'nWireLength', 'nWireLengthIn', 'nRFRes'].map((id) => [
+    id,
+    'pending',
+  ]),
+);
 const earlierMarks = Object.fromEntries(efficiencyLabels.map((id) => [id, 'earlier']));
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id);
 
@@ -392,15 +441,16 @@ test('a field backspaced to empty and retyped, as on a phone', async () => {
 test('leaving a pitch by a click on the page, by Tab, by losing the focus or by the page hidden recalculates', async () => {
   const leaveBy = {
     'background-click': (page) => page.mouse.click(3, 790),
-    'tab': (page) => page.keyboard.press('Tab'),
+    tab: (page) => page.keyboard.press('Tab'),
     // the field's blur, which switching the tab or the app delivers (headless
     // chromium switches neither)
     'focus-lost': (page) => page.evaluate(() => document.activeElement.blur()),
     // hidden with the focus still in the field, as a phone's app switch leaves it
-    'page-hidden': (page) => page.evaluate(() => {
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }),
+    'page-hidden': (page) =>
+      page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }),
   };
   const after3 = desktopLabels({ nSpacing: '3', nioSpacingIn: '0.1181' });
   for (const [row, leave] of Object.entries(leaveBy)) {
@@ -423,23 +473,29 @@ test('a pitch refused on exit stays marked, and so does the printout', async () 
   const page = await open();
   await retype(page, 'nSpacing', '0,5');
   await page.mouse.click(3, 790);
-  assert.equal(await statusText(page),
-    'The spacing must be equal to or bigger than the wire diameter! On leaving Tuning coil, spacing, millimetres.');
+  assert.equal(
+    await statusText(page),
+    'The spacing must be equal to or bigger than the wire diameter! On leaving Tuning coil, spacing, millimetres.',
+  );
   assert.equal(await page.$eval('#nSpacing', (i) => i.getAttribute('aria-invalid')), 'true');
   assert.deepEqual(await marks(page), { ...pitchMarks, ...earlierMarks });
-  assert.equal(await page.$eval('#nTurns', (o) => o.getAttribute('aria-label')),
-    'Tuning coil, number of turns, not current');
+  assert.equal(await page.$eval('#nTurns', (o) => o.getAttribute('aria-label')), 'Tuning coil, number of turns, not current');
   await page.emulateMedia({ media: 'print' });
-  const printed = await page.$$eval('#sheet output', (os) => os.map((o) => [o.id,
-    getComputedStyle(o).textDecorationLine, getComputedStyle(o).outlineStyle]));
+  const printed = await page.$$eval('#sheet output', (os) =>
+    os.map((o) => [o.id, getComputedStyle(o).textDecorationLine, getComputedStyle(o).outlineStyle]),
+  );
   for (const [id, line, outline] of printed) {
     const marked = id in pitchMarks || efficiencyLabels.includes(id);
     assert.equal(line !== 'none', marked, `${id} printed ${line}`);
     if (id in pitchMarks) assert.equal(outline, 'dashed', id);
   }
-  const notes = await page.$$eval('#marksNote, #efficiencyHint, #status',
-    (ps) => ps.map((p) => (p.getClientRects().length ? p.textContent : '')));
-  assert.ok(notes.every((t) => t.length > 0), 'the note, the hint and the message are printed');
+  const notes = await page.$$eval('#marksNote, #efficiencyHint, #status', (ps) =>
+    ps.map((p) => (p.getClientRects().length ? p.textContent : '')),
+  );
+  assert.ok(
+    notes.every((t) => t.length > 0),
+    'the note, the hint and the message are printed',
+  );
   writeFileSync(`${shots}printed-pending.pdf`, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
   await page.screenshot({ path: `${shots}pending-print.png`, fullPage: true });
   await page.close();
@@ -449,10 +505,11 @@ test('radiation resistance and efficiency are marked as an earlier design until 
   const page = await open();
   await retype(page, 'nioFreq', '28.5');
   assert.deepEqual(await marks(page), earlierMarks);
-  assert.equal(await page.$eval('#efficiencyHint', (h) => (h.hidden ? '' : h.textContent)),
-    'Radiation resistance and efficiency are for an earlier design: enter the measured band width again to update them.');
-  assert.equal(await page.$eval('#nRR', (o) => o.getAttribute('aria-label')),
-    'Antenna, radiation resistance, ohms, for an earlier design');
+  assert.equal(
+    await page.$eval('#efficiencyHint', (h) => (h.hidden ? '' : h.textContent)),
+    'Radiation resistance and efficiency are for an earlier design: enter the measured band width again to update them.',
+  );
+  assert.equal(await page.$eval('#nRR', (o) => o.getAttribute('aria-label')), 'Antenna, radiation resistance, ohms, for an earlier design');
   await retype(page, 'nioMeasBW', '50');
   assert.deepEqual(await marks(page), {});
   assert.equal(await page.$eval('#efficiencyHint', (h) => h.hidden), true);
@@ -476,15 +533,24 @@ test('a design opened anew keeps none of the marks of the one before', async () 
   const rows = [
     ['reset', () => page.click('#reset')],
     // a link opened in the same tab is a design of its own
-    ['new link', () => page.evaluate(() => { location.hash = 'nioCylDia=60'; })],
+    [
+      'new link',
+      () =>
+        page.evaluate(() => {
+          location.hash = 'nioCylDia=60';
+        }),
+    ],
   ];
   for (const [row, leave] of rows) {
     // a fault: the field marked, results not written, a message, the hint
     await retype(page, 'nioFreq', '0');
     assert.ok(Object.keys(await marks(page)).length > 0, row);
     await leave();
-    await page.waitForFunction(() => !document.querySelector('#sheet output[data-state]') ||
-      document.getElementById('status').textContent === '', null, { timeout: 2000 });
+    await page.waitForFunction(
+      () => !document.querySelector('#sheet output[data-state]') || document.getElementById('status').textContent === '',
+      null,
+      { timeout: 2000 },
+    );
     if (row === 'reset') {
       // the page's own report, which the next quiet edit clears
       assert.equal(await statusText(page), resetSaid, row);
@@ -534,9 +600,23 @@ test('paste replaces the selection; undo and redo step back through the handlers
   await page.keyboard.press('Control+Z');
   await page.keyboard.press('Control+Y');
   assert.equal(await fieldText(page, 'nioCylDia'), '60');
-  assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '7.112', nioCylDia: '60',
-    nioCylDiaIn: '2.362', nioTuneCoilDia: '60.00', nioTuneCoilDiaIn: '2.362', nioPhasingCoilDia: '60.00',
-    nioPhasingCoilDiaIn: '2.362', nioSourceCoilDia: '60.00', nioSourceCoilDiaIn: '2.362' }, desktopLabels()));
+  assert.deepEqual(
+    await labelTexts(page),
+    labelsAfterEdit(
+      {
+        nioFreq: '7.112',
+        nioCylDia: '60',
+        nioCylDiaIn: '2.362',
+        nioTuneCoilDia: '60.00',
+        nioTuneCoilDiaIn: '2.362',
+        nioPhasingCoilDia: '60.00',
+        nioPhasingCoilDiaIn: '2.362',
+        nioSourceCoilDia: '60.00',
+        nioSourceCoilDiaIn: '2.362',
+      },
+      desktopLabels(),
+    ),
+  );
 
   // reset, undone by the button
   await page.click('#reset');
@@ -576,8 +656,7 @@ test('composed text goes through the field rules once, on commit', async () => {
   for (const [row, steps, commit, after] of rows) {
     await page.click('#nioFreq');
     await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
-    for (const text of steps)
-      await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    for (const text of steps) await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
     await cdp.send('Input.insertText', { text: commit });
     assert.equal(await fieldText(page, 'nioFreq'), after, row);
     assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: after }, desktopLabels()), row);
@@ -604,22 +683,29 @@ test('a screen reader hears unique names, the invalid field, the status line and
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   // every field and result as the tree gives it to a screen reader: named,
   // each name once, in words
-  const entryNames = nodes.filter((n) => ['textbox', 'status'].includes(n.role?.value) && n.name?.value)
-    .map((n) => n.name.value);
+  const entryNames = nodes.filter((n) => ['textbox', 'status'].includes(n.role?.value) && n.name?.value).map((n) => n.name.value);
   assert.ok(entryNames.length >= 16 + 28, `${entryNames.length} named fields and results`);
   assert.equal(new Set(entryNames).size, entryNames.length, 'names unique');
   for (const name of entryNames) assert.doesNotMatch(name, /\b(uH|pF|mm|kHz|MHz)\b/, name);
-  assert.ok(entryNames.some((n) => n.startsWith('Tuning coil, inductance, microhenries')), 'units in words');
+  assert.ok(
+    entryNames.some((n) => n.startsWith('Tuning coil, inductance, microhenries')),
+    'units in words',
+  );
   const freq = nodes.find((n) => n.name?.value === 'Cylinder, frequency, megahertz');
   assert.equal(freq.properties.find((p) => p.name === 'invalid')?.value.value, 'true');
-  const status = nodes.find((n) => n.role?.value === 'status' && n.name?.value !== undefined &&
-    nodes.some((c) => n.childIds?.includes(c.nodeId) && c.name?.value?.startsWith('Floating point')));
+  const status = nodes.find(
+    (n) =>
+      n.role?.value === 'status' &&
+      n.name?.value !== undefined &&
+      nodes.some((c) => n.childIds?.includes(c.nodeId) && c.name?.value?.startsWith('Floating point')),
+  );
   assert.ok(status, 'the status line reads the fault');
   // the same fault again, on the next key, is not announced again
   await page.evaluate(() => {
     window.statusUpdates = 0;
-    new MutationObserver(() => { window.statusUpdates += 1; })
-      .observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => {
+      window.statusUpdates += 1;
+    }).observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
   });
   await page.keyboard.type('0');
   assert.equal(await fieldText(page, 'nioFreq'), '00');
@@ -628,8 +714,9 @@ test('a screen reader hears unique names, the invalid field, the status line and
   // the results that changed, once typing pauses, in one update
   await page.evaluate(() => {
     window.summaryUpdates = 0;
-    new MutationObserver(() => { window.summaryUpdates += 1; })
-      .observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => {
+      window.summaryUpdates += 1;
+    }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
   });
   await page.keyboard.type('14.2');
   assert.equal(await page.evaluate(() => window.summaryUpdates), 0, 'nothing read out while typing');
@@ -646,13 +733,17 @@ test('a link notice is two lines at most, by caption and reason; the tab title c
   const many = Array.from({ length: 40 }, (_, k) => `unknown${k}=1`).join('&');
   const page = await open(`#${many}&nioFreq=14%002&nioCylDia=60`);
   const notice = await page.$$eval('#linkNotice span', (ls) => ls.map((l) => l.textContent));
-  assert.deepEqual(notice, ['Ignored from the link: 41 entries.',
-    'unknown0 (not a field); unknown1 (not a field); unknown2 (not a field); \u2026']);
+  assert.deepEqual(notice, [
+    'Ignored from the link: 41 entries.',
+    'unknown0 (not a field); unknown1 (not a field); unknown2 (not a field); \u2026',
+  ]);
   // two lines at a phone's width too
   for (const width of [1280, 320]) {
     await page.setViewportSize({ width, height: 800 });
-    const [lineHeight, height] = await page.$eval('#linkNotice span', (l) => [l.getBoundingClientRect().height,
-      l.parentElement.clientHeight - parseFloat(getComputedStyle(l.parentElement).paddingTop) * 2]);
+    const [lineHeight, height] = await page.$eval('#linkNotice span', (l) => [
+      l.getBoundingClientRect().height,
+      l.parentElement.clientHeight - parseFloat(getComputedStyle(l.parentElement).paddingTop) * 2,
+    ]);
     assert.ok(height <= 2 * lineHeight + 1, `notice ${height} px high at ${width} px`);
   }
   assert.equal(await page.title(), 'Dorvane \u00b7 7.100 MHz \u00b7 60 mm');
@@ -660,15 +751,22 @@ test('a link notice is two lines at most, by caption and reason; the tab title c
   await page.waitForFunction(() => document.title === 'Dorvane \u00b7 14 MHz \u00b7 60 mm', null, { timeout: 2000 });
   await page.close();
   const malformed = await open('#nioFreq=14%2');
-  assert.deepEqual(await malformed.$$eval('#linkNotice span', (ls) => ls.map((l) => l.textContent)),
-    ['Ignored from the link: 1 entry.', 'Cylinder, frequency, megahertz (a malformed %-escape)']);
+  assert.deepEqual(await malformed.$$eval('#linkNotice span', (ls) => ls.map((l) => l.textContent)), [
+    'Ignored from the link: 1 entry.',
+    'Cylinder, frequency, megahertz (a malformed %-escape)',
+  ]);
   await malformed.close();
 });
 
 test('the page reaches nothing and runs only its own script', async () => {
   const page = await open();
   const fetched = await page.evaluate(async () => {
-    try { await fetch('https://example.org/'); return 'fetched'; } catch (e) { return e.name; }
+    try {
+      await fetch('https://example.org/');
+      return 'fetched';
+    } catch (e) {
+      return e.name;
+    }
   });
   assert.equal(fetched, 'TypeError');
   const ran = await page.evaluate(async () => {
@@ -684,8 +782,14 @@ test('the page reaches nothing and runs only its own script', async () => {
   });
   assert.equal(ran, false);
   const violations = await page.evaluate(() => window.policyViolations);
-  assert.ok(violations.some((v) => v.startsWith('script-src')), violations.join());
-  assert.ok(violations.some((v) => v.startsWith('connect-src')), violations.join());
+  assert.ok(
+    violations.some((v) => v.startsWith('script-src')),
+    violations.join(),
+  );
+  assert.ok(
+    violations.some((v) => v.startsWith('connect-src')),
+    violations.join(),
+  );
   await page.close();
 
   // typed into and printed: no request beyond the page itself, no refused style or script
@@ -694,7 +798,10 @@ test('the page reaches nothing and runs only its own script', async () => {
   await quiet.mouse.click(3, 790);
   await quiet.pdf();
   // the page itself, and the NEC-2 engine's worker made from the page's own data
-  assert.deepEqual(quiet.requests.filter((u) => !u.startsWith('file:') && !u.startsWith('blob:null/')), []);
+  assert.deepEqual(
+    quiet.requests.filter((u) => !u.startsWith('file:') && !u.startsWith('blob:null/')),
+    [],
+  );
   assert.equal(quiet.requests.filter((u) => u.startsWith('file:')).length, 1, quiet.requests.join());
   assert.ok(quiet.requests.filter((u) => u.startsWith('blob:')).length <= 1, quiet.requests.join());
   assert.deepEqual(await quiet.evaluate(() => window.policyViolations), []);
@@ -714,11 +821,22 @@ test('a page that cannot start says why in the status line', async () => {
   // valid base64, but not a deflate stream
   writeFileSync(damagedFile, whole.replace(/(<script id="dorvane-wasm"[^>]*>)[^<]*/, `$1${'/////'.repeat(40)}`));
   const cases = [
-    { name: 'no-decompression-stream', url: pageUrl(), init: () => { delete window.DecompressionStream; },
-      status: 'This browser cannot open this page: it lacks DecompressionStream, which unpacks the page\'s ' +
-        'calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).' },
-    { name: 'damaged-data', url: pathToFileURL(damagedFile).href, init: () => {},
-      status: 'This page is damaged: its calculator cannot be unpacked. Save the page again from where it came.' },
+    {
+      name: 'no-decompression-stream',
+      url: pageUrl(),
+      init: () => {
+        delete window.DecompressionStream;
+      },
+      status:
+        "This browser cannot open this page: it lacks DecompressionStream, which unpacks the page's " +
+        'calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).',
+    },
+    {
+      name: 'damaged-data',
+      url: pathToFileURL(damagedFile).href,
+      init: () => {},
+      status: 'This page is damaged: its calculator cannot be unpacked. Save the page again from where it came.',
+    },
   ];
   for (const c of cases) {
     const page = await browser.newPage();

@@ -12,10 +12,8 @@ import { join } from 'node:path';
 import { launch, pageUrl } from './browser.mjs';
 
 const nativeEngine = process.env.DORVANE_NEC2C || '/usr/bin/nec2c';
-const sheetTool = process.env.DORVANE_SHEET ||
-  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
-const shots = process.env.DORVANE_SCREENSHOTS ||
-  new URL('../../build-web/screenshots/', import.meta.url).pathname;
+const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 mkdirSync(shots, { recursive: true });
 
 function native(deck) {
@@ -24,14 +22,22 @@ function native(deck) {
   const run = spawnSync(nativeEngine, ['-i', 'deck.nec', '-o', 'deck.out'], { cwd: dir, encoding: 'utf8', timeout: 60000 });
   assert.equal(run.error, undefined, `${nativeEngine} did not run`);
   let output = '';
-  try { output = readFileSync(join(dir, 'deck.out'), 'utf8'); } catch { /* refused before opening it */ }
+  try {
+    output = readFileSync(join(dir, 'deck.out'), 'utf8');
+  } catch {
+    /* refused before opening it */
+  }
   return { status: run.status, output, errors: run.stderr };
 }
 const timeless = (output) => output.replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL RUN TIME: - msec');
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 // The page with every deck its engine runs recorded, with the engine's answer.
 async function open(fragment = '', width = 1280) {
@@ -40,7 +46,9 @@ async function open(fragment = '', width = 1280) {
   page.errors = [];
   page.requests = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.errors.push(m.text());
+  });
   page.on('request', (r) => page.requests.push(r.url()));
   await page.addInitScript(() => {
     window.necRuns = [];
@@ -66,14 +74,18 @@ async function open(fragment = '', width = 1280) {
   return page;
 }
 
-const necFigures = (page) => page.$$eval('#necFigures tbody tr',
-  (rows) => Object.fromEntries(rows.map((r) => [r.dataset.key, r.querySelector('td').textContent])));
+const necFigures = (page) =>
+  page.$$eval('#necFigures tbody tr', (rows) => Object.fromEntries(rows.map((r) => [r.dataset.key, r.querySelector('td').textContent])));
 const shownCount = (page) => page.$eval('#secondOpinion', (s) => +(s.dataset.shown ?? 0));
 async function waitForNext(page, shown) {
-  await page.waitForFunction((n) => {
-    const s = document.getElementById('secondOpinion');
-    return s.getAttribute('aria-busy') === 'false' && +(s.dataset.shown ?? 0) > n;
-  }, shown, { timeout: 60000 });
+  await page.waitForFunction(
+    (n) => {
+      const s = document.getElementById('secondOpinion');
+      return s.getAttribute('aria-busy') === 'false' && +(s.dataset.shown ?? 0) > n;
+    },
+    shown,
+    { timeout: 60000 },
+  );
 }
 
 // [row, link]: the default, and two designs across the bands
@@ -83,7 +95,7 @@ const designs = [
   ['3.6-MHz-ratio-20-gap-100', '#nioFaktor=20&nioFreq=3.6&gap=100'],
 ];
 
-test('every deck the page runs gives what Debian\'s nec2c gives, for the default and two other designs', async () => {
+test("every deck the page runs gives what Debian's nec2c gives, for the default and two other designs", async () => {
   for (const [row, link] of designs) {
     const page = await open(link);
     const runs = await page.evaluate(() => window.necRuns);
@@ -95,26 +107,32 @@ test('every deck the page runs gives what Debian\'s nec2c gives, for the default
     }
     // the figures the model read from those runs are shown, each a number
     const figures = await necFigures(page);
-    for (const [key, text] of Object.entries(figures))
-      assert.match(text, /^-?\d+(\.\d+)? ?(Ω|µH|MHz|%|kHz)?$/, `${row}: ${key} ${text}`);
+    for (const [key, text] of Object.entries(figures)) assert.match(text, /^-?\d+(\.\d+)? ?(Ω|µH|MHz|%|kHz)?$/, `${row}: ${key} ${text}`);
     assert.equal(await page.$eval('#necStatus', (p) => p.textContent), `From ${runs.length} runs of nec2c.`, row);
     assert.deepEqual(page.errors, [], row);
     // nothing reached beyond the page and the engine's worker made from it
-    assert.deepEqual(page.requests.filter((u) => !u.startsWith('file:') && !u.startsWith('blob:null/')), [], row);
+    assert.deepEqual(
+      page.requests.filter((u) => !u.startsWith('file:') && !u.startsWith('blob:null/')),
+      [],
+      row,
+    );
     await page.context().close();
   }
 });
 
-test('the default design\'s figures, as the issue measured them from outside', async () => {
+test("the default design's figures, as the issue measured them from outside", async () => {
   const page = await open();
   const figures = await necFigures(page);
   assert.equal(figures.impedance_re_ohm, '0.17 Ω');
   assert.equal(figures.impedance_im_ohm, '-2623 Ω');
   assert.equal(figures.segments, '23');
   const limits = await page.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
-  assert.equal(limits[0], 'No antenna this size can be more than 10.2 % efficient with a 50.000 kHz bandwidth: ' +
-    'Chu\u2011McLean, for a sphere of 0.679 m around the cylinders (radiation Q at least 981, measured Q 100).');
-  assert.equal(limits[1], 'The sheet\'s 93.3 % would need a 2:1 bandwidth of at most 5.5 kHz, or an antenna 2.87 m tall.');
+  assert.equal(
+    limits[0],
+    'No antenna this size can be more than 10.2 % efficient with a 50.000 kHz bandwidth: ' +
+      'Chu\u2011McLean, for a sphere of 0.679 m around the cylinders (radiation Q at least 981, measured Q 100).',
+  );
+  assert.equal(limits[1], "The sheet's 93.3 % would need a 2:1 bandwidth of at most 5.5 kHz, or an antenna 2.87 m tall.");
   assert.equal(await page.$eval('#limits li .sheet-figure', (s) => s.textContent), 'The sheet: 93.3 %');
   assert.match(await page.$eval('#leftOut', (p) => p.textContent), /feed line, the ground, the phasing and source coils/);
   // read as text: the part is a named region whose figures are plain cells
@@ -155,15 +173,24 @@ test('a deck nec2c refuses is reported on the page, and the next run after an ed
   const page = await open();
   const good = await necFigures(page);
   let shown = await shownCount(page);
-  await page.evaluate(() => { window.refuse = true; });
+  await page.evaluate(() => {
+    window.refuse = true;
+  });
   // the gap it followed, typed: the same design, in one edit
   await page.fill('#gap', '50.8');
   await waitForNext(page, shown);
-  assert.equal(await page.$eval('#necStatus', (p) => p.textContent),
-    'No NEC\u20112 figures: nec2c stopped with exit status 255: GEOMETRY DATA CARD ERROR.');
-  assert.ok(Object.values(await necFigures(page)).every((t) => !/^-?\d/.test(t) || t === '23'), 'no figure shown');
+  assert.equal(
+    await page.$eval('#necStatus', (p) => p.textContent),
+    'No NEC\u20112 figures: nec2c stopped with exit status 255: GEOMETRY DATA CARD ERROR.',
+  );
+  assert.ok(
+    Object.values(await necFigures(page)).every((t) => !/^-?\d/.test(t) || t === '23'),
+    'no figure shown',
+  );
   shown = await shownCount(page);
-  await page.evaluate(() => { window.refuse = false; });
+  await page.evaluate(() => {
+    window.refuse = false;
+  });
   await page.fill('#gap', '50.80');
   await waitForNext(page, shown);
   assert.deepEqual(await necFigures(page), good);
@@ -178,14 +205,17 @@ test('while typing the part is marked as not current, and follows once typing pa
   await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
   // the marks as the task after the edit's own finds them, well within the pause
   await page.evaluate(() => {
-    document.getElementById('nioFaktor').addEventListener('input', () => setTimeout(() => {
-      const s = document.getElementById('secondOpinion');
-      window.marked ??= {
-        stale: s.classList.contains('stale'), busy: s.getAttribute('aria-busy'),
-        note: !document.getElementById('opinionStale').hidden,
-        struck: getComputedStyle(s.querySelector('#limits .sentence')).textDecorationLine,
-      };
-    }, 0));
+    document.getElementById('nioFaktor').addEventListener('input', () =>
+      setTimeout(() => {
+        const s = document.getElementById('secondOpinion');
+        window.marked ??= {
+          stale: s.classList.contains('stale'),
+          busy: s.getAttribute('aria-busy'),
+          note: !document.getElementById('opinionStale').hidden,
+          struck: getComputedStyle(s.querySelector('#limits .sentence')).textDecorationLine,
+        };
+      }, 0),
+    );
   });
   await page.keyboard.type('1');
   const marked = await page.evaluate(() => window.marked);
@@ -227,8 +257,12 @@ test('printed straight after an edit, the second opinion is for the fields as th
   const printed = await page.evaluate(() => {
     window.dispatchEvent(new Event('beforeprint'));
     const s = document.getElementById('secondOpinion');
-    return { busy: s.getAttribute('aria-busy'), stale: s.classList.contains('stale'),
-      limits: document.getElementById('limits').textContent, status: document.getElementById('necStatus').textContent };
+    return {
+      busy: s.getAttribute('aria-busy'),
+      stale: s.classList.contains('stale'),
+      limits: document.getElementById('limits').textContent,
+      status: document.getElementById('necStatus').textContent,
+    };
   });
   assert.equal(printed.busy, 'false');
   assert.equal(printed.stale, false);

@@ -20,16 +20,27 @@ mkdirSync(shots, { recursive: true });
 
 // Writes a site from a one-file page as the build does.
 function writeSite(pageFile, out) {
-  execFileSync('python3', [source('web/site.py'), pageFile, source('web/page.css'), source('web/site-worker.js'),
-    source('web/site-register.js'), source('packaging/icons'), out]);
+  execFileSync('python3', [
+    source('web/site.py'),
+    pageFile,
+    source('web/page.css'),
+    source('web/site-worker.js'),
+    source('web/site-register.js'),
+    source('packaging/icons'),
+    out,
+  ]);
   return out;
 }
 
 // A static host: the files of `server.root` as they are, every request
 // logged; while `server.down`, every connection is dropped unanswered, as
 // with no network.
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json' };
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
 const server = createServer((request, response) => {
   server.log.push(request.url);
   if (server.down) {
@@ -53,8 +64,11 @@ server.log = [];
 server.down = false;
 let origin;
 const contexts = [];
-before(() => new Promise((resolve) => server.listen(0, '127.0.0.1', resolve))
-  .then(() => { origin = `http://127.0.0.1:${server.address().port}`; }));
+before(() =>
+  new Promise((resolve) => server.listen(0, '127.0.0.1', resolve)).then(() => {
+    origin = `http://127.0.0.1:${server.address().port}`;
+  }),
+);
 after(async () => {
   for (const context of contexts) await context.close();
   server.close();
@@ -67,26 +81,28 @@ async function visit(fragment = '') {
   server.down = false;
   const context = await launchProfile({ viewport: { width: 1280, height: 800 } });
   contexts.push(context);
-  const page = context.pages()[0] ?? await context.newPage();
+  const page = context.pages()[0] ?? (await context.newPage());
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.errors.push(m.text());
+  });
   await context.addInitScript(() => {
     window.policyViolations = [];
-    document.addEventListener('securitypolicyviolation',
-      (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+    document.addEventListener('securitypolicyviolation', (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
   });
   await page.goto(`${origin}/${fragment}`);
   await page.waitForSelector('#sheet[aria-busy=false]');
   return { context, page };
 }
 // Until the worker of this build holds the page.
-const workerReady = (page) => page.evaluate(async () => {
-  await navigator.serviceWorker.ready;
-  if (!navigator.serviceWorker.controller)
-    await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-  return caches.keys();
-});
+const workerReady = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    return caches.keys();
+  });
 function goOffline(context) {
   server.down = true;
   return context.setOffline(true);
@@ -137,8 +153,10 @@ test('installs: the manifest and its icons as chromium asks for them', async () 
       return probe.fillStyle;
     });
   };
-  assert.deepEqual(themes, [['(prefers-color-scheme: light)', await face('light')],
-    ['(prefers-color-scheme: dark)', await face('dark')]]);
+  assert.deepEqual(themes, [
+    ['(prefers-color-scheme: light)', await face('light')],
+    ['(prefers-color-scheme: dark)', await face('dark')],
+  ]);
   assert.equal(written.theme_color, themes[0][1]);
   assert.deepEqual(page.errors, []);
   await context.close();
@@ -229,7 +247,12 @@ test('the site reaches nothing but its own origin and runs only its own script',
   const { context, page } = await visit();
   await workerReady(page);
   const fetched = await page.evaluate(async () => {
-    try { await fetch('https://example.org/'); return 'fetched'; } catch (e) { return e.name; }
+    try {
+      await fetch('https://example.org/');
+      return 'fetched';
+    } catch (e) {
+      return e.name;
+    }
   });
   assert.equal(fetched, 'TypeError');
   const ran = await page.evaluate(async () => {
@@ -241,14 +264,24 @@ test('the site reaches nothing but its own origin and runs only its own script',
     div.innerHTML = '<img src="x" onerror="window.injected = true">';
     document.body.appendChild(div);
     // a worker or a script from the page's own origin other than its own
-    try { await navigator.serviceWorker.register('icons/dorvane-48.png', { scope: './icons/' }); } catch {}
+    try {
+      await navigator.serviceWorker.register('icons/dorvane-48.png', { scope: './icons/' });
+    } catch {
+      // refused, as it should be: what counts is whether anything ran
+    }
     await new Promise((r) => setTimeout(r, 200));
     return window.injected;
   });
   assert.equal(ran, false);
   const violations = await page.evaluate(() => window.policyViolations);
-  assert.ok(violations.some((v) => v.startsWith('script-src')), violations.join());
-  assert.ok(violations.some((v) => v.startsWith('connect-src')), violations.join());
+  assert.ok(
+    violations.some((v) => v.startsWith('script-src')),
+    violations.join(),
+  );
+  assert.ok(
+    violations.some((v) => v.startsWith('connect-src')),
+    violations.join(),
+  );
   await context.close();
 
   // typed into, reloaded and printed: no request beyond the origin, nothing refused
@@ -261,7 +294,10 @@ test('the site reaches nothing but its own origin and runs only its own script',
   await quiet.page.waitForSelector('#sheet[aria-busy=false]');
   await quiet.page.pdf();
   assert.ok(requests.length > 0);
-  assert.deepEqual(requests.filter((u) => !u.startsWith(`${origin}/`)), []);
+  assert.deepEqual(
+    requests.filter((u) => !u.startsWith(`${origin}/`)),
+    [],
+  );
   assert.deepEqual(await quiet.page.evaluate(() => window.policyViolations), []);
   assert.deepEqual(quiet.page.errors, []);
 
@@ -271,19 +307,29 @@ test('the site reaches nothing but its own origin and runs only its own script',
   const site = (await quiet.page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content)).split('; ');
   // directive by directive: what the site adds, and nothing of the single file's taken away
   const byName = (directives) => Object.fromEntries(directives.map((d) => [d.split(' ')[0], d.split(' ').slice(1)]));
-  const singleSources = byName(single), siteSources = byName(site);
+  const singleSources = byName(single),
+    siteSources = byName(site);
   assert.equal(site.length, new Set(Object.keys(siteSources)).size, 'a directive given twice counts once');
-  const added = Object.fromEntries(Object.entries(siteSources)
-    .map(([name, sources]) => [name, sources.filter((x) => !(singleSources[name] ?? []).includes(x))])
-    .filter(([, sources]) => sources.length));
+  const added = Object.fromEntries(
+    Object.entries(siteSources)
+      .map(([name, sources]) => [name, sources.filter((x) => !(singleSources[name] ?? []).includes(x))])
+      .filter(([, sources]) => sources.length),
+  );
   assert.deepEqual(Object.keys(added).sort(), ['img-src', 'manifest-src', 'script-src', 'worker-src']);
   // one hash more, the worker's registration
   assert.match(added['script-src'].join(' '), /^'sha256-[^ ]+$/);
   assert.deepEqual([added['worker-src'], added['manifest-src'], added['img-src']], [["'self'"], ["'self'"], ["'self'"]]);
   for (const [name, sources] of Object.entries(singleSources))
-    assert.deepEqual(sources.filter((x) => !(siteSources[name] ?? []).includes(x)), [], name);
+    assert.deepEqual(
+      sources.filter((x) => !(siteSources[name] ?? []).includes(x)),
+      [],
+      name,
+    );
   assert.doesNotMatch(site.join(';'), /unsafe-inline|\*|https?:/);
   // and the single file's has none of them
-  assert.deepEqual(single.filter((d) => /^(worker|manifest|img)-src/.test(d)), []);
+  assert.deepEqual(
+    single.filter((d) => /^(worker|manifest|img)-src/.test(d)),
+    [],
+  );
   await quiet.context.close();
 });

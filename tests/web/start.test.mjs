@@ -7,8 +7,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { launch, pageUrl } from './browser.mjs';
 
-const sheetTool = process.env.DORVANE_SHEET ||
-  new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
+const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
 // Label texts as the desktop's model gives them for the same field texts.
 function desktopLabels(inputs = {}) {
   const out = execFileSync(sheetTool, ['--json', ...Object.entries(inputs).map(([n, t]) => `${n}=${t}`)], { encoding: 'utf8' });
@@ -16,8 +15,12 @@ function desktopLabels(inputs = {}) {
 }
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 // The sheet as the first frame that shows it has it, and whether the model's
 // glue had run by then (it defines DorvaneModel).
@@ -28,20 +31,24 @@ const watchFirstFrame = () => {
     title: document.title,
     undoDisabled: document.getElementById('undo')?.disabled,
     // the sheet's texts drawn, or kept back until the page script has shown its design
-    textsShown: [...document.querySelectorAll('#sheet input, #sheet output')]
-      .every((e) => getComputedStyle(e).color !== 'rgba(0, 0, 0, 0)'),
+    textsShown: [...document.querySelectorAll('#sheet input, #sheet output')].every(
+      (e) => getComputedStyle(e).color !== 'rgba(0, 0, 0, 0)',
+    ),
   });
   window.__firstFrame = new Promise((resolve) => {
-    const frame = () => (document.getElementById('sheetScript')
-      ? resolve({ ...read(), modelStarted: typeof window.DorvaneModel === 'function' })
-      : requestAnimationFrame(frame));
+    const frame = () =>
+      document.getElementById('sheetScript')
+        ? resolve({ ...read(), modelStarted: typeof window.DorvaneModel === 'function' })
+        : requestAnimationFrame(frame);
     requestAnimationFrame(frame);
   });
   window.__read = read;
 };
 
 const link = { nioCylDia: '63.5', nioFreq: '10.125' };
-const fragment = `#${Object.entries(link).map(([n, t]) => `${n}=${t}`).join('&')}`;
+const fragment = `#${Object.entries(link)
+  .map(([n, t]) => `${n}=${t}`)
+  .join('&')}`;
 const cases = [
   { name: 'default design, wide', width: 1280, fragment: '', modelBeforePaint: false },
   { name: 'default design, phone', width: 360, fragment: '', modelBeforePaint: false },
@@ -80,12 +87,21 @@ for (const c of cases) {
 // as a slow start would hold it.
 const holdModel = () => {
   let release;
-  const gate = new Promise((r) => { release = r; });
+  const gate = new Promise((r) => {
+    release = r;
+  });
   window.__releaseModel = release;
   let model;
   Object.defineProperty(window, 'dorvaneModel', {
-    set(p) { model = p; },
-    get() { return model.then(async (M) => { await gate; return M; }); },
+    set(p) {
+      model = p;
+    },
+    get() {
+      return model.then(async (M) => {
+        await gate;
+        return M;
+      });
+    },
   });
 };
 async function typeInto(page, id, keys) {
