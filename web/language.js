@@ -75,7 +75,8 @@ window.dorvaneLanguage = (() => {
 
   const attributes = ['aria-label', 'title'];
   function translateTree(root) {
-    if (code === 'en') return;
+    // a node added and removed again before the observer ran has no parent
+    if (code === 'en' || !(root instanceof Node)) return;
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
     for (let n = walker.currentNode; n; n = walker.nextNode()) {
       if (n.nodeType === Node.TEXT_NODE) {
@@ -133,9 +134,9 @@ window.dorvaneLanguage = (() => {
     const page = window.dorvanePage;
     if (!page) return;
     page.link.set(linkName, chooser.value);
-    // The sheet's script writes the address at once when the window loses
-    // the focus; the page is then read again in the new language.
-    window.dispatchEvent(new Event('blur'));
+    // The address holds the choice before the page is read again in the new
+    // language.
+    page.link.writeNow();
     location.reload();
   });
 

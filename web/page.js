@@ -689,6 +689,9 @@
         call('dv_link_set', name, String(text));
         fragmentDue();
       },
+      // The address written now, not once typing pauses: before the page is
+      // read again.
+      writeNow: () => fragmentNow(),
     },
   };
   document.dispatchEvent(new Event('dorvane:ready'));

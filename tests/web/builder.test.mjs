@@ -442,7 +442,8 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   assert.deepEqual(await figureMarks(), Array(4).fill('†'));
   await marked.keyboard.press('Control+A');
   await marked.keyboard.type('0');
-  await marked.waitForFunction(() => document.getElementById('roughStale').textContent.includes('do not follow'));
+  // both notes keep their room, so wait for the second one to be the one shown
+  await marked.waitForFunction(() => document.querySelector('#roughStale > span:nth-child(2)').classList.contains('shown'));
   assert.equal(await staleNote(), '† Not current: results of the sheet they are formed from do not follow the fields.');
   await marked.context().close();
 
@@ -744,7 +745,8 @@ test("printed: the focused field shows no caret, and the drawing's frame is whol
   const typing = await print();
   await page.$eval('#nioFreq', (i) => i.blur());
   const left = await print();
-  assert.equal(typing.length, 2);
+  // the sheet, the section with the drawing, the second opinion
+  assert.equal(typing.length, 3);
   assert.ok(typing[0].pixels.equals(left[0].pixels), 'the first page the same, focused or not');
 
   const [w, h] = await page.$eval('#drawing svg', (s) => [s.viewBox.baseVal.width, s.viewBox.baseVal.height]);

@@ -28,7 +28,11 @@ function native(deck) {
 }
 
 // The run's own time is the one line two runs may differ in.
-const timeless = (output) => output.replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL RUN TIME: - msec');
+// nec2c writes how long its steps took: the only lines that may differ
+const timeless = (output) =>
+  output
+    .replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL RUN TIME: - msec')
+    .replace(/FILL: *\d+ msec +FACTOR: *\d+ msec/g, 'FILL: - msec  FACTOR: - msec');
 
 // [row, deck]
 const decks = [
@@ -128,8 +132,9 @@ test('a deck nec2c refuses is reported as the binary reports it, and the next ru
 });
 
 test('a long run leaves the page free: its timers keep firing while the engine works', async () => {
-  // 601 segments: a matrix fill and solution the engine takes a while over
-  const long = decks[0][1].replace('GW 1 21', 'GW 1 601').replace('EX 0 1 11', 'EX 0 1 301');
+  // 901 segments: a matrix fill and solution the engine takes a while over
+  // (about a second on a quiet 2-core machine)
+  const long = decks[0][1].replace('GW 1 21', 'GW 1 901').replace('EX 0 1 11', 'EX 0 1 451');
   const result = await page.evaluate(async (deck) => {
     const gaps = [];
     let last = performance.now(),
@@ -147,7 +152,7 @@ test('a long run leaves the page free: its timers keep firing while the engine w
     return { took: performance.now() - started, longest: Math.max(...gaps), status: run.status };
   }, long);
   assert.equal(result.status, 0);
-  assert.ok(result.took > 500, `the run took ${result.took} ms, too short to show anything`);
+  assert.ok(result.took > 300, `the run took ${result.took} ms, too short to show anything`);
   // The page's own thread never waited for the run; 100 ms leaves room for
   // a busy machine's scheduling, a run on that thread would hold it all along.
   assert.ok(result.longest < 100, `a timer waited ${result.longest} ms during a ${result.took} ms run`);

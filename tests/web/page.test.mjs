@@ -426,14 +426,17 @@ test('a field backspaced to empty and retyped, as on a phone', async () => {
   assert.equal(await fieldText(page, 'nioFreq'), '14');
   assert.equal(await openDialogs(page), 0);
   assert.deepEqual(await labelTexts(page), labelsAfterEdit({ nioFreq: '14' }, desktopLabels()));
-  // far down the sheet, the report is still in view
+  // far down the sheet: on a phone the report scrolls away with the page
+  // rather than covering the sheet; it stands above the field and the
+  // status role announces it
   await page.$eval('#nioMeasBW', (i) => i.scrollIntoView({ block: 'end' }));
   await page.tap('#nioMeasBW');
   await page.$eval('#nioMeasBW', (i) => i.setSelectionRange(0, i.value.length));
   await page.keyboard.type('0');
   const [status, field] = await page.$$eval('#status, #nioMeasBW', (es) => es.map((e) => e.getBoundingClientRect().toJSON()));
   assert.ok(field.top > 800 / 2, 'the field is low on the screen');
-  assert.ok(status.top >= 0 && status.bottom <= field.top, `status at ${status.top}-${status.bottom}`);
+  assert.ok(status.bottom <= field.top, `status at ${status.top}-${status.bottom}`);
+  assert.equal(await page.$eval('#status', (e) => e.getAttribute('role')), 'status');
   assert.match(await statusText(page), /^Floating point division by zero\. While editing Antenna, measured bandwidth/);
   await context.close();
 });

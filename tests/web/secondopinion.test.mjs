@@ -29,7 +29,11 @@ function native(deck) {
   }
   return { status: run.status, output, errors: run.stderr };
 }
-const timeless = (output) => output.replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL RUN TIME: - msec');
+// nec2c writes how long its steps took: the only lines that may differ
+const timeless = (output) =>
+  output
+    .replace(/TOTAL RUN TIME: *\d+ msec/g, 'TOTAL RUN TIME: - msec')
+    .replace(/FILL: *\d+ msec +FACTOR: *\d+ msec/g, 'FILL: - msec  FACTOR: - msec');
 
 let browser;
 before(async () => {

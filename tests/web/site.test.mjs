@@ -294,8 +294,9 @@ test('the site reaches nothing but its own origin and runs only its own script',
   await quiet.page.waitForSelector('#sheet[aria-busy=false]');
   await quiet.page.pdf();
   assert.ok(requests.length > 0);
+  // the engine's worker is made from a blob of the page's own data
   assert.deepEqual(
-    requests.filter((u) => !u.startsWith(`${origin}/`)),
+    requests.filter((u) => !u.startsWith(`${origin}/`) && !u.startsWith(`blob:${origin}/`)),
     [],
   );
   assert.deepEqual(await quiet.page.evaluate(() => window.policyViolations), []);
