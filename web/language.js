@@ -280,8 +280,9 @@ window.dorvaneLanguage = (() => {
       const page = window.dorvanePage;
       // A link's choice stays in the link and is never reported as ignored.
       if (linked) {
-        page.link.get(linkName);
-        page.link.set(linkName, linked);
+        // the opening wrote the address before the choice was claimed
+        page.link.keep(linkName, linked);
+        page.link.writeNow();
       }
       buildHelp();
       followSection();

@@ -689,6 +689,13 @@
         call('dv_link_set', name, String(text));
         fragmentDue();
       },
+      // An entry the link opened with, kept in the address as the page's own
+      // (not an edit, so nothing to undo).
+      keep(name, text) {
+        claim(String(name));
+        call('dv_link_set', String(name), String(text));
+        fragmentDue();
+      },
       // The address written now, not once typing pauses: before the page is
       // read again.
       writeNow: () => fragmentNow(),

@@ -41,7 +41,10 @@ typeIntoTheWindow(DesignSheet& sheet, const std::vector<std::pair<Field, std::st
     FieldCoupling coupling(sheet, notes);
     runStartUp(sheet, notes);
     std::vector<RecordingNotifier::Event> lastReports = notes.events;
-    for (const auto& [field, text] : texts) {
+    for (const auto& assignment : texts) {
+        // plain locals: clang 14 cannot capture structured bindings in a lambda
+        const Field field = assignment.first;
+        const std::string& text = assignment.second;
         FieldEditor editor(entry(field).decimals);
         editor.setText(sheet.text(field));
         editor.setSelection(0, static_cast<int>(editor.text().size()));

@@ -327,10 +327,10 @@ test('the site reaches nothing but its own origin and runs only its own script',
       name,
     );
   assert.doesNotMatch(site.join(';'), /unsafe-inline|\*|https?:/);
-  // and the single file's has none of them
+  // and the single file's allows none of them: its one worker is the engine's blob
   assert.deepEqual(
     single.filter((d) => /^(worker|manifest|img)-src/.test(d)),
-    [],
+    ['worker-src blob:'],
   );
   await quiet.context.close();
 });
