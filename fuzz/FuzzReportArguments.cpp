@@ -58,15 +58,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::ostringstream out, err;
     const int status = runSheetReport(args, out, err);
-    if ((status != 0 && status != 1) || !err.str().empty())
+    if (status != 0 && status != 1)
         std::abort();
+    // stderr holds whole lines of the tool's own kinds only: a note on the
+    // texts, the reports beside a table or a drawing, its own explanations
+    const std::string said = err.str();
+    if (!said.empty() && said.back() != '\n')
+        std::abort();
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("note: ") && !line.starts_with("message: ") &&
+            !line.starts_with("fault: ") && !line.starts_with("dorvane-sheet: "))
+            std::abort();
     const std::string text = out.str();
     if (!request.json && request.form == Form::bands && records(text) != 1 + 11)
         std::abort();
     if (!request.json && request.form == Form::sweep &&
         records(text) != 1 + static_cast<std::size_t>(request.sweepPoints))
         std::abort();
-    if (!request.json && request.form == Form::svg && text.rfind("<svg ", 0) != 0)
+    // a drawing, or none with the reason on stderr and a status of 1
+    if (!request.json && request.form == Form::svg &&
+        (text.empty() ? status != 1 || said.empty() : text.rfind("<svg ", 0) != 0))
         std::abort();
     return 0;
 }
