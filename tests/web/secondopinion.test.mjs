@@ -222,6 +222,8 @@ test('while typing the part is marked as not current, and follows once typing pa
     );
   });
   await page.keyboard.type('1');
+  // the task queued by the input event may run after the key's own promise settles
+  await page.waitForFunction(() => window.marked !== undefined);
   const marked = await page.evaluate(() => window.marked);
   assert.deepEqual(marked, { stale: true, busy: 'true', note: true, struck: 'line-through' });
   await page.keyboard.type('0');
