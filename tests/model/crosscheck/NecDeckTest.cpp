@@ -9,6 +9,8 @@
 #include "model/sheet/StartUp.h"
 #include "tools/NecProcess.h"
 
+#include "crosscheck/CrosscheckFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,17 +26,6 @@
 using namespace dorvane;
 
 namespace {
-
-CrosscheckInputs inputsFor(const std::vector<std::pair<Field, const char*>>& fields,
-                           std::optional<double> gapMm = std::nullopt) {
-    DesignSheet sheet;
-    for (const auto& [field, text] : fields)
-        sheet.setText(field, text);
-    RecordingNotifier notes;
-    const auto fault = runStartUp(sheet, notes);
-    return CrosscheckInputs::fromSheet(
-        sheet, fault ? std::optional<std::string>(fault->boxText()) : std::nullopt, gapMm);
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

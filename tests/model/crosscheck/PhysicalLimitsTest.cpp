@@ -8,6 +8,8 @@
 #include "model/sheet/RecordingNotifier.h"
 #include "model/sheet/StartUp.h"
 
+#include "crosscheck/CrosscheckFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,17 +21,6 @@
 using namespace dorvane;
 
 namespace {
-
-CrosscheckInputs inputsFor(const std::vector<std::pair<Field, const char*>>& fields,
-                           std::optional<double> gapMm) {
-    DesignSheet sheet;
-    for (const auto& [field, text] : fields)
-        sheet.setText(field, text);
-    RecordingNotifier notes;
-    const auto fault = runStartUp(sheet, notes);
-    return CrosscheckInputs::fromSheet(
-        sheet, fault ? std::optional<std::string>(fault->boxText()) : std::nullopt, gapMm);
-}
 
 // Not formed: the figure must carry a reason.
 constexpr double reason = NAN;

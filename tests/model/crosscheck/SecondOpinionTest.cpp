@@ -10,6 +10,8 @@
 #include "model/sheet/StartUp.h"
 #include "tools/NecProcess.h"
 
+#include "crosscheck/CrosscheckFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,17 +24,6 @@
 using namespace dorvane;
 
 namespace {
-
-CrosscheckInputs inputsFor(const std::vector<std::pair<Field, const char*>>& fields,
-                           std::optional<double> gapMm = std::nullopt) {
-    DesignSheet sheet;
-    for (const auto& [field, text] : fields)
-        sheet.setText(field, text);
-    RecordingNotifier notes;
-    const auto fault = runStartUp(sheet, notes);
-    return CrosscheckInputs::fromSheet(
-        sheet, fault ? std::optional<std::string>(fault->boxText()) : std::nullopt, gapMm);
-}
 
 SecondOpinion computed(const CrosscheckInputs& in) {
     SecondOpinion opinion(in);
