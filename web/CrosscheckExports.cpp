@@ -5,13 +5,14 @@
 // the page's NEC-2 engine (a worker). Every figure and every word comes from
 // the model's crosscheck or from here; the sheet is read, never written.
 #include "model/crosscheck/CrosscheckInputs.h"
+#include "model/crosscheck/CrosscheckJson.h"
 #include "model/crosscheck/NecDeck.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
+#include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
-#include "web/JsonWriter.h"
 #include "web/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -35,13 +36,6 @@ std::string engineOutput; // nec2c's output for the deck pending
 constexpr const char* leftOut =
     "Neither check includes the feed line, the ground, the phasing and source coils, or the "
     "tuning coil's own capacitance.";
-
-void appendField(std::string& json, const char* name, const std::string& text) {
-    json += '"';
-    json += name;
-    json += "\":";
-    JsonWriter::appendQuoted(json, text);
-}
 
 // One limit: a sentence when its figures are formed, else the first
 // figure's reason; the sheet's own figure beside it.
@@ -137,27 +131,14 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
     opinion = std::make_unique<SecondOpinion>(in);
     deckText = opinion->deck().reason() ? std::string() : opinion->deck().designDeck();
 
-    out = "{\"gap\":{";
-    appendField(out, "text", fieldText(in.gapMm, 2));
-    out += ',';
-    appendField(out, "error", gapError.value_or(""));
-    out += "},\"limits\":[";
-    bool first = true;
-    for (const Limit& l : limitSentences(in, limits)) {
-        out += first ? "{" : ",{";
-        first = false;
-        appendField(out, "text", l.text);
-        out += ',';
-        appendField(out, "sheet", l.sheet);
-        out += '}';
-    }
-    out += "],";
-    appendField(out, "leftOut", leftOut);
-    out += ',';
-    appendField(out, "deckName", "dorvane-" + pageSheet().text(Field::nioFreq) + "MHz.nec");
-    out += ',';
-    appendField(out, "deckReason", opinion->deck().reason().value_or(""));
-    out += '}';
+    Json sentences = Json::array();
+    for (const Limit& l : limitSentences(in, limits))
+        sentences.push_back({{"text", l.text}, {"sheet", l.sheet}});
+    out = jsonText({{"gap", {{"text", fieldText(in.gapMm, 2)}, {"error", gapError.value_or("")}}},
+                    {"limits", std::move(sentences)},
+                    {"leftOut", leftOut},
+                    {"deckName", "dorvane-" + pageSheet().text(Field::nioFreq) + "MHz.nec"},
+                    {"deckReason", opinion->deck().reason().value_or("")}});
     return out.c_str();
 }
 
@@ -217,16 +198,14 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
     opinion->take(run);
 }
 
-// The NEC figures so far: {"done","reason","runs","figures":[{key,caption,
-// text,unit,formed,sheet}]}.
+// The NEC figures so far, as the report tool's --second-opinion under --json
+// writes them ({"done","runs","nec","nec_reason"}), and as the page lists
+// them: "figures":[{key,caption,text,unit,formed,sheet}].
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
-    out = "{\"done\":";
-    out += !opinion || opinion->done() ? "true" : "false";
-    out += ',';
-    appendField(out, "reason", opinion ? opinion->reason().value_or("") : "");
-    out += ",\"runs\":";
-    out += std::to_string(opinion ? opinion->runs() : 0);
-    out += ",\"figures\":[";
+    Json json = opinion
+                    ? toJson(*opinion)
+                    : Json{{"done", true}, {"runs", 0}, {"nec", nullptr}, {"nec_reason", nullptr}};
+    Json& figures = json["figures"] = Json::array();
     if (opinion) {
         const SecondOpinion::Figures& f = opinion->figures();
         const DesignSheet& sheet = pageSheet();
@@ -247,25 +226,15 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
             {&f.averageGain, "Average gain of the lossless model (1 when sound)", "", ""},
             {&f.segments, "Segments of the wire", "", ""},
         };
-        bool first = true;
-        for (const NecLine& line : lines) {
-            out += first ? "{" : ",{";
-            first = false;
-            appendField(out, "key", std::string(line.figure->key));
-            out += ',';
-            appendField(out, "caption", line.caption);
-            out += ',';
-            appendField(out, "text", line.figure->text());
-            out += ',';
-            appendField(out, "unit", line.figure->formed() ? line.unit : "");
-            out += ",\"formed\":";
-            out += line.figure->formed() ? "true" : "false";
-            out += ',';
-            appendField(out, "sheet", line.sheet);
-            out += '}';
-        }
+        for (const NecLine& line : lines)
+            figures.push_back({{"key", line.figure->key},
+                               {"caption", line.caption},
+                               {"text", line.figure->text()},
+                               {"unit", line.figure->formed() ? line.unit : ""},
+                               {"formed", line.figure->formed()},
+                               {"sheet", line.sheet}});
     }
-    out += "]}";
+    out = jsonText(json);
     return out.c_str();
 }
 

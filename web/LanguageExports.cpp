@@ -7,10 +7,10 @@
 #include "model/editing/PageTexts.h"
 #include "model/editing/StatusPatterns.h"
 #include "model/editing/TuningGuide.h"
+#include "model/json/JsonText.h"
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/FieldCoupling.h"
-#include "web/JsonWriter.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,29 +23,32 @@ namespace {
 
 std::string out; // the last string handed to the script
 
-void appendList(std::string& json, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts) {
-        json += json.back() == '[' ? "" : ",";
-        JsonWriter::appendQuoted(json, t);
-    }
+void appendList(Json& json, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts)
+        json.push_back(t);
+}
+
+// The guide's captions, in the order TuningGuide lists them.
+Json guideCaptions() {
+    Json captions = Json::array();
+    appendList(captions,
+               {TuningGuide::title, TuningGuide::stepsTitle, TuningGuide::fieldsTitle,
+                TuningGuide::formulasTitle, TuningGuide::resultColumn, TuningGuide::formulaColumn,
+                TuningGuide::unitColumn, TuningGuide::formulasNote});
+    return captions;
 }
 
 std::string faultText(FloatingPointFault::Kind kind) {
     return FloatingPointFault(kind).boxText();
 }
 
-void appendFieldHelp(std::string& json, Field field) {
+Json fieldHelpJson(Field field) {
     const FieldHelp help = fieldHelp(field);
-    json += "{\"what\":";
-    JsonWriter::appendQuoted(json, help.what);
-    json += ",\"source\":";
-    JsonWriter::appendQuoted(json, sourceWords(help.source));
-    json += ",\"unit\":";
-    JsonWriter::appendQuoted(json, help.unit);
-    // the unit's sentence, with %s for the unit where there is one
-    json += ",\"unitSentence\":";
-    JsonWriter::appendQuoted(json, help.unit.empty() ? noUnitWords : unitPattern);
-    json += '}';
+    return {{"what", help.what},
+            {"source", sourceWords(help.source)},
+            {"unit", help.unit},
+            // the unit's sentence, with %s for the unit where there is one
+            {"unitSentence", help.unit.empty() ? noUnitWords : unitPattern}};
 }
 
 } // namespace
@@ -56,54 +59,45 @@ extern "C" {
 // {"texts":[...],"patterns":[...]}, each pattern with %s for its parts.
 EMSCRIPTEN_KEEPALIVE const char* dv_texts() {
     using Kind = FloatingPointFault::Kind;
-    out = "{\"texts\":[";
-    appendList(out, {faultText(Kind::InvalidOperation), faultText(Kind::DivisionByZero),
-                     faultText(Kind::Overflow), wireOverPitchMessage, wireExitMessage,
-                     spacingExitMessage, efficiencyHint});
+    Json texts = Json::array();
+    appendList(texts, {faultText(Kind::InvalidOperation), faultText(Kind::DivisionByZero),
+                       faultText(Kind::Overflow), wireOverPitchMessage, wireExitMessage,
+                       spacingExitMessage, efficiencyHint});
     for (auto s : {ResultState::notWritten, ResultState::pending, ResultState::earlierDesign})
-        appendList(out, {stateWords(s)});
+        appendList(texts, {stateWords(s)});
     for (auto s : {HelpSource::chosen, HelpSource::chosenInTwoUnits, HelpSource::measured})
-        appendList(out, {sourceWords(s)});
-    appendList(out, {noUnitWords});
+        appendList(texts, {sourceWords(s)});
+    appendList(texts, {noUnitWords});
     for (const auto& e : fieldEntries)
-        appendList(out, {fieldHelp(e.field).what});
+        appendList(texts, {fieldHelp(e.field).what});
     for (std::string_view a : allFaultAdvice())
-        appendList(out, {a});
-    appendList(out,
-               {TuningGuide::title, TuningGuide::stepsTitle, TuningGuide::fieldsTitle,
-                TuningGuide::formulasTitle, TuningGuide::resultColumn, TuningGuide::formulaColumn,
-                TuningGuide::unitColumn, TuningGuide::formulasNote});
+        appendList(texts, {a});
+    for (Json& caption : guideCaptions())
+        texts.push_back(std::move(caption));
     for (std::string_view s : TuningGuide::steps())
-        appendList(out, {s});
+        appendList(texts, {s});
     for (const auto& f : TuningGuide::formulas())
-        appendList(out, {f.result});
-    out += "],\"patterns\":[";
-    appendList(out, {StatusPatterns::whileEditing, StatusPatterns::onLeaving,
-                     StatusPatterns::onOpening, StatusPatterns::notCalculated, unitPattern});
-    out += "]}";
+        appendList(texts, {f.result});
+    Json patterns = Json::array();
+    appendList(patterns, {StatusPatterns::whileEditing, StatusPatterns::onLeaving,
+                          StatusPatterns::onOpening, StatusPatterns::notCalculated, unitPattern});
+    out = jsonText({{"texts", std::move(texts)}, {"patterns", std::move(patterns)}});
     return out.c_str();
 }
 
 // A field's explanation in its three parts: {"what","source","unit","unitSentence"}.
 EMSCRIPTEN_KEEPALIVE const char* dv_field_help(int i) {
-    out.clear();
-    if (i >= 0 && i < fieldCount)
-        appendFieldHelp(out, static_cast<Field>(i));
+    out = i >= 0 && i < fieldCount ? jsonText(fieldHelpJson(static_cast<Field>(i))) : "";
     return out.c_str();
 }
 
 // The status line's shapes, by the part they add: {"whileEditing","onLeaving",
 // "onOpening","notCalculated"}.
 EMSCRIPTEN_KEEPALIVE const char* dv_status_patterns() {
-    out = "{\"whileEditing\":";
-    JsonWriter::appendQuoted(out, StatusPatterns::whileEditing);
-    out += ",\"onLeaving\":";
-    JsonWriter::appendQuoted(out, StatusPatterns::onLeaving);
-    out += ",\"onOpening\":";
-    JsonWriter::appendQuoted(out, StatusPatterns::onOpening);
-    out += ",\"notCalculated\":";
-    JsonWriter::appendQuoted(out, StatusPatterns::notCalculated);
-    out += '}';
+    out = jsonText({{"whileEditing", StatusPatterns::whileEditing},
+                    {"onLeaving", StatusPatterns::onLeaving},
+                    {"onOpening", StatusPatterns::onOpening},
+                    {"notCalculated", StatusPatterns::notCalculated}});
     return out.c_str();
 }
 
@@ -118,27 +112,15 @@ EMSCRIPTEN_KEEPALIVE const char* dv_fault_advice(const char* reported, int i) {
 // The guide: {"steps":[...],"formulas":[{"result","formula","unit"}]}; its
 // captions are in dv_texts, in the order TuningGuide lists them.
 EMSCRIPTEN_KEEPALIVE const char* dv_guide() {
-    out = "{\"captions\":[";
-    appendList(out,
-               {TuningGuide::title, TuningGuide::stepsTitle, TuningGuide::fieldsTitle,
-                TuningGuide::formulasTitle, TuningGuide::resultColumn, TuningGuide::formulaColumn,
-                TuningGuide::unitColumn, TuningGuide::formulasNote});
-    out += "],\"steps\":[";
+    Json steps = Json::array();
     for (std::string_view s : TuningGuide::steps())
-        appendList(out, {s});
-    out += "],\"formulas\":[";
-    bool first = true;
-    for (const auto& f : TuningGuide::formulas()) {
-        out += first ? "{\"result\":" : ",{\"result\":";
-        first = false;
-        JsonWriter::appendQuoted(out, f.result);
-        out += ",\"formula\":";
-        JsonWriter::appendQuoted(out, f.formula);
-        out += ",\"unit\":";
-        JsonWriter::appendQuoted(out, f.unit);
-        out += '}';
-    }
-    out += "]}";
+        appendList(steps, {s});
+    Json formulas = Json::array();
+    for (const auto& f : TuningGuide::formulas())
+        formulas.push_back({{"result", f.result}, {"formula", f.formula}, {"unit", f.unit}});
+    out = jsonText({{"captions", guideCaptions()},
+                    {"steps", std::move(steps)},
+                    {"formulas", std::move(formulas)}});
     return out.c_str();
 }
 

@@ -176,7 +176,7 @@
       for (const f of result.figures ?? []) {
         const out = figureOutput(f);
         out.textContent = f.text;
-        out.classList.toggle('fault', f.fault);
+        out.classList.toggle('fault', f.fault !== null);
         if (unphysical) out.setAttribute('data-nonphysical', '');
         else out.removeAttribute('data-nonphysical');
         const notes = [stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');
@@ -253,6 +253,10 @@
       bandTable.append(element('thead', {}, parts, captions), bandBody);
     }
 
+    // A row's figures in the columns' order: each column's label as the
+    // sheet shows it, the coverage where a column names no label.
+    const cellsOf = (row, columns) => columns.map((c) => (c.label ? row.texts[c.label] : row.coverage_text));
+
     function bandRowElements(row, k, columns) {
       const tr = element(
         'tr',
@@ -265,21 +269,21 @@
         ),
         element('td', {}, row.nioFreq),
       );
-      if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, row.note));
-      else tr.append(...row.cells.map((text) => element('td', {}, text)));
+      if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns.length }, row.note));
+      else tr.append(...cellsOf(row, columns).map((text) => element('td', {}, text)));
       if (row.fault || !row.note) return [tr];
-      return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns + 2 }, row.note))];
+      return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns.length + 2 }, row.note))];
     }
 
     // Rows that keep their shape keep their elements: only changed texts are
     // written, which lays out less and leaves a focused button where it is.
-    const shapeOf = (rows) => rows.map((r) => `${r.fault} ${r.note !== ''}`).join();
+    const shapeOf = (rows) => rows.map((r) => `${r.fault !== null} ${r.note !== ''}`).join();
     function showBands(table) {
       if (!bandTable.tHead) buildBandHead(table.columns);
-      if (bandRows.length && shapeOf(bandRows) === shapeOf(table.rows)) {
-        table.rows.forEach((row, k) => {
+      if (bandRows.length && shapeOf(bandRows) === shapeOf(table.bands)) {
+        table.bands.forEach((row, k) => {
           const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
-          const texts = [row.nioFreq, ...(row.fault ? [row.note] : row.cells)];
+          const texts = [row.nioFreq, ...(row.fault ? [row.note] : cellsOf(row, table.columns))];
           tr.querySelectorAll('td').forEach((td, c) => {
             if (td.textContent !== texts[c]) td.textContent = texts[c];
           });
@@ -287,9 +291,9 @@
           if (note && note.textContent !== row.note) note.textContent = row.note;
         });
       } else {
-        bandBody.replaceChildren(...table.rows.flatMap((row, k) => bandRowElements(row, k, table.columns.length)));
+        bandBody.replaceChildren(...table.bands.flatMap((row, k) => bandRowElements(row, k, table.columns)));
       }
-      bandRows = table.rows;
+      bandRows = table.bands;
     }
 
     function markCurrentBand() {
@@ -695,12 +699,12 @@
 
     function showNec() {
       const nec = parsed(M._dv_crosscheck_nec());
-      necStatus.textContent = nec.reason
-        ? `No NEC\u20112 figures: ${nec.reason}.`
+      necStatus.textContent = nec.nec_reason
+        ? `No NEC\u20112 figures: ${nec.nec_reason}.`
         : nec.done
           ? `From ${nec.runs} runs of nec2c.`
           : 'nec2c is running\u2026';
-      necTable.hidden = Boolean(nec.reason) && !nec.figures.some((f) => f.formed);
+      necTable.hidden = Boolean(nec.nec_reason) && !nec.figures.some((f) => f.formed);
       necBody.replaceChildren(
         ...nec.figures.map((f) =>
           element(
@@ -710,7 +714,7 @@
             element(
               'td',
               { class: f.formed ? 'value' : 'value reason' },
-              !nec.done && !nec.reason ? '\u2026' : f.unit ? `${f.text} ${f.unit}` : f.text,
+              !nec.done && !nec.nec_reason ? '\u2026' : f.unit ? `${f.text} ${f.unit}` : f.text,
             ),
             element('td', {}, f.sheet),
           ),
@@ -791,7 +795,7 @@
       if (key !== shownKey) {
         shownKey = key;
         const table = parsed(M._dv_band_table());
-        bandSpans = table.rows.map((r) => ({ name: r.band, low: r.low, high: r.high, centre: r.centre }));
+        bandSpans = table.bands.map((r) => ({ name: r.band, low: r.low_MHz, high: r.high_MHz, centre: r.centre_MHz }));
         showBands(table);
         runSweep();
       } else if (!sweepDone) {

@@ -173,6 +173,10 @@ TEST(SheetReport, HelpPrintsUsage) {
                     "--power W]\n",
                     0),
         0u);
+    // the ranges the refusals hold arguments to
+    for (const char* range : {"POINTS frequencies (2 to 1000000)", "at W watts (1 to 10000)\n",
+                              "the cylinders (0 to 10000 mm;"})
+        EXPECT_NE(r.out.find(range), std::string::npos) << range;
 }
 
 } // namespace
