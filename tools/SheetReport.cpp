@@ -28,50 +28,6 @@
 namespace dorvane {
 namespace {
 
-// A limit as the usage states it: the model's limits are whole numbers.
-std::string whole(double limit) {
-    return std::to_string(static_cast<long long>(limit));
-}
-
-std::string usage() {
-    return "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
-           "                     [--as-typed] [--units] [--second-opinion | --nec] [--gap MM]\n"
-           "                     [NAME=TEXT ...]\n"
-           "Sets each named input field's text exactly as given, runs the design\n"
-           "calculation and the efficiency evaluation, and prints every field and label.\n"
-           "  --as-typed\n"
-           "            type the texts in the order given, as into the window: each\n"
-           "            into its field, which then is left; a length typed in mm\n"
-           "            carries to its inch partner (and the cylinder's to the coils),\n"
-           "            and each report says which edit made it\n"
-           "  --units   with --bands or --sweep: each CSV column name ends in its unit\n"
-           "            (nlblCoilL_uH)\n"
-           "  --json    print JSON instead of lines or CSV\n"
-           "  --bands   the design at the centre of each band from 160 m to 6 m, as CSV\n"
-           "  --sweep FROM:TO:POINTS\n"
-           "            the design at POINTS frequencies (" +
-           whole(FrequencySweep::minPoints) + " to " + whole(FrequencySweep::maxPoints) +
-           ") spaced evenly on\n"
-           "            a log scale from FROM to TO MHz, both included, as CSV\n"
-           "  --svg     the parts drawn to scale, as an SVG document\n"
-           "  --power W the sheet and the current and voltages at W watts (" +
-           whole(StressFigures::minPowerW) + " to " + whole(StressFigures::maxPowerW) +
-           ")\n"
-           "  --second-opinion\n"
-           "            the sheet, then the physical limits of its size and the figures\n"
-           "            of a NEC-2 model run by Debian's nec2c\n"
-           "  --nec     the NEC-2 deck of the design, for a NEC-2 program of your choice\n"
-           "  --gap MM  the gap between the cylinders (" +
-           whole(CrosscheckInputs::minGapMm) + " to " + whole(CrosscheckInputs::maxGapMm) +
-           " mm; default: their\n"
-           "            diameter), with --second-opinion or --nec\n"
-           "  --help    print this text\n"
-           "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-           "reported a message or a fault, or a stress or second-opinion figure could not\n"
-           "be formed (the output is still complete, except a drawing whose parts a fault\n"
-           "left uncalculated: it is not drawn), 2 for a bad argument.\n";
-}
-
 // Each report on its line, with where it arose when it did not at start-up.
 void printReports(const TrackedSheet& tracked, std::ostream& out) {
     const auto& events = tracked.notes().events;
@@ -355,7 +311,7 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     }
     ReportRequest& request = std::get<ReportRequest>(parsed);
     if (request.help) {
-        out << usage() << fieldListText();
+        out << ReportRequest::usage() << fieldListText();
         return 0;
     }
 

@@ -399,8 +399,8 @@ TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
         // 2^64 + 5: a count that wrapped would read as 5
         {"huge-count", {"--sweep", "1:2:18446744073709551621"}, "the number of points must"},
         {"signed-count", {"--sweep", "1:2:+5"}, "POINTS is not a whole number"},
-        {"two-parts", {"--sweep", "1:2"}, "--sweep takes FROM:TO:POINTS, got '1:2'"},
-        {"four-parts", {"--sweep", "1:2:3:4"}, "--sweep takes FROM:TO:POINTS"},
+        {"two-parts", {"--sweep", "1:2"}, "--sweep: expected FROM:TO:POINTS, got '1:2'"},
+        {"four-parts", {"--sweep", "1:2:3:4"}, "--sweep: expected FROM:TO:POINTS"},
         {"sweep-without-range", {"--sweep"}, "--sweep needs FROM:TO:POINTS"},
         {"power-too-low", {"--power", "0.5"}, "--power: the power must be 1 to 10000 W"},
         {"power-too-high", {"--power", "10001"}, "the power must be 1 to 10000 W"},
