@@ -96,7 +96,6 @@ struct CommandLine {
                  "calculation and the efficiency evaluation, and prints every field and label.",
                  programName};
     std::vector<std::string> assignments;
-    CLI::Option* help = nullptr;
     CLI::Option* asTyped = nullptr;
     CLI::Option* units = nullptr;
     CLI::Option* json = nullptr;
@@ -114,7 +113,7 @@ struct CommandLine {
     explicit CommandLine(ReportRequest& request) {
         app.get_formatter()->column_width(helpColumn);
         app.allow_extras(); // an unknown option is refused below, in the tool's words
-        help = app.set_help_flag("-h,--help", "print this text");
+        app.set_help_flag("-h,--help", "print this text");
         asTyped =
             flag("--as-typed", "type the texts in the order given, as into the window: each\n"
                                "into its field, which then is left; a length typed in mm\n"
