@@ -1,6 +1,6 @@
 // Writes a double as the shortest text that reads back to it, fixed or
 // exponent form, whichever is shorter: std::to_chars's text, the report
-// tool's tables write every number so (39 ns a number of a long sweep).
+// tool's tables write every number so (about 37 ns a number of a long sweep).
 // WebAssembly's standard library lacks it, and the page needs none: its
 // JSON writes its own numbers.
 #pragma once
