@@ -9,11 +9,6 @@ import sys
 marker = re.compile(r'^[ \t]*// @PART ([\w.-]+)[ \t]*$', re.M)
 
 
-def part_names(shared):
-    """The parts shared (builder.js) names, in its order."""
-    return marker.findall(open(shared, encoding='utf-8').read())
-
-
 def joined(shared):
     """builder.js with every part in its place."""
     here = os.path.dirname(os.path.abspath(shared))
@@ -21,6 +16,13 @@ def joined(shared):
     names = marker.findall(text)
     if not names or len(set(names)) != len(names):
         sys.exit(f'parts.py: {shared} must name each of its parts once')
+    # a part beside it that it does not name would be left out of the page
+    beside = {f for f in os.listdir(here) if f.endswith('.js')} - {os.path.basename(shared)}
+    if set(names) != beside:
+        sys.exit(
+            f'parts.py: {shared} names {sorted(set(names) - beside)} that are not beside it'
+            f' and leaves out {sorted(beside - set(names))}'
+        )
     return marker.sub(lambda m: open(os.path.join(here, m.group(1)), encoding='utf-8').read(), text)
 
 
