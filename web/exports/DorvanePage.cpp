@@ -9,7 +9,7 @@
 #include "model/json/JsonText.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
-#include "web/PageSheet.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 

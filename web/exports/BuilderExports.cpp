@@ -16,7 +16,7 @@
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
 #include "model/sheet/WindowLayout.h"
-#include "web/PageSheet.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 

@@ -13,7 +13,7 @@
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
-#include "web/PageSheet.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 
