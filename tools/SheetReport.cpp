@@ -338,8 +338,8 @@ std::string joinedNames(const std::vector<std::string_view>& names) {
 // A drawing shows only parts the sheet calculated: when a fault left one
 // uncalculated there is no drawing, and stderr says why. The SVG holds
 // stdout, so the sheet's reports go to stderr.
-int printDrawing(const DesignSheet& sheet, const Reported& tracked,
-                 const ReportRequest& request, std::ostream& out, std::ostream& err) {
+int printDrawing(const DesignSheet& sheet, const Reported& tracked, const ReportRequest& request,
+                 std::ostream& out, std::ostream& err) {
     const auto missing = partsNotCalculated(tracked);
     std::optional<std::string> svg;
     if (missing.empty())

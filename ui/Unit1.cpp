@@ -93,8 +93,7 @@ QFont windowFont() {
 
 } // namespace
 
-TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
-    : QWidget(parent) {
+TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent) : QWidget(parent) {
     session_.setNotifier(&notifier);
     installAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));

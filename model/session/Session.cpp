@@ -37,8 +37,7 @@ bool Session::Design::sameAs(const Design& other) const {
         if (sheet.value(e.label) != other.sheet.value(e.label))
             return false;
     return entries == other.entries && currency.states() == other.currency.states() &&
-           currency.invalidField() == other.currency.invalidField() &&
-           standing == other.standing;
+           currency.invalidField() == other.currency.invalidField() && standing == other.standing;
 }
 
 Session::Session() : design_(std::make_unique<Design>()) {
@@ -89,9 +88,15 @@ void Session::reported(bool isFault, const std::string& text) {
         notifier_->showMessage(text);
 }
 
-// The handler returns whether a fault ended it; the program goes on.
+// The handler returns whether a fault ended it; the program goes on. A
+// window's modal box lets another handler run inside this one (the focus
+// leaving a field for the box): that one's reports are its own, and this
+// one goes on as it was.
 template <class Handler>
 bool Session::run(Where where, std::optional<Field> field, bool quiet, Handler&& handler) {
+    const Where outerWhere = where_;
+    const std::optional<Field> outerActing = acting_;
+    const bool outerQuiet = quiet_, outerReported = reported_;
     where_ = where;
     acting_ = field;
     quiet_ = quiet;
@@ -99,7 +104,10 @@ bool Session::run(Where where, std::optional<Field> field, bool quiet, Handler&&
     design_->standing.clear();
     const bool faulted = handler();
     design_->currency.ended(faulted, reported_);
-    quiet_ = false;
+    where_ = outerWhere;
+    acting_ = outerActing;
+    quiet_ = outerQuiet;
+    reported_ = outerReported || reported_;
     return faulted;
 }
 
@@ -126,10 +134,15 @@ bool Session::exit(Field field) {
 }
 
 bool Session::calculate() {
+    const Where outerWhere = where_;
+    const std::optional<Field> outerActing = acting_;
     where_ = Where::calculation;
     acting_.reset();
     design_->standing.clear();
-    return reportingFaults(*this, [&] { CalcClick(design_->sheet, *this); });
+    const bool faulted = reportingFaults(*this, [&] { CalcClick(design_->sheet, *this); });
+    where_ = outerWhere;
+    acting_ = outerActing;
+    return faulted;
 }
 
 void Session::setText(Field field, std::string text) {

@@ -119,7 +119,7 @@ TEST(PageState, ARefusedKeyLeavesTextCaretAndSelectionAsTheyWere) {
     };
     for (const auto& r : rows) {
         PageState page;
-    startUp(page);
+        startUp(page);
         const std::string before = page.editor(Field::nioCylDia).text(); // "50.80"
         EXPECT_FALSE(page.edit(Field::nioCylDia, r.edit, r.text, r.caret, r.selStart, r.selEnd))
             << r.row;
@@ -167,7 +167,7 @@ TEST(PageState, APasteWithTheFieldsOwnUnitTakesTheNumberAndSaysSo) {
     };
     for (const auto& r : rows) {
         PageState page;
-    startUp(page);
+        startUp(page);
         const std::string before = page.editor(r.field).text();
         typeOver(page, r.field, r.pasted, Edit::paste);
         EXPECT_EQ(page.editor(r.field).text(), r.text ? r.text : before) << r.row;
@@ -209,7 +209,7 @@ TEST(PageState, EveryLinkItWritesOpensAsTheDesignItWasWrittenFrom) {
     };
     for (const auto& r : rows) {
         PageState page;
-    startUp(page);
+        startUp(page);
         for (const auto& [field, text] : r.typed)
             ASSERT_TRUE(typeOver(page, field, text)) << r.row;
         for (const auto& [name, text] : r.entries)

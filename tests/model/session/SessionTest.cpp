@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,7 +44,11 @@ struct Seen {
 };
 
 Seen seen(const Session& s) {
-    Seen v{{}, {}, s.currency().states(), s.currency().invalidField(), s.entries(),
+    Seen v{{},
+           {},
+           s.currency().states(),
+           s.currency().invalidField(),
+           s.entries(),
            s.standingReports()};
     for (const auto& e : fieldEntries)
         v.texts.push_back(s.sheet().text(e.field));
@@ -158,23 +162,18 @@ TEST(Session, UndoBringsBackTheDesignBeforeEachKindOfStepWhole) {
     } rows[] = {
         {"typing a field", [](Session&) {},
          [](Session& s) { typeOver(s, Field::nioCylDia, "60"); }},
-        {"typing that faulted",
-         [](Session&) {},
+        {"typing that faulted", [](Session&) {},
          [](Session& s) { typeOver(s, Field::nioFreq, "0"); }},
-        {"typing over a fault",
-         [](Session& s) { typeOver(s, Field::nioFreq, "0"); },
+        {"typing over a fault", [](Session& s) { typeOver(s, Field::nioFreq, "0"); },
          [](Session& s) { typeOver(s, Field::nioFreq, "7"); }},
-        {"a pitch typed and its field left",
-         [](Session&) {},
+        {"a pitch typed and its field left", [](Session&) {},
          [](Session& s) {
              typeOver(s, Field::nSpacing, "3");
              s.exit(Field::nSpacing);
          }},
-        {"a pitch typed, not yet left",
-         [](Session&) {},
+        {"a pitch typed, not yet left", [](Session&) {},
          [](Session& s) { typeOver(s, Field::nSpacing, "3"); }},
-        {"an exit check that failed",
-         [](Session&) {},
+        {"an exit check that failed", [](Session&) {},
          [](Session& s) {
              typeOver(s, Field::nWireDia, "3");
              s.exit(Field::nWireDia);
