@@ -57,6 +57,8 @@ Seen seen(const Session& s) {
     return v;
 }
 
+// The efficiency evaluation's fault at a band width of 0: the same in
+// double precision (valgrind), where a frequency of 0 overflows instead.
 constexpr const char* divisionByZero = "Floating point division by zero.";
 
 } // namespace
@@ -78,16 +80,16 @@ TEST(Session, EachReportSaysWhereItAroseAndGoesToTheNotifierAsItArises) {
         {"a quiet start-up", [](Session& s) { s.startUp(); }, {}},
         {"a start-up that faults",
          [](Session& s) {
-             s.setText(Field::nioFreq, "0");
+             s.setText(Field::nioMeasBW, "0");
              s.startUp();
          },
          {{true, divisionByZero, Where::startUp, std::nullopt}}},
         {"a change that faults",
          [](Session& s) {
              s.startUp();
-             typeOver(s, Field::nioFreq, "0");
+             typeOver(s, Field::nioMeasBW, "0");
          },
-         {{true, divisionByZero, Where::change, Field::nioFreq}}},
+         {{true, divisionByZero, Where::change, Field::nioMeasBW}}},
         {"an exit check that fails",
          [](Session& s) {
              s.startUp();
@@ -112,10 +114,10 @@ TEST(Session, EachReportSaysWhereItAroseAndGoesToTheNotifierAsItArises) {
         {"the finished typed text reports",
          [](Session& s) {
              s.startUp();
-             s.typeOver(Field::nioFreq, "10");
-             s.typeOver(Field::nioFreq, "0");
+             s.typeOver(Field::nioMeasBW, "10");
+             s.typeOver(Field::nioMeasBW, "0");
          },
-         {{true, divisionByZero, Where::change, Field::nioFreq}}},
+         {{true, divisionByZero, Where::change, Field::nioMeasBW}}},
     };
     for (const auto& r : rows) {
         Session session;
@@ -142,13 +144,13 @@ TEST(Session, AQuietChangeThatFaultsStillMarksItsField) {
 TEST(Session, TheStandingReportsLastUntilAnActionReportsNothing) {
     Session session;
     session.startUp();
-    typeOver(session, Field::nioFreq, "0");
-    const std::vector<Report> fault = {{true, divisionByZero, Where::change, Field::nioFreq}};
+    typeOver(session, Field::nioMeasBW, "0");
+    const std::vector<Report> fault = {{true, divisionByZero, Where::change, Field::nioMeasBW}};
     EXPECT_EQ(session.standingReports(), fault);
     session.clearReports();
     EXPECT_EQ(session.standingReports(), fault);
     EXPECT_EQ(session.lastFault(), divisionByZero);
-    typeOver(session, Field::nioFreq, "7");
+    typeOver(session, Field::nioMeasBW, "50");
     EXPECT_TRUE(session.standingReports().empty());
     EXPECT_EQ(session.lastFault(), divisionByZero);
 }
