@@ -36,12 +36,23 @@ fi
 bash scripts/web.sh
 cmake --preset test -DDORVANE_WEB_DIR="$PWD/build-web" > /dev/null
 cmake --build --preset test -j "$jobs"
-ctest --preset test -j "$jobs" "$@"
 
+# The sanitizer builds compile while the first run's tests wait on browsers
+# and the engine, at a lower priority so that the tests keep the processor
+# they need; their output goes to a log, shown if a build fails.
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs" "$@"
-
 cmake --preset sanitize-gcc > /dev/null
-cmake --build --preset sanitize-gcc -j "$jobs"
+log=build-sanitize/build.log
+(nice -n 10 cmake --build --preset sanitize -j "$jobs" &&
+    nice -n 10 cmake --build --preset sanitize-gcc -j "$jobs") > "$log" 2>&1 &
+builds=$!
+tested=0
+ctest --preset test -j "$jobs" "$@" || tested=$?
+wait "$builds" || {
+    cat "$log"
+    exit 1
+}
+[ "$tested" -eq 0 ] || exit "$tested"
+
+ctest --preset sanitize -j "$jobs" "$@"
 ctest --preset sanitize-gcc -j "$jobs" "$@"

@@ -195,7 +195,8 @@ TEST(NecProcess, FailingEngineGivesOneLineAndLeavesNothingBehind) {
         const FailingEngine engine(row.script);
         const auto started = std::chrono::steady_clock::now();
         const NecRun run = NecProcess::run(deck, row.timeoutMs);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        // well inside the 20 s a run not stopped would take, on a loaded machine too
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
         EXPECT_FALSE(run.output);
         EXPECT_EQ(run.failure, row.failure);
         EXPECT_TRUE(engine.temporariesRemoved());
