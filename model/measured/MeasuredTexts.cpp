@@ -62,8 +62,8 @@ std::string z0OutOfRange(double most) {
 
 std::string retuneAdvice(double fromMHz, double toMHz, double turns, double tapMm) {
     const std::string shownTurns = labelText(std::fabs(turns), 1);
-    const std::string move = "to move the resonance from " + mhz(fromMHz) + " to " + mhz(toMHz) +
-                             " MHz, ";
+    const std::string move =
+        "to move the resonance from " + mhz(fromMHz) + " to " + mhz(toMHz) + " MHz, ";
     if (shownTurns == labelText(0, 1))
         return move + "leave the coil as it is: the change is under 0.05 turns";
     const std::string tap = labelText(std::fabs(tapMm), 1);

@@ -36,7 +36,7 @@ public:
         MeasuredFigure qImpedance{"q_impedance", 1};
 
         std::array<const MeasuredFigure*, 8> all() const {
-            return {&swrMin,      &swrMinMHz,    &bandLowMHz, &bandHighMHz,
+            return {&swrMin,       &swrMinMHz,    &bandLowMHz, &bandHighMHz,
                     &bandwidthKHz, &resonanceMHz, &qBandwidth, &qImpedance};
         }
     };

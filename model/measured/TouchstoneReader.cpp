@@ -252,8 +252,7 @@ void TouchstoneReader::takeOptionLine(std::string_view rest) {
             if (read == NumberRead::notFinite)
                 return refuse(notFiniteText(ohms));
             if (!(r > 0))
-                return refuse("a reference of " + std::string(ohms) +
-                              " ohm: it must be above 0");
+                return refuse("a reference of " + std::string(ohms) + " ohm: it must be above 0");
             referenceOhm_ = r;
         } else if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
             const char p = lower(word[0]);
