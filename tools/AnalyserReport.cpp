@@ -92,7 +92,8 @@ void AnalyserReport::printCsv(std::ostream& out) const {
 }
 
 bool AnalyserReport::complete() const {
-    return figures_.complete() && (!retune_ || (retune_->coilUH().formed() && retune_->turns().formed()));
+    return figures_.complete() &&
+           (!retune_ || (retune_->coilUH().formed() && retune_->turns().formed()));
 }
 
 } // namespace dorvane

@@ -308,10 +308,10 @@ void TouchstoneReader::takeKeyword(std::string_view line) {
         if (frequencies_ >= 0)
             return refuse("a second [Number of Frequencies]");
         const std::string_view n = nextWord(rest);
-        const auto count = readCount(n, static_cast<long long>(maxPoints));
+        const auto count = readCount(n, static_cast<long long>(mostPoints_));
         if (!count || !rest.empty() || *count == 0)
             return refuse("expected a number of frequencies from 1 to " +
-                          std::to_string(maxPoints) + ", found " + quoted(n));
+                          std::to_string(mostPoints_) + ", found " + quoted(n));
         frequencies_ = *count;
     } else if (sameWord(name, "Reference")) {
         if (ports_ == 0)
@@ -391,8 +391,8 @@ void TouchstoneReader::takePoint(std::string_view line) {
     if (sweep_.size() > 0 && !(v[0] > lastHz_))
         return refuse("the frequency " + std::string(words[0]) + " does not rise above " +
                       lastFrequencyText_ + " on the line before");
-    if (sweep_.size() == maxPoints)
-        return refuse("more than " + std::to_string(maxPoints) + " points, the most read");
+    if (sweep_.size() == mostPoints_)
+        return refuse("more than " + std::to_string(mostPoints_) + " points, the most read");
     if (version2_ && static_cast<long long>(sweep_.size()) == frequencies_)
         return refuse("more points than the " + std::to_string(frequencies_) +
                       " [Number of Frequencies] says");

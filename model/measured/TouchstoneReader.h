@@ -28,6 +28,9 @@ public:
 
     using Result = std::variant<MeasuredSweep, TouchstoneRefusal>;
 
+    // A reader that takes at most `mostPoints` points.
+    explicit TouchstoneReader(std::size_t mostPoints = maxPoints) : mostPoints_(mostPoints) {}
+
     // The whole file at once.
     static Result read(std::string_view text);
 
@@ -49,6 +52,7 @@ private:
     void takePoint(std::string_view line);
     void refuse(std::string what);
 
+    std::size_t mostPoints_;
     long line_ = 0;
     std::string carry_; // a line not yet ended by the piece before
     std::optional<TouchstoneRefusal> refusal_;
