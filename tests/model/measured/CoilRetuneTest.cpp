@@ -39,8 +39,8 @@ TEST(CoilRetune, TurnsAreTheSheetsOwnWindingAtTheMovedCoil) {
         const DesignSheet moved = designedAt(f * f / fr);
         ASSERT_TRUE(retune.turns().formed()) << fr;
         EXPECT_NEAR(retune.coilUH().value, moved.value(Label::nlblCoilL), 1e-9) << fr;
-        EXPECT_NEAR(retune.turns().value,
-                    moved.value(Label::nTurns) - sheet.value(Label::nTurns), 1e-9)
+        EXPECT_NEAR(retune.turns().value, moved.value(Label::nTurns) - sheet.value(Label::nTurns),
+                    1e-9)
             << fr;
         EXPECT_EQ(fr < f, retune.turns().value < 0) << fr;
         EXPECT_DOUBLE_EQ(retune.tapMm(), retune.turns().value * sheet.value(Field::nSpacing));

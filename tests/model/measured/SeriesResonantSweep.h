@@ -17,13 +17,13 @@ struct SeriesResonantSweep {
     int points = 401;
 
     // How the file writes it.
-    std::string version = "1.0";      // "1.0" or "2.0"
-    std::string unit = "MHz";         // Hz, kHz, MHz or GHz, as the option line spells it
-    char parameter = 'S';             // S, Y or Z
-    std::string format = "RI";        // RI, MA or DB
+    std::string version = "1.0"; // "1.0" or "2.0"
+    std::string unit = "MHz";    // Hz, kHz, MHz or GHz, as the option line spells it
+    char parameter = 'S';        // S, Y or Z
+    std::string format = "RI";   // RI, MA or DB
     double referenceOhm = 50;
-    std::string optionLine = "";      // in place of the one built from the above; "-" none
-    std::string separator = " ";      // between numbers
+    std::string optionLine = ""; // in place of the one built from the above; "-" none
+    std::string separator = " "; // between numbers
     std::string lineEnd = "\n";
     bool trailingComments = false;
 

@@ -122,11 +122,12 @@ const Reasoned reasons[] = {
     {"parallel_resonance", [](auto& g) { g.q = -120; }, "resonance_MHz",
      "X crosses 0 in the sweep only from above to below, as at a parallel resonance"},
     // X still rising through 0: Q R (f/f0 − f0/f) with both below 0.
-    {"negative_resistance", [](auto& g) {
+    {"negative_resistance",
+     [](auto& g) {
          g.rOhm = -5;
          g.q = -120;
-     }, "q_impedance",
-     "R at the resonance is -5.00 ohm, not above 0"},
+     },
+     "q_impedance", "R at the resonance is -5.00 ohm, not above 0"},
     {"negative_resistance_swr", [](auto& g) { g.rOhm = -5; }, "swr_min",
      "the SWR is infinite at every point of the sweep"},
 };

@@ -46,25 +46,30 @@ const Variant variants[] = {
     {"v1_S_MA", [](auto& g) { g.format = "MA"; }},
     {"v1_S_DB", [](auto& g) { g.format = "DB"; }},
     {"v1_Z_RI_normalised", [](auto& g) { g.parameter = 'Z'; }},
-    {"v1_Y_MA_normalised", [](auto& g) {
+    {"v1_Y_MA_normalised",
+     [](auto& g) {
          g.parameter = 'Y';
          g.format = "MA";
      }},
     {"v1_S_reference_75", [](auto& g) { g.referenceOhm = 75; }},
-    {"v1_Z_reference_75_normalised", [](auto& g) {
+    {"v1_Z_reference_75_normalised",
+     [](auto& g) {
          g.parameter = 'Z';
          g.referenceOhm = 75;
      }},
-    {"v2_S_DB", [](auto& g) {
+    {"v2_S_DB",
+     [](auto& g) {
          g.version = "2.0";
          g.format = "DB";
      }},
-    {"v2_Z_in_ohms", [](auto& g) {
+    {"v2_Z_in_ohms",
+     [](auto& g) {
          g.version = "2.0";
          g.parameter = 'Z';
          g.referenceOhm = 75;
      }},
-    {"v2_Y_in_siemens", [](auto& g) {
+    {"v2_Y_in_siemens",
+     [](auto& g) {
          g.version = "2.0";
          g.parameter = 'Y';
          g.format = "MA";
@@ -75,19 +80,22 @@ const Variant variants[] = {
     {"unit_GHz", [](auto& g) { g.unit = "GHz"; }},
     {"option_line_lower_case", [](auto& g) { g.optionLine = "# mhz s ri r 50"; }},
     {"option_line_reordered", [](auto& g) { g.optionLine = "#RI  r 50\tS MHZ"; }},
-    {"option_line_missing_takes_GHz_S_MA_R50", [](auto& g) {
+    {"option_line_missing_takes_GHz_S_MA_R50",
+     [](auto& g) {
          g.optionLine = "-";
          g.unit = "GHz";
          g.format = "MA";
      }},
-    {"option_line_with_unit_alone", [](auto& g) {
+    {"option_line_with_unit_alone",
+     [](auto& g) {
          g.optionLine = "# MHz";
          g.format = "MA";
      }},
     {"tabs_and_runs_of_blanks", [](auto& g) { g.separator = " \t  \t"; }},
     {"crlf", [](auto& g) { g.lineEnd = "\r\n"; }},
     {"comments_after_the_data", [](auto& g) { g.trailingComments = true; }},
-    {"v2_crlf_and_comments", [](auto& g) {
+    {"v2_crlf_and_comments",
+     [](auto& g) {
          g.version = "2.0";
          g.lineEnd = "\r\n";
          g.trailingComments = true;

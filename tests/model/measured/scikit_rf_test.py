@@ -25,9 +25,7 @@ def close(ours, theirs):
 
 
 def our_points(tool, path):
-    run = subprocess.run(
-        [tool, "--analyser", str(path), "--csv"], capture_output=True, text=True
-    )
+    run = subprocess.run([tool, "--analyser", str(path), "--csv"], capture_output=True, text=True)
     if run.returncode == 2:
         raise AssertionError(f"{path}: refused: {run.stderr.strip()}")
     rows = list(csv.DictReader(io.StringIO(run.stdout)))
@@ -75,9 +73,7 @@ def compare(tool, path):
 
 def main(tool):
     root = pathlib.Path(skrf.__file__).parent
-    files = sorted(
-        p for p in root.rglob("*") if p.suffix.lower() in (".s1p", ".ts")
-    )
+    files = sorted(p for p in root.rglob("*") if p.suffix.lower() in (".s1p", ".ts"))
     failed = False
     checked = 0
     for path in files:
