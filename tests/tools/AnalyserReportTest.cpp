@@ -46,8 +46,9 @@ TEST(AnalyserReport, FiguresFirstThenTheSheetWithTheMeasuredBandwidth) {
     const ReportRun run = report({"--analyser", file});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out.rfind("analyser_file " + file + "\nanalyser_points 401\n"
-                            "analyser_z0_ohm 50\nanalyser_swr_min ",
+    EXPECT_EQ(run.out.rfind("analyser_file " + file +
+                                "\nanalyser_points 401\n"
+                                "analyser_z0_ohm 50\nanalyser_swr_min ",
                             0),
               0u)
         << run.out;
@@ -81,11 +82,10 @@ TEST(AnalyserReport, JsonHoldsEachFigureOrItsReason) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : a.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"file", "points", "z0_ohm", "swr_min",
-                                              "swr_min_MHz", "band_low_MHz", "band_high_MHz",
-                                              "bandwidth_2to1_kHz", "resonance_MHz",
-                                              "q_bandwidth", "q_impedance", "retune_uH",
-                                              "retune_turns", "retune"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "points", "z0_ohm", "swr_min", "swr_min_MHz",
+                                              "band_low_MHz", "band_high_MHz", "bandwidth_2to1_kHz",
+                                              "resonance_MHz", "q_bandwidth", "q_impedance",
+                                              "retune_uH", "retune_turns", "retune"}));
     EXPECT_NEAR(a["swr_min"].get<double>(), 3.6, 1e-3);
     EXPECT_EQ(a["bandwidth_2to1_kHz"], "the SWR never reaches 2:1: lowest 3.60 at 7.050 MHz");
     EXPECT_TRUE(a["q_impedance"].is_number());
@@ -95,8 +95,7 @@ TEST(AnalyserReport, JsonHoldsEachFigureOrItsReason) {
 }
 
 TEST(AnalyserReport, CsvHasOneRowAPoint) {
-    const std::string file =
-        written("three.s1p", "# MHz Z RI R 50\n7.0 3 -1\n7.05 1 0\n7.1 3 1\n");
+    const std::string file = written("three.s1p", "# MHz Z RI R 50\n7.0 3 -1\n7.05 1 0\n7.1 3 1\n");
     const ReportRun run = report({"--analyser", file, "--csv"});
     EXPECT_EQ(run.out, "frequency_MHz,r_ohm,x_ohm,swr\r\n"
                        "7,150,-50,3.369924076215481\r\n"
@@ -114,8 +113,8 @@ TEST(AnalyserReport, LineImpedanceTakesTheSwr) {
 
 TEST(AnalyserReport, SecondOpinionsBoundUsesTheMeasuredBandwidth) {
     const ReportRun run = report({"--second-opinion", "--analyser", matched()});
-    const ReportRun typed = report(
-        {"--second-opinion", "nioMeasBW=" + lineOf(run.out, "analyser_bandwidth_2to1_kHz")});
+    const ReportRun typed =
+        report({"--second-opinion", "nioMeasBW=" + lineOf(run.out, "analyser_bandwidth_2to1_kHz")});
     ASSERT_FALSE(lineOf(run.out, "limit_measured_q").empty());
     EXPECT_EQ(lineOf(run.out, "limit_measured_q"), lineOf(typed.out, "limit_measured_q"));
     EXPECT_NE(lineOf(run.out, "limit_measured_q"),
@@ -189,9 +188,12 @@ const BadArguments badArguments[] = {
      {"--analyser", "a", "--z0", "0"},
      "--z0: the line impedance must be above 0 and at most 10000 ohm"},
     {"z0_text", {"--analyser", "a", "--z0", "fifty"}, "--z0: 'fifty' is not a number"},
-    {"csv_and_json", {"--analyser", "a", "--csv", "--json"},
+    {"csv_and_json",
+     {"--analyser", "a", "--csv", "--json"},
      "--csv and --json cannot be given together"},
-    {"with_bands", {"--analyser", "a", "--bands"}, "--analyser goes with the sheet, not with --bands"},
+    {"with_bands",
+     {"--analyser", "a", "--bands"},
+     "--analyser goes with the sheet, not with --bands"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, AnalyserArguments, ::testing::ValuesIn(badArguments),
