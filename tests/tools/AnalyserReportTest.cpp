@@ -14,10 +14,18 @@ namespace {
 using testing::SeriesResonantSweep;
 using Json = nlohmann::ordered_json;
 
-// Sweep files in the build folder the suite runs in.
+// Sweep files in the build folder the suite runs in, one folder a test:
+// CTest runs the tests at once.
 std::string written(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories("analyser-files");
-    const std::string path = "analyser-files/" + name;
+    const std::string folder =
+        std::string("analyser-files/") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string safe;
+    for (char c : folder)
+        safe += c == '/' ? '_' : c;
+    std::filesystem::create_directories(safe);
+    const std::string path = safe + "/" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -127,6 +135,10 @@ struct Unread {
     std::string err;  // after "dorvane-sheet: '<path>': "
 };
 
+void PrintTo(const Unread& u, std::ostream* os) {
+    *os << u.name;
+}
+
 class AnalyserUnread : public ::testing::TestWithParam<Unread> {};
 
 TEST_P(AnalyserUnread, OneLineOnStderrAndNothingOnStdout) {
@@ -157,11 +169,12 @@ INSTANTIATE_TEST_SUITE_P(Files, AnalyserUnread, ::testing::ValuesIn(unread),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalyserReport, ADirectoryCannotBeRead) {
-    std::filesystem::create_directories("analyser-files/folder.s1p");
-    const ReportRun run = report({"--analyser", "analyser-files/folder.s1p"});
+    const std::string folder = written("x", "") + ".s1p";
+    std::filesystem::create_directories(folder);
+    const ReportRun run = report({"--analyser", folder});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "dorvane-sheet: 'analyser-files/folder.s1p': cannot be read\n");
+    EXPECT_EQ(run.err, "dorvane-sheet: '" + folder + "': cannot be read\n");
 }
 
 struct BadArguments {
@@ -169,6 +182,10 @@ struct BadArguments {
     std::vector<std::string> args;
     std::string err;
 };
+
+void PrintTo(const BadArguments& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class AnalyserArguments : public ::testing::TestWithParam<BadArguments> {};
 

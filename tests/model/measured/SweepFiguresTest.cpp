@@ -86,6 +86,10 @@ struct Reasoned {
     const char* reason;
 };
 
+void PrintTo(const Reasoned& v, std::ostream* os) {
+    *os << v.name;
+}
+
 class SweepReason : public ::testing::TestWithParam<Reasoned> {};
 
 TEST_P(SweepReason, FigureGivesItsReason) {

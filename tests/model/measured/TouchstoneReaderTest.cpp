@@ -20,6 +20,10 @@ struct Variant {
     std::function<void(SeriesResonantSweep&)> set;
 };
 
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.name;
+}
+
 class TouchstoneVariant : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(TouchstoneVariant, ReadsEveryImpedanceTheGeneratorWrote) {
@@ -135,6 +139,10 @@ struct Refusal {
     long line;
     std::string what;
 };
+
+void PrintTo(const Refusal& v, std::ostream* os) {
+    *os << v.name;
+}
 
 class TouchstoneRefused : public ::testing::TestWithParam<Refusal> {};
 

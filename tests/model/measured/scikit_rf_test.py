@@ -4,7 +4,6 @@ impedances must agree to 1e-9."""
 
 import csv
 import io
-import math
 import pathlib
 import subprocess
 import sys
