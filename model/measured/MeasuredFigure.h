@@ -19,10 +19,8 @@ struct MeasuredFigure {
     bool formed() const { return !reason; }
     // The value as a label shows it, or the reason.
     std::string text() const;
-    void set(double v) {
-        value = v;
-        reason.reset();
-    }
+    // Stores a value, or a reason when it is not finite.
+    void set(double v);
     void withhold(std::string why) {
         value = 0;
         reason = std::move(why);

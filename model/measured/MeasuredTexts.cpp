@@ -60,6 +60,10 @@ std::string z0OutOfRange(double most) {
     return "the line impedance must be above 0 and at most " + labelText(most, 0) + " ohm";
 }
 
+std::string beyondDouble() {
+    return "beyond the range of a double";
+}
+
 std::string retuneAdvice(double fromMHz, double toMHz, double turns, double tapMm) {
     const std::string shownTurns = labelText(std::fabs(turns), 1);
     const std::string move =

@@ -17,6 +17,7 @@ std::string resistanceNotAboveZero(double ohm);
 std::string coilNotAboveZero();
 std::string designFrequencyNotAboveZero();
 std::string z0OutOfRange(double most);
+std::string beyondDouble();
 // What to do to the tuning coil, in a builder's words.
 std::string retuneAdvice(double fromMHz, double toMHz, double turns, double tapMm);
 

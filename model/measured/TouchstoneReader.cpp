@@ -396,6 +396,10 @@ void TouchstoneReader::takePoint(std::string_view line) {
     if (version2_ && static_cast<long long>(sweep_.size()) == frequencies_)
         return refuse("more points than the " + std::to_string(frequencies_) +
                       " [Number of Frequencies] says");
+    const double hz = v[0] * hzPerUnit_;
+    if (!std::isfinite(hz))
+        return refuse("the frequency " + std::string(words[0]) +
+                      " is beyond the range of a double in Hz");
     lastHz_ = v[0];
     lastFrequencyText_.assign(words[0]);
 
@@ -432,7 +436,7 @@ void TouchstoneReader::takePoint(std::string_view line) {
     }
     if (z != open && !(std::isfinite(z.real()) && std::isfinite(z.imag())))
         return refuse("the impedance of this point is beyond the range of a double");
-    sweep_.frequencyHz.push_back(v[0] * hzPerUnit_);
+    sweep_.frequencyHz.push_back(hz);
     sweep_.impedanceOhm.push_back(z);
 }
 

@@ -224,6 +224,8 @@ const Refusal refusals[] = {
     {"empty_file", "", 0, "the file ends before its first data line"},
     {"line_too_long", "# MHz S RI\n7 0 " + std::string(5000, '0') + "\n", 2,
      "a line longer than 4096 characters"},
+    {"frequency_beyond_a_double_in_hz", "# GHz S RI\n6 0 0\n1e301 0 0\n", 3,
+     "the frequency 1e301 is beyond the range of a double in Hz"},
     {"open_admittance_overflows", "# MHz Z RI R 50\n7 1e308 1e308\n", 2,
      "the impedance of this point is beyond the range of a double"},
 };
