@@ -16,8 +16,8 @@
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +49,13 @@ void writeSweep(const std::string& path) {
 // taken by strtod, nothing else.
 double strtodAlone(const std::string& path) {
     const auto start = Clock::now();
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in)
+        std::abort();
+    std::string text(std::filesystem::file_size(path), '\0');
+    if (std::fread(text.data(), 1, text.size(), in) != text.size())
+        std::abort();
+    std::fclose(in);
     double sum = 0;
     const char* p = text.c_str();
     for (int skip = 0; skip < 2; ++skip)
