@@ -125,6 +125,12 @@ TEST(TouchstoneReader, PiecesEndingAnywhereReadAsTheWholeFile) {
     }
 }
 
+TEST(TouchstoneReader, TheLastLineNeedsNoLineEnd) {
+    const auto result = TouchstoneReader::read("# MHz Z RI R 50\n7 1 0\n7.1 2 -1");
+    ASSERT_TRUE(std::holds_alternative<MeasuredSweep>(result));
+    EXPECT_EQ(std::get<MeasuredSweep>(result).impedanceOhm.back(), std::complex<double>(100, -50));
+}
+
 TEST(TouchstoneReader, AnOpenCircuitIsAnInfiniteImpedance) {
     const auto sweep = std::get<MeasuredSweep>(
         TouchstoneReader::read("# MHz S RI R 50\n7 1 0\n7.1 -1 0\n7.2 0 0\n"));
