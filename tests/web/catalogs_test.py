@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
-sys.path.insert(0, os.path.join(root, 'web'))
+sys.path.insert(0, os.path.join(root, 'web', 'build'))
 import catalogs  # noqa: E402
 
 model_js = (

@@ -206,35 +206,10 @@
     return written.length > 0;
   }
 
-  // Work due once typing pauses for `ms`: a key only notes its time, and
-  // the one timer waits on while keys keep coming (no timer set per key).
-  function afterPause(ms, run) {
-    let timer = 0,
-      last = 0;
-    const check = () => {
-      const idle = performance.now() - last;
-      timer = idle < ms ? setTimeout(check, ms - idle) : 0;
-      if (!timer) run();
-    };
-    return {
-      due() {
-        last = performance.now();
-        if (!timer) timer = setTimeout(check, ms);
-      },
-      // at once, if it is due
-      now() {
-        if (!timer) return;
-        clearTimeout(timer);
-        timer = 0;
-        run();
-      },
-    };
-  }
-
   // After typing pauses, the results that changed are read out once.
   const summary = document.getElementById('summary');
   const summaryPause = 1000;
-  const summaryDue = afterPause(summaryPause, () => {
+  const summaryDue = dorvaneAfterPause(summaryPause, () => {
     const text = str(M._dv_take_summary());
     if (text) summary.textContent = L.t(text);
   }).due;
@@ -264,7 +239,7 @@
   // keystroke's own work: it is written when typing pauses, and at once when
   // the page loses the focus or is hidden (to copy the link, bookmark, leave).
   const fragmentPause = 300;
-  const address = afterPause(fragmentPause, () => {
+  const address = dorvaneAfterPause(fragmentPause, () => {
     closeStep();
     writeFragment();
   });

@@ -8,8 +8,8 @@
 #include "model/editing/PageTexts.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
-#include "web/JsonWriter.h"
-#include "web/PageSheet.h"
+#include "web/exports/JsonWriter.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 

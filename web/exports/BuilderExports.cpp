@@ -14,8 +14,8 @@
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
 #include "model/sheet/WindowLayout.h"
-#include "web/JsonWriter.h"
-#include "web/PageSheet.h"
+#include "web/exports/JsonWriter.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 

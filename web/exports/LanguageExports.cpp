@@ -10,7 +10,7 @@
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/FieldCoupling.h"
-#include "web/JsonWriter.h"
+#include "web/exports/JsonWriter.h"
 
 #include <emscripten/emscripten.h>
 

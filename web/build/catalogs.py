@@ -12,13 +12,22 @@ import html.parser
 import json
 import os
 import re
-import subprocess
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-po_dir = os.path.join(here, '..', 'po')
-# The page's own words are read from these sources.
-page_sources = ['page.html', 'page.js', 'builder.js', 'language.js']
+sys.path.insert(0, here)
+import model_answers  # noqa: E402  (beside this script)
+import parts  # noqa: E402
+
+po_dir = os.path.join(here, '..', '..', 'po')
+page_dir = os.path.join(here, '..', 'page')
+# The page's own words are read from these sources, the builder's script as
+# its parts joined.
+page_sources = [
+    os.path.join(page_dir, name)
+    for name in ('page.html', 'page.js', os.path.join('builder', 'builder.js'), 'language.js')
+]
+builder_js = page_sources[2]
 # Messages with a context: the catalog's own settings, not texts of the page.
 settings = {
     'language name': 'English',
@@ -70,7 +79,7 @@ def quoted(text):
 
 def write_pot(path, entries):
     lines = [
-        '# The English texts of the Dorvane page, written by web/catalogs.py extract.',
+        '# The English texts of the Dorvane page, written by web/build/catalogs.py extract.',
         'msgid ""',
         'msgstr ""',
         '"Content-Type: text/plain; charset=UTF-8\\n"',
@@ -89,24 +98,8 @@ def write_pot(path, entries):
 
 
 def model_texts(model_js):
-    wasm = os.path.splitext(model_js)[0] + '.wasm'
-    script = (
-        'const [js, wasm] = process.argv.slice(1);'
-        'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => {'
-        ' M._dv_reset(); M._dv_start_up(); const s = (p) => JSON.parse(M.UTF8ToString(p));'
-        ' process.stdout.write(JSON.stringify({ layout: s(M._dv_layout()), texts: s(M._dv_texts()),'
-        ' bands: s(M._dv_band_table()), stress: s(M.ccall("dv_stress", "number", ["string"], ["100"])),'
-        ' refused: s(M.ccall("dv_stress", "number", ["string"], ["0"])),'
-        ' power: M.UTF8ToString(M._dv_power_caption()) })); })'
-    )
-    got = json.loads(
-        subprocess.run(
-            ['node', '-e', script, os.path.abspath(model_js), wasm],
-            check=True,
-            capture_output=True,
-            text=True,
-        ).stdout
-    )
+    answers = model_answers.asked(model_js)
+    got = dict(answers['shown'], layout=answers['layout'])
     texts, layout = [], got['layout']
     for g in layout['groups']:
         texts.append(g['caption'])
@@ -192,7 +185,7 @@ def script_words(source):
 def page_words():
     texts = []
     for name in page_sources:
-        source = open(os.path.join(here, name), encoding='utf-8').read()
+        source = parts.joined(name) if name == builder_js else open(name, encoding='utf-8').read()
         if name.endswith('.html'):
             parser = _HtmlTexts()
             parser.feed(source)

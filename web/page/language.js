@@ -11,6 +11,7 @@
 
 window.dorvaneLanguage = (() => {
   const catalogs = dorvaneCatalogs;
+  const element = dorvaneElement;
   const linkName = 'lang';
   const fromLink = () => new URLSearchParams(location.hash.slice(1)).get(linkName);
   // The link's choice, else the first of the browser's languages the page has.
@@ -190,13 +191,6 @@ window.dorvaneLanguage = (() => {
     const help = JSON.parse(str(M._dv_field_help(i)));
     const unit = fill(t(help.unitSentence), [t(help.unit)]);
     return [t(help.what), t(help.source), unit].join(language.sentence);
-  }
-
-  function element(tag, attributes = {}, ...children) {
-    const e = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes)) e.setAttribute(name, value);
-    e.append(...children);
-    return e;
   }
 
   // One click away and printable: a disclosure after the sheet with every
