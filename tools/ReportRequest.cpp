@@ -4,6 +4,7 @@
 #include "model/builder/StressFigures.h"
 #include "model/crosscheck/CrosscheckInputs.h"
 #include "model/editing/FieldEditor.h"
+#include "model/measured/SweepFigures.h"
 #include "model/numbers/StrictNumber.h"
 #include "tools/FieldNames.h"
 
@@ -103,6 +104,9 @@ struct CommandLine {
     CLI::Option* sweep = nullptr;
     CLI::Option* power = nullptr;
     CLI::Option* gap = nullptr;
+    CLI::Option* analyser = nullptr;
+    CLI::Option* z0 = nullptr;
+    CLI::Option* csv = nullptr;
     // The forms besides the sheet; at most one is given.
     std::vector<std::pair<CLI::Option*, Form>> forms;
     // The options given or not; CLI11 would take --json=false as leaving it out.
@@ -159,12 +163,28 @@ struct CommandLine {
                           [&](std::string_view text) {
                               return readChecked(text, request.gapMm, CrosscheckInputs::checkGap);
                           });
+        analyser = valueOption("--analyser", "FILE", "a sweep file",
+                               "the figures of an analyser's sweep saved as a one-port Touchstone\n"
+                               "file (.s1p), then the sheet with its 2:1 bandwidth in nioMeasBW,\n"
+                               "as if typed after the other texts",
+                               [&](std::string_view text) -> std::optional<std::string> {
+                                   request.analyserFile = std::string(text);
+                                   return std::nullopt;
+                               });
+        z0 = valueOption("--z0", "OHMS", "a line impedance in ohm",
+                         "the line the SWR is taken against (default " +
+                             whole(SweepFigures::defaultZ0) + "), with --analyser",
+                         [&](std::string_view text) {
+                             return readChecked(text, request.z0Ohm, SweepFigures::checkZ0);
+                         });
+        csv = flag("--csv", "with --analyser: the sweep's points alone, as CSV");
         app.add_option("NAME=TEXT", assignments, "an input field's name and its text")
             ->type_name("");
         app.footer("Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-                   "reported a message or a fault, or a stress or second-opinion figure could not\n"
-                   "be formed (the output is still complete, except a drawing whose parts a fault\n"
-                   "left uncalculated: it is not drawn), 2 for a bad argument.");
+                   "reported a message or a fault, or a stress, second-opinion or analyser figure\n"
+                   "could not be formed (the output is still complete, except a drawing whose\n"
+                   "parts a fault left uncalculated: it is not drawn), 2 for a bad argument or\n"
+                   "a sweep file that cannot be read.");
     }
 
 private:
@@ -235,6 +255,7 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
     request.units = line.units->count() > 0;
     request.json = line.json->count() > 0;
     request.secondOpinion = line.secondOpinion->count() > 0;
+    request.csv = line.csv->count() > 0;
     for (const auto& [option, words] : line.values)
         if (option->count() > 0 &&
             std::ranges::any_of(option->results(), [](const std::string& r) { return r.empty(); }))
@@ -245,7 +266,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
     std::string chosenName;
     for (const CLI::Option* option : line.app.parse_order()) {
         if (option->count() > 1 &&
-            (option == line.power || option == line.gap ||
+            (option == line.power || option == line.gap || option == line.analyser ||
+             option == line.z0 ||
              std::ranges::any_of(line.forms, [&](const auto& f) { return f.first == option; })))
             return option->get_name() + " given twice";
         const auto form =
@@ -290,6 +312,20 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
         return "--second-opinion goes with the sheet, not with " + chosenName;
     if (request.gapMm && !request.secondOpinion && request.form != Form::nec)
         return "--gap goes with --second-opinion or --nec";
+    if (!request.analyserFile) {
+        if (request.z0Ohm)
+            return "--z0 goes with --analyser";
+        if (request.csv)
+            return "--csv goes with --analyser";
+        return request;
+    }
+    if (request.form != Form::sheet)
+        return "--analyser goes with the sheet, not with " + chosenName;
+    if (request.csv && request.json)
+        return "--csv and --json cannot be given together";
+    if (request.csv && (request.secondOpinion || request.powerW))
+        return std::string("--csv prints the sweep's points alone, without ") +
+               (request.secondOpinion ? "--second-opinion" : "--power");
     return request;
 }
 

@@ -10,6 +10,7 @@
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/SheetJson.h"
+#include "tools/AnalyserReport.h"
 #include "tools/CsvWriter.h"
 #include "tools/FieldNames.h"
 #include "tools/NecProcess.h"
@@ -51,7 +52,10 @@ void printReports(const Reported& tracked, std::ostream& out) {
 
 void printPlain(const DesignSheet& sheet, const Reported& tracked,
                 const std::optional<StressFigures>& stress,
-                const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
+                const std::optional<SecondOpinionReport>& opinion,
+                const std::optional<AnalyserReport>& analyser, std::ostream& out) {
+    if (analyser)
+        analyser->printPlain(out);
     printReports(tracked, out);
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
@@ -81,7 +85,8 @@ void addReports(Json& doc, const Reported& tracked, bool asTyped) {
 
 void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
                const std::optional<StressFigures>& stress,
-               const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
+               const std::optional<SecondOpinionReport>& opinion,
+               const std::optional<AnalyserReport>& analyser, std::ostream& out) {
     Json doc;
     addReports(doc, tracked, asTyped);
     doc["fields"] = fieldsJson(sheet);
@@ -90,6 +95,8 @@ void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
         doc["stress"] = toJson(*stress);
     if (opinion)
         doc["second_opinion"] = opinion->json();
+    if (analyser)
+        doc["analyser"] = analyser->json();
     out << jsonText(doc, 2) << '\n';
 }
 
@@ -323,6 +330,24 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         out << ReportRequest::usage() << fieldListText();
         return 0;
     }
+    // The sweep is read before anything is printed: a file that cannot be
+    // read leaves stdout empty.
+    std::optional<AnalyserReport> analyser;
+    if (request.analyserFile) {
+        auto read = AnalyserReport::readFile(*request.analyserFile);
+        if (auto* why = std::get_if<std::string>(&read)) {
+            err << "dorvane-sheet: " << *why << '\n';
+            return 2;
+        }
+        analyser.emplace(*request.analyserFile, std::move(std::get<MeasuredSweep>(read)),
+                         request.z0Ohm.value_or(SweepFigures::defaultZ0));
+        if (request.csv) {
+            analyser->printCsv(out);
+            return analyser->figures().complete() ? 0 : 1;
+        }
+        if (auto text = analyser->figures().bandwidthFieldText())
+            request.texts.emplace_back(Field::nioMeasBW, std::move(*text));
+    }
 
     Session session;
     const DesignSheet& sheet = session.sheet();
@@ -365,6 +390,8 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         return printNecDeck(sheet, tracked, faultText, request, out, err);
     if (request.form == ReportRequest::Form::svg)
         return printDrawing(sheet, tracked, request, out, err);
+    if (analyser)
+        analyser->retuneFor(sheet);
     std::optional<StressFigures> stress;
     if (request.powerW)
         stress = stressAt(sheet, *request.powerW);
@@ -375,15 +402,16 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
             err << "dorvane-sheet: " << *opinion->engineFailure() << '\n';
     }
     if (request.json)
-        printJson(sheet, tracked, request.asTyped, stress, opinion, out);
+        printJson(sheet, tracked, request.asTyped, stress, opinion, analyser, out);
     else
-        printPlain(sheet, tracked, stress, opinion, out);
+        printPlain(sheet, tracked, stress, opinion, analyser, out);
     // A stress figure that could not be formed is a fault reported too.
     const bool stressFaulted = stress && std::ranges::any_of(stress->figures(), [](const auto* f) {
                                    return f->fault.has_value();
                                });
     const bool opinionIncomplete = opinion && opinion->incomplete();
-    return clean && !stressFaulted && !opinionIncomplete ? 0 : 1;
+    const bool analyserIncomplete = analyser && !analyser->complete();
+    return clean && !stressFaulted && !opinionIncomplete && !analyserIncomplete ? 0 : 1;
 }
 
 } // namespace dorvane
