@@ -2,7 +2,8 @@
 // the sheet's layout the page is laid out from, the default design's texts
 // and the fields' explanations the page is built with, and the texts beyond
 // the layout that the page shows, for the catalogs. Each is asked of a
-// freshly reset model, as the page itself would find it. Written as JSON to the file named, else to stdout.
+// freshly reset model, as the page itself would find it. Written as JSON to
+// the file named, else to stdout.
 //
 // usage: node ask-model.cjs dorvane-model.js [answers.json]
 'use strict';
