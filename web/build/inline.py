@@ -97,6 +97,7 @@ def sheet_markup():
                     f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
                     f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
                     f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
+                    f' aria-describedby="help_{ident}" data-help="help_{ident}"'
                     f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
@@ -110,6 +111,27 @@ def sheet_markup():
             )
         parts.append('</fieldset>')
     return ''.join(parts), '\n'.join(rules)
+
+
+def field_help_markup():
+    """Every field's explanation, each the description of its field, in the
+    room above the sheet: the page shows the focused field's and keeps the
+    room of the longest from its first frame. Written in English as
+    language.js would compose it; each carries its parts for the reader's
+    language."""
+    sentence = catalogs.settings['sentence separator']
+    parts = []
+    for e in layout['fields']:
+        help = answers['help'][e['index']]
+        text = sentence.join(
+            [help['what'], help['source'], help['unitSentence'].replace('%s', help['unit'])]
+        )
+        parts.append(
+            f'<p id="help_{html.escape(e["id"])}"'
+            f' data-parts="{html.escape(json.dumps(help, separators=(",", ":")), quote=True)}">'
+            f'{html.escape(text, quote=False)}</p>'
+        )
+    return ''.join(parts)
 
 
 def deflated(data):
@@ -152,6 +174,7 @@ parts = {
     + sheet_style
     + '\n',
     '<!--@SHEET@-->': sheet,
+    '<!--@FIELD_HELP@-->': field_help_markup(),
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),

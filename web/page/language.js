@@ -108,6 +108,9 @@ window.dorvaneLanguage = (() => {
   translateTree(document.querySelector('header'));
   translateTree(document.querySelector('main'));
   if (code !== 'en') {
+    // each field's explanation composed in the language, over whatever the
+    // walk above made of the English one
+    for (const help of document.querySelectorAll('#fieldHelp > p')) help.textContent = helpText(JSON.parse(help.dataset.parts));
     const shared = JSON.parse(sheet.dataset.page);
     shared.states = shared.states.map((s) => (s ? t(s) : s));
     shared.efficiencyHint = t(shared.efficiencyHint);
@@ -155,12 +158,18 @@ window.dorvaneLanguage = (() => {
   advice.hidden = true;
   document.getElementById('status').after(advice);
   // The focused field's explanation, under the status line: it never covers
-  // the field being typed into. It stays when the field is left, so nothing
-  // under the pointer moves between a press and its click.
-  const focusHelp = document.createElement('p');
-  focusHelp.id = 'fieldHelp';
-  focusHelp.hidden = true;
-  advice.after(focusHelp);
+  // the field being typed into. The page is built with every field's in one
+  // cell (page.css), so the room is the longest's at every width and in
+  // every language, and showing one moves nothing under the pointer; it
+  // stays shown when the field is left. Each is its field's description too.
+  let helpShown = null;
+  sheet.addEventListener('focusin', (e) => {
+    const help = e.target.dataset?.help && document.getElementById(e.target.dataset.help);
+    if (!help || help === helpShown) return;
+    helpShown?.classList.remove('shown');
+    help.classList.add('shown');
+    helpShown = help;
+  });
 
   // The report's shapes, from the model: reported text, then where.
   const asExpression = (pattern) => new RegExp(`^${pattern.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%s/g, '(.+?)')}$`, 's');
@@ -187,8 +196,7 @@ window.dorvaneLanguage = (() => {
     advice.hidden = !line;
   }
 
-  function helpText(i) {
-    const help = JSON.parse(str(M._dv_field_help(i)));
+  function helpText(help) {
     const unit = fill(t(help.unitSentence), [t(help.unit)]);
     return [t(help.what), t(help.source), unit].join(language.sentence);
   }
@@ -200,21 +208,13 @@ window.dorvaneLanguage = (() => {
     const guide = JSON.parse(str(M._dv_guide()));
     const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote] = guide.captions.map(t);
     const list = element('dl');
-    // What each field is described by: read with the field, shown in the
-    // guide and, while the field has the focus, under the status line.
-    const descriptions = element('div', { hidden: '' });
-    for (const input of document.querySelectorAll('#sheet input[data-index]')) {
-      const id = `help_${input.id}`;
-      const text = helpText(+input.dataset.index);
-      list.append(element('dt', {}, input.getAttribute('aria-label')), element('dd', {}, text));
-      descriptions.append(element('span', { id }, text));
-      input.dataset.help = id;
-      input.setAttribute('aria-describedby', [input.getAttribute('aria-describedby'), id].filter(Boolean).join(' '));
-      input.addEventListener('focus', () => {
-        focusHelp.textContent = text;
-        focusHelp.hidden = false;
-      });
-    }
+    // What each field is described by, as read with the field and shown
+    // above the sheet.
+    for (const input of document.querySelectorAll('#sheet input[data-index]'))
+      list.append(
+        element('dt', {}, input.getAttribute('aria-label')),
+        element('dd', {}, document.getElementById(input.dataset.help).textContent),
+      );
     const steps = element('ol', {}, ...guide.steps.map((s) => element('li', {}, t(s))));
     // A list rather than a table: a long formula wraps on a phone.
     const table = element(
@@ -248,7 +248,7 @@ window.dorvaneLanguage = (() => {
       body.hidden = false;
       window.print();
     });
-    document.querySelector('main').append(details, descriptions);
+    document.querySelector('main').append(details);
   }
 
   // ---- the section under the sheet --------------------------------------------
