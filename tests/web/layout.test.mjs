@@ -146,15 +146,32 @@ function layoutFaults() {
     const group = e.parentElement?.closest('fieldset, section, table');
     if (group && !inside(rect, group.getBoundingClientRect())) faults.push(`${name(e)} outside ${name(group)}`);
   }
+  // A sticky line pinned at the top of a scrolled page lies over what is
+  // scrolled under it, as it is meant to; it must never hide the field
+  // being typed into.
+  const pinned = (e) => {
+    for (let a = e; a && a !== document.body; a = a.parentElement) {
+      const style = getComputedStyle(a);
+      if (style.position === 'sticky' && window.scrollY > 0 && Math.abs(a.getBoundingClientRect().top - parseFloat(style.top)) <= eps)
+        return a;
+    }
+    return null;
+  };
+  const meets = (a, b) =>
+    Math.min(a.right, b.right) - Math.max(a.left, b.left) > eps && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > eps;
+  const focused = document.activeElement;
+  for (const { e, rect } of boxes) {
+    const line = pinned(e);
+    if (line && focused && focused !== document.body && !line.contains(focused) && meets(rect, focused.getBoundingClientRect()))
+      faults.push(`${name(line)} hides the focused ${name(focused)}`);
+  }
   for (let i = 0; i < boxes.length; ++i) {
     for (let j = i + 1; j < boxes.length; ++j) {
       const a = boxes[i],
         b = boxes[j];
       if (a.e.contains(b.e) || b.e.contains(a.e)) continue;
-      const overlap =
-        Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left) > eps &&
-        Math.min(a.rect.bottom, b.rect.bottom) - Math.max(a.rect.top, b.rect.top) > eps;
-      if (overlap) faults.push(`${name(a.e)} overlaps ${name(b.e)}`);
+      if (pinned(a.e) !== pinned(b.e)) continue;
+      if (meets(a.rect, b.rect)) faults.push(`${name(a.e)} overlaps ${name(b.e)}`);
     }
   }
   // groups side by side or stacked, never over one another
