@@ -65,7 +65,7 @@ std::optional<std::string> readSweep(std::string_view range, ReportRequest& requ
     if (!points)
         return "--sweep: POINTS is not a whole number";
     if (auto why = FrequencySweep::check(*from, *to, *points))
-        return "--sweep: " + *why;
+        return "--sweep: " + why->english();
     request.sweepFromMHz = *from;
     request.sweepToMHz = *to;
     request.sweepPoints = static_cast<int>(*points);
@@ -77,7 +77,7 @@ std::optional<std::string> readPower(std::string_view text, ReportRequest& reque
     if (!watts)
         return "--power: " + quoted(text) + " is not a number";
     if (auto why = StressFigures::checkPower(*watts))
-        return "--power: " + *why;
+        return "--power: " + why->english();
     request.powerW = *watts;
     return std::nullopt;
 }

@@ -7,13 +7,15 @@
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
-#include "model/editing/NonPhysicalInputs.h"
 #include "model/editing/ResultCurrency.h"
 #include "model/editing/UnitText.h"
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/Marks.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/NonPhysicalInputs.h"
 #include "web/JsonWriter.h"
 #include "web/PageSheet.h"
 
@@ -43,22 +45,22 @@ struct BandColumn {
 };
 
 constexpr BandColumn bandColumns[] = {
-    {Label::nlblCoilL, "Tuning coil", "inductance"},
-    {Label::nTurns, "Tuning coil", "turns"},
-    {Label::nCoilLength, "Tuning coil", "coil length"},
-    {Label::nCoilLengthIn, "Tuning coil", "coil length"},
-    {Label::nWireLength, "Tuning coil", "wire length"},
-    {Label::nWireLengthIn, "Tuning coil", "wire length"},
-    {Label::nWireLenPhasingCoil, "Phasing coil", "wire length"},
-    {Label::nWireLenPhasingCoilIn, "Phasing coil", "wire length"},
-    {Label::nPhasingCoilTurns, "Phasing coil", "turns"},
-    {Label::nSourceCoilL, "Source coil", "inductance"},
-    {Label::nSourceCoilTurns, "Source coil", "turns"},
-    {Label::nEstBW, "Estimated", "band width"},
-    {Label::nEstQ, "Estimated", "Q"},
+    {Label::nlblCoilL, N_("Tuning coil"), N_("inductance")},
+    {Label::nTurns, N_("Tuning coil"), N_("turns")},
+    {Label::nCoilLength, N_("Tuning coil"), N_("coil length")},
+    {Label::nCoilLengthIn, N_("Tuning coil"), N_("coil length")},
+    {Label::nWireLength, N_("Tuning coil"), N_("wire length")},
+    {Label::nWireLengthIn, N_("Tuning coil"), N_("wire length")},
+    {Label::nWireLenPhasingCoil, N_("Phasing coil"), N_("wire length")},
+    {Label::nWireLenPhasingCoilIn, N_("Phasing coil"), N_("wire length")},
+    {Label::nPhasingCoilTurns, N_("Phasing coil"), N_("turns")},
+    {Label::nSourceCoilL, N_("Source coil"), N_("inductance")},
+    {Label::nSourceCoilTurns, N_("Source coil"), N_("turns")},
+    {Label::nEstBW, N_("Estimated"), N_("band width")},
+    {Label::nEstQ, N_("Estimated"), "Q"},
 };
-constexpr const char* coveragePart = "Coverage";
-constexpr const char* coverageCaption = "of the band";
+constexpr const char* coveragePart = N_("Coverage");
+constexpr const char* coverageCaption = N_("of the band");
 constexpr const char* coverageUnit = "%";
 constexpr int coverageDecimals = 0;
 
@@ -245,7 +247,7 @@ EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
 }
 
 // The results formed from an input that is no physical size, and the line
-// naming it: {"labels":[index],"note":text}, no labels and "" when none is.
+// naming it: {"labels":[index],"note":message}, no labels and no note when none is.
 EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
     const NonPhysicalInputs inputs(pageSheet());
     JsonWriter json;
@@ -253,7 +255,10 @@ EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
     for (const auto& e : labelEntries)
         if (inputs.formedFromThem(e.label))
             json.value(static_cast<int>(e.label));
-    json.endArray().member("note", inputs.note()).endObject();
+    json.endArray();
+    if (const auto note = inputs.note())
+        json.key("note").json(messageJson(*note));
+    json.endObject();
     out = json.text();
     return out.c_str();
 }
@@ -282,7 +287,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_stress(const char* powerText) {
     JsonWriter json;
     json.beginObject();
     if (refused) {
-        json.member("error", *refused).endObject();
+        json.key("error").json(messageJson(*refused)).endObject();
         out = json.text();
         return out.c_str();
     }

@@ -5,9 +5,10 @@
 // length arrives whole.
 #include "model/editing/FieldEditor.h"
 #include "model/editing/PageState.h"
-#include "model/editing/PageTexts.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/PageTexts.h"
 #include "web/JsonWriter.h"
 #include "web/PageSheet.h"
 
@@ -44,14 +45,15 @@ const char* handOver(std::string text) {
 // One field's or label's members, open for the caller's own to follow.
 template <class Layout>
 void entryMembers(JsonWriter& json, int index, std::string_view id, const Layout& l,
-                  const std::string& spoken) {
+                  const Message& spoken) {
     json.member("index", index)
         .member("id", id)
         .member("group", l.group)
         .member("left", l.leftText)
         .member("right", l.rightText)
         .member("name", accessibleName(l.leftText, l.rightText))
-        .member("spoken", spoken)
+        .key("spoken")
+        .json(messageJson(spoken))
         .member("x", l.left)
         .member("y", l.top);
 }
@@ -132,8 +134,12 @@ EMSCRIPTEN_KEEPALIVE void dv_link_set(const char* name, const char* text) {
     page->setEntry(name, text);
 }
 
+// What the link ignored: a JSON array of messages, a line each.
 EMSCRIPTEN_KEEPALIVE const char* dv_link_notice() {
-    return handOver(page->linkNotice());
+    std::string lines = "[";
+    for (const Message& line : page->linkNotice())
+        appendMessageJson(lines += lines.size() > 1 ? "," : "", line);
+    return handOver(lines + ']');
 }
 
 // The link of the design as it stands.
@@ -247,8 +253,9 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
     return handOver(page->takeWritten());
 }
 
-EMSCRIPTEN_KEEPALIVE void dv_say(const char* text) {
-    page->say(text);
+// A status line of the page's own: a message as JSON.
+EMSCRIPTEN_KEEPALIVE void dv_say(const char* message) {
+    page->say(message);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_take_summary() {
@@ -256,7 +263,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_summary() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_title() {
-    return handOver(designTitle(page->sheet()));
+    return handOver(messageJson(designTitle(page->sheet())));
 }
 
 // Messages and faults in the order they were reported, until the page takes

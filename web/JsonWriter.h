@@ -45,6 +45,9 @@ public:
             std::string_view(digits, static_cast<std::size_t>(writeShortest(digits, v) - digits)));
     }
 
+    // A value another writer wrote whole (a message's JSON).
+    JsonWriter& json(std::string_view written) { return raw(written); }
+
     template <class T> JsonWriter& member(std::string_view name, const T& v) {
         key(name);
         return value(v);

@@ -7,6 +7,8 @@
 'use strict';
 
 (() => {
+  // The section's messages, said in the reader's language (language.js).
+  const word = window.dorvaneLanguage.word;
   const sweepPoints = 200;
   // Points computed per task, about 0.15 ms of the model's work on a laptop:
   // a key pressed meanwhile waits no longer than that.
@@ -107,17 +109,17 @@
     // Both notes hold their room, shown or not, in one cell: a band chosen
     // shows one, and nothing under the pointer may move for it. The update
     // button belongs to the earlier design's note and shows with it.
-    const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, 'Update from the measured band width');
+    const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, N_('Update from the measured band width'));
     rerun.addEventListener('click', () => sheet.rerunBandWidth());
     const staleTexts = {
       earlier: element(
         'span',
         {},
-        'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.',
+        N_('Not current: the radiation resistance is from an earlier design; re-enter the measured band width.'),
         ' ',
         rerun,
       ),
-      notWritten: element('span', {}, 'Not current: results of the sheet they are formed from do not follow the fields.'),
+      notWritten: element('span', {}, N_('Not current: results of the sheet they are formed from do not follow the fields.')),
     };
     const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
     const figures = element('div', { class: 'figures' });
@@ -128,7 +130,7 @@
       element(
         'div',
         { class: 'entry' },
-        element('label', { for: 'power' }, 'Transmitter power'),
+        element('label', { for: 'power' }, N_('Transmitter power')),
         power,
         element('span', { class: 'unit' }, 'W'),
       ),
@@ -162,7 +164,7 @@
       const result = parsed(sheet.call('dv_stress', power.value));
       if (result.error) power.setAttribute('aria-invalid', 'true');
       else power.removeAttribute('aria-invalid');
-      powerError.textContent = result.error ?? '';
+      powerError.textContent = result.error ? word(result.error) : '';
       const marks = stressInputs.map(sheet.stateOf).filter(Boolean);
       const stale = marks.length > 0;
       rough.classList.toggle('stale', stale);
@@ -212,7 +214,8 @@
       const result = parsed(M._dv_non_physical());
       nonPhysical = new Set(result.labels);
       for (const out of sheetOutputs) markNonPhysical(out, nonPhysical.has(+out.dataset.index));
-      if (nonPhysicalNote.textContent !== result.note) nonPhysicalNote.textContent = result.note;
+      const note = result.note ? word(result.note) : '';
+      if (nonPhysicalNote.textContent !== note) nonPhysicalNote.textContent = note;
       nonPhysicalNote.hidden = !result.note;
     }
 
@@ -222,11 +225,11 @@
     const bands = element(
       'section',
       { id: 'bands', 'aria-labelledby': 'bandsTitle' },
-      element('h2', { id: 'bandsTitle' }, 'Bands'),
+      element('h2', { id: 'bandsTitle' }, N_('Bands')),
       element(
         'p',
         { class: 'hint', id: 'bandsHint' },
-        'The design at the centre of each band, every other field as it stands. ' + 'Choose a band to set the frequency.',
+        N_('The design at the centre of each band, every other field as it stands. Choose a band to set the frequency.'),
       ),
       element('div', { class: 'scroller' }, bandTable),
     );
@@ -237,7 +240,7 @@
       const parts = element('tr'),
         captions = element('tr');
       parts.append(
-        element('th', { scope: 'col', rowspan: 2 }, 'Band'),
+        element('th', { scope: 'col', rowspan: 2 }, N_('Band')),
         element('th', { scope: 'col', rowspan: 2 }, 'Frequency', element('span', { class: 'unit' }, 'MHz')),
       );
       for (let c = 0; c < columns.length;) {
@@ -322,12 +325,14 @@
     const sweep = element(
       'section',
       { id: 'sweep', 'aria-labelledby': 'sweepTitle' },
-      element('h2', { id: 'sweepTitle' }, 'Sweep'),
+      element('h2', { id: 'sweepTitle' }, N_('Sweep')),
       element(
         'p',
         { class: 'hint' },
-        'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
-          'Point at a curve to read it; the band table above has the same figures.',
+        N_(
+          'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
+            'Point at a curve to read it; the band table above has the same figures.',
+        ),
       ),
       panels,
     );
@@ -440,7 +445,12 @@
       );
       const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
       const names = element('div', { class: 'band-names', 'aria-hidden': 'true' });
-      panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, names, place);
+      panel.append(
+        element('label', { for: select.id }, word({ id: N_('Curve %s'), args: [{ number: String(k + 1) }] })),
+        select,
+        names,
+        place,
+      );
       const chart = { panel, place, names, select, label: chosen, texts: [], logY: null, u: null };
       select.addEventListener('change', () => {
         chart.label = +select.value;
@@ -479,7 +489,7 @@
           axes: [
             {
               ...axis,
-              label: (window.dorvaneLanguage?.t ?? String)('MHz, on a log scale; the bands are shaded and named above'),
+              label: word({ id: N_('MHz, on a log scale; the bands are shaded and named above') }),
               labelSize: fontPx() * 1.2,
               space: xSpace,
               splits: logSplits,
@@ -580,7 +590,7 @@
     const drawing = element(
       'figure',
       { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
-      element('figcaption', {}, element('h2', { id: 'drawingTitle' }, 'Scale drawing')),
+      element('figcaption', {}, element('h2', { id: 'drawingTitle' }, N_('Scale drawing'))),
       drawingPlace,
     );
     let drawingText = '';
@@ -624,41 +634,43 @@
         element(
           'tr',
           {},
-          element('th', { scope: 'col' }, 'Figure'),
+          element('th', { scope: 'col' }, N_('Figure')),
           element('th', { scope: 'col' }, 'NEC\u20112'),
-          element('th', { scope: 'col' }, 'Beside it'),
+          element('th', { scope: 'col' }, N_('Beside it')),
         ),
       ),
       necBody,
     );
     const leftOut = element('p', { id: 'leftOut' });
-    const download = element('button', { id: 'downloadDeck', type: 'button' }, 'Download NEC\u20112 deck');
+    const download = element('button', { id: 'downloadDeck', type: 'button' }, N_('Download NEC\u20112 deck'));
     const deckReason = element('p', { id: 'deckReason', class: 'error' });
     const opinionStale = element(
       'p',
       { id: 'opinionStale', class: 'stale-note', hidden: true },
-      'Not current: the second opinion is for the fields as they were; it follows once typing pauses.',
+      N_('Not current: the second opinion is for the fields as they were; it follows once typing pauses.'),
     );
     const opinion = element(
       'section',
       { id: 'secondOpinion', 'aria-labelledby': 'secondOpinionTitle' },
-      element('h2', { id: 'secondOpinionTitle' }, 'Second opinion'),
+      element('h2', { id: 'secondOpinionTitle' }, N_('Second opinion')),
       element(
         'p',
         { class: 'hint' },
-        'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
-          'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
+        N_(
+          'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
+            'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
+        ),
       ),
       element(
         'div',
         { class: 'entry' },
-        element('label', { for: 'gap' }, 'Gap between the cylinders'),
+        element('label', { for: 'gap' }, N_('Gap between the cylinders')),
         gap,
         element('span', { class: 'unit' }, 'mm'),
       ),
       gapHint,
       gapError,
-      element('h3', {}, 'Physical limits'),
+      element('h3', {}, N_('Physical limits')),
       limitsList,
       element('h3', { id: 'necTitle' }, 'NEC\u20112 model'),
       necStatus,
@@ -676,7 +688,10 @@
       if (begun.gap.error) gap.setAttribute('aria-invalid', 'true');
       else gap.removeAttribute('aria-invalid');
       gap.placeholder = begun.gap.text;
-      gapHint.textContent = gap.value === '' ? `Until typed, the gap follows the cylinder diameter: ${begun.gap.text} mm.` : '';
+      gapHint.textContent =
+        gap.value === ''
+          ? word({ id: N_('Until typed, the gap follows the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })
+          : '';
       limitsList.replaceChildren(
         ...begun.limits.map((l) =>
           element(
@@ -690,15 +705,15 @@
       leftOut.textContent = begun.leftOut;
       deckShown = { name: begun.deckName, text: str(M._dv_crosscheck_deck()) };
       download.disabled = deckShown.text === '';
-      deckReason.textContent = begun.deckReason ? `No deck: ${begun.deckReason}.` : '';
+      deckReason.textContent = begun.deckReason ? word({ id: N_('No deck: %s.'), args: [{ text: begun.deckReason }] }) : '';
     }
 
     function showNec() {
       const nec = parsed(M._dv_crosscheck_nec());
       necStatus.textContent = nec.reason
-        ? `No NEC\u20112 figures: ${nec.reason}.`
+        ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [{ text: nec.reason }] })
         : nec.done
-          ? `From ${nec.runs} runs of nec2c.`
+          ? word({ id: N_('From %s runs of nec2c.'), args: [{ number: String(nec.runs) }] })
           : 'nec2c is running\u2026';
       necTable.hidden = Boolean(nec.reason) && !nec.figures.some((f) => f.formed);
       necBody.replaceChildren(

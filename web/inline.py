@@ -101,19 +101,21 @@ def sheet_markup():
                 + (f';--w:{e["box"]}' if e['kind'] == 'label' else '')
                 + '}'
             )
-            ident, name = html.escape(e['id']), html.escape(e['spoken'])
+            # the spoken name in English, and as the message the page words it from
+            ident, name = html.escape(e['id']), html.escape(catalogs.english(e['spoken']))
+            spoken = html.escape(json.dumps(e['spoken'], ensure_ascii=False, separators=(',', ':')))
             if e['kind'] == 'field':
                 parts.append(
                     f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
                     f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
                     f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
-                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
+                    f' data-spoken="{spoken}" data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
                 parts.append(
                     f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
                     f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-index="{e["index"]}"></output>'
+                    f' data-spoken="{spoken}" data-index="{e["index"]}"></output>'
                 )
             parts.append(
                 f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>'

@@ -4,6 +4,7 @@
 #include "model/numbers/FloatingPointFault.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignSheet.h"
+#include "model/texts/Marks.h"
 
 namespace dorvane {
 namespace {
@@ -26,10 +27,12 @@ std::string StressFigures::Figure::text() const {
     return fault ? *fault : labelText(value, decimals);
 }
 
-std::optional<std::string> StressFigures::checkPower(double watts) {
+std::optional<Message> StressFigures::checkPower(double watts) {
     if (watts >= minPowerW && watts <= maxPowerW)
         return std::nullopt;
-    return "the power must be 1 to 10000 W";
+    return Message(N_("the power must be %1$s to %2$s W"))
+        .number(labelText(minPowerW, 0))
+        .number(labelText(maxPowerW, 0));
 }
 
 // A current that could not be formed shows its fault in all four figures,

@@ -2,10 +2,13 @@
 
 #include "model/builder/StressFigures.h"
 #include "model/editing/LinkWriter.h"
-#include "model/editing/PageTexts.h"
 #include "model/editing/UnitText.h"
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/StartUp.h"
+#include "model/texts/FaultAdvice.h"
+#include "model/texts/Marks.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/PageTexts.h"
 
 #include <algorithm>
 
@@ -29,15 +32,30 @@ template <class Handler> bool faults(RecordingNotifier& notes, Handler&& handler
 }
 
 // What a paste with a unit took, or why a paste was refused, in one line.
-std::string pasteTook(std::string_view number, std::string_view pasted) {
-    return "Pasted " + std::string(number) + " from \u201c" + std::string(pasted) + "\u201d.";
+Message pasteTook(std::string_view number, std::string_view pasted) {
+    // TRANSLATORS: the number a paste gave, then the text pasted.
+    return Message(N_("Pasted %1$s from “%2$s”."))
+        .number(std::string(number))
+        .text(std::string(pasted));
 }
-std::string pasteRefused(Field field) {
+Message pasteRefused(Field field) {
     const auto units = unitsOf(field);
-    std::string why = "Not pasted: this field takes a number";
-    if (!units.empty())
-        ((why += ", with or without ") += units.front()) += " after it";
-    return why + '.';
+    if (units.empty())
+        return Message(N_("Not pasted: this field takes a number."));
+    return Message(N_("Not pasted: this field takes a number, with or without %s after it."))
+        .text(std::string(units.front()));
+}
+
+// The status line as the page's script takes it: the line, and the advice
+// under it when there is any.
+std::string statusJson(const Message& line, std::string_view advice) {
+    std::string json = "{\"line\":";
+    appendMessageJson(json, line);
+    if (!advice.empty()) {
+        json += ",\"advice\":";
+        appendMessageJson(json, Message(std::string(advice)));
+    }
+    return json + '}';
 }
 
 } // namespace
@@ -94,9 +112,15 @@ template <class Run> void PageState::act(std::optional<Field> field, bool onExit
         return;
     }
     std::string texts;
-    for (std::size_t k = before; k < notes.events.size(); ++k)
+    std::optional<Message> said;
+    for (std::size_t k = before; k < notes.events.size(); ++k) {
         (texts += texts.empty() ? "" : " ") += notes.events[k].text;
-    shown_.status = statusText(texts, field, onExit, design_->currency.firstNotWritten());
+        Message one = reportedMessage(notes.events[k].text);
+        said = said ? sentences(std::move(*said), std::move(one)) : std::move(one);
+    }
+    shown_.status =
+        statusJson(statusText(std::move(*said), field, onExit, design_->currency.firstNotWritten()),
+                   faultAdvice(texts, field));
 }
 
 void PageState::startUp() {
@@ -122,7 +146,7 @@ bool PageState::edit(Field field, Edit edit, std::string_view text, int caret, i
     FieldEditor& editor = design_->editors[index(field)];
     editor.setCaret(caret);
     editor.setSelection(selStart, selEnd);
-    std::optional<std::string> said;
+    std::optional<Message> said;
     bool changed = false;
     switch (edit) {
     case Edit::type:
@@ -168,7 +192,7 @@ bool PageState::edit(Field field, Edit edit, std::string_view text, int caret, i
     }
     // A report of the handler says more than what the paste took.
     if (said && !(changed && shown_.status && !shown_.status->empty()))
-        shown_.status = *said;
+        shown_.status = statusJson(*said, {});
     return changed;
 }
 
@@ -242,9 +266,13 @@ std::string PageState::takeWritten() {
 }
 
 std::string PageState::takeSummary() {
-    std::string text = changeSummary(design_->sheet, design_->unannounced);
+    const auto summary = changeSummary(design_->sheet, design_->unannounced);
     design_->unannounced = 0;
-    return text;
+    return summary ? messageJson(*summary) : std::string();
+}
+
+void PageState::say(std::string_view messageJson) {
+    shown_.status = "{\"line\":" + std::string(messageJson) + '}';
 }
 
 std::string PageState::claim(std::string_view name) {
@@ -270,8 +298,8 @@ void PageState::setEntry(std::string_view name, std::string text) {
         entries.emplace_back(std::string(name), std::move(text));
 }
 
-std::string PageState::linkNotice() const {
-    return design_->link ? design_->link->notice() : std::string();
+std::vector<Message> PageState::linkNotice() const {
+    return design_->link ? design_->link->notice() : std::vector<Message>();
 }
 
 std::string PageState::link() const {
