@@ -105,7 +105,7 @@ bool readSecondOpinionOption(
         else if (!mm)
             refused = "--gap: " + quoted(text) + " is not a number";
         else if (auto why = CrosscheckInputs::checkGap(*mm))
-            refused = "--gap: " + *why;
+            refused = "--gap: " + why->english();
         else
             request.gapMm = *mm;
     } else {

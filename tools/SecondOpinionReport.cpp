@@ -9,7 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json figureJson(const CrosscheckFigure& f) {
-    return f.reason ? Json(*f.reason) : Json(f.value);
+    return f.reason ? Json(f.reason->english()) : Json(f.value);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ SecondOpinionReport::SecondOpinionReport(const DesignSheet& sheet,
     nec_.runWith([&](const std::string& deck) {
         NecRun run = runner(deck);
         if (!run.output)
-            engineFailure_ = run.failure;
+            engineFailure_ = run.failure.english();
         return run;
     });
 }
@@ -44,7 +44,7 @@ Json SecondOpinionReport::json() const {
         limits[std::string(f->key)] = figureJson(*f);
     if (nec_.reason()) {
         doc["nec"] = nullptr;
-        doc["nec_reason"] = *nec_.reason();
+        doc["nec_reason"] = nec_.reason()->english();
     } else {
         auto& nec = doc["nec"] = Json::object();
         for (const auto* f : nec_.figures().all())

@@ -363,11 +363,11 @@ int printNecDeck(const DesignSheet& sheet, const TrackedSheet& tracked,
         out << dumped(Json{{"messages", notes.messages()},
                            {"fault", fault ? Json(*fault) : Json()},
                            {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
-                           {"nec_reason", deck.reason() ? Json(*deck.reason()) : Json()}},
+                           {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()}},
                       2)
             << '\n';
     else if (deck.reason())
-        err << "dorvane-sheet: no NEC-2 deck: " << *deck.reason() << '\n';
+        err << "dorvane-sheet: no NEC-2 deck: " << deck.reason()->english() << '\n';
     else
         out << deck.designDeck();
     return notes.events.empty() && !deck.reason() ? 0 : 1;

@@ -9,6 +9,7 @@
 (() => {
   // The section's messages, said in the reader's language (language.js).
   const word = window.dorvaneLanguage.word;
+  const shownNumber = window.dorvaneLanguage.number;
   const sweepPoints = 200;
   // Points computed per task, about 0.15 ms of the model's work on a laptop:
   // a key pressed meanwhile waits no longer than that.
@@ -684,7 +685,7 @@
     let opinionRun = 0;
 
     function showBegun(begun) {
-      gapError.textContent = begun.gap.error;
+      gapError.textContent = begun.gap.error ? word(begun.gap.error) : '';
       if (begun.gap.error) gap.setAttribute('aria-invalid', 'true');
       else gap.removeAttribute('aria-invalid');
       gap.placeholder = begun.gap.text;
@@ -697,37 +698,37 @@
           element(
             'li',
             {},
-            element('span', { class: 'sentence' }, l.text),
-            l.sheet ? element('span', { class: 'sheet-figure' }, l.sheet) : '',
+            element('span', { class: 'sentence' }, word(l.text)),
+            l.sheet ? element('span', { class: 'sheet-figure' }, word(l.sheet)) : '',
           ),
         ),
       );
-      leftOut.textContent = begun.leftOut;
+      leftOut.textContent = word(begun.leftOut);
       deckShown = { name: begun.deckName, text: str(M._dv_crosscheck_deck()) };
       download.disabled = deckShown.text === '';
-      deckReason.textContent = begun.deckReason ? word({ id: N_('No deck: %s.'), args: [{ text: begun.deckReason }] }) : '';
+      deckReason.textContent = begun.deckReason ? word({ id: N_('No deck: %s.'), args: [begun.deckReason] }) : '';
     }
 
     function showNec() {
       const nec = parsed(M._dv_crosscheck_nec());
       necStatus.textContent = nec.reason
-        ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [{ text: nec.reason }] })
+        ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [nec.reason] })
         : nec.done
           ? word({ id: N_('From %s runs of nec2c.'), args: [{ number: String(nec.runs) }] })
-          : 'nec2c is running\u2026';
+          : word({ id: N_('nec2c is running\u2026') });
       necTable.hidden = Boolean(nec.reason) && !nec.figures.some((f) => f.formed);
       necBody.replaceChildren(
         ...nec.figures.map((f) =>
           element(
             'tr',
             { 'data-key': f.key },
-            element('th', { scope: 'row' }, f.caption),
+            element('th', { scope: 'row' }, word({ id: f.caption })),
             element(
               'td',
               { class: f.formed ? 'value' : 'value reason' },
-              !nec.done && !nec.reason ? '\u2026' : f.unit ? `${f.text} ${f.unit}` : f.text,
+              !nec.done && !nec.reason ? '\u2026' : !f.formed ? word(f.text) : [shownNumber(f.text), f.unit].filter(Boolean).join(' '),
             ),
-            element('td', {}, f.sheet),
+            element('td', {}, f.sheet ? word(f.sheet) : ''),
           ),
         ),
       );
