@@ -268,6 +268,16 @@ EMSCRIPTEN_KEEPALIVE const char* dv_scale_drawing() {
     return out.c_str();
 }
 
+// The sheet's results the rough figures are formed from, by label index.
+EMSCRIPTEN_KEEPALIVE const char* dv_stress_results() {
+    JsonWriter json;
+    json.beginArray();
+    for (Label l : StressFigures::results)
+        json.value(static_cast<int>(l));
+    out = json.endArray().text();
+    return out.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* dv_power_caption() {
     return StressFigures::caption;
 }

@@ -94,7 +94,7 @@
     const labelOf = (id) => document.getElementById(id);
     const labelIndex = (id) => +labelOf(id).dataset.index;
     // The sheet's results the rough figures are formed from.
-    const stressInputs = ['nRR', 'nRFRes', 'nlblCoilL', 'nlblXc'].map(labelIndex);
+    const stressInputs = parsed(M._dv_stress_results());
 
     // ---- rough figures at the transmitter's power -------------------------
     const power = element('input', {

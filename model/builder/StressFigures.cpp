@@ -40,11 +40,12 @@ std::optional<Message> StressFigures::checkPower(double watts) {
 StressFigures stressAt(const DesignSheet& sheet, double powerW) {
     using X = Extended;
     using Figure = StressFigures::Figure;
-    const double Rr = sheet.value(Label::nRR);
-    const double Rl = sheet.value(Label::nRFRes);
-    const double f = sheet.value(Field::nioFreq);   // MHz
-    const double L = sheet.value(Label::nlblCoilL); // µH
-    const double Xc = sheet.value(Label::nlblXc);
+    const auto [rr, rl, coil, xc] = StressFigures::results;
+    const double Rr = sheet.value(rr);
+    const double Rl = sheet.value(rl);
+    const double f = sheet.value(Field::nioFreq); // MHz
+    const double L = sheet.value(coil);           // µH
+    const double Xc = sheet.value(xc);
 
     StressFigures s;
     s.powerW = powerW;

@@ -3,6 +3,7 @@
 // across it, the voltage on the cylinders and the power lost in the coil.
 #pragma once
 
+#include "model/sheet/SheetEntries.h"
 #include "model/texts/Marks.h"
 #include "model/texts/Message.h"
 
@@ -20,6 +21,10 @@ struct StressFigures {
     static constexpr double maxPowerW = 10000;
     static constexpr double defaultPowerW = 100;
     static constexpr const char* caption = N_("rough figures");
+    // The sheet's results the figures are formed from, beside the frequency:
+    // a front end marks the figures when one of these is not current.
+    static constexpr std::array<Label, 4> results = {Label::nRR, Label::nRFRes, Label::nlblCoilL,
+                                                     Label::nlblXc};
 
     struct Figure {
         std::string_view key;     // the report tool's name: "current_A"
