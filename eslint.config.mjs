@@ -6,12 +6,12 @@ import globals from 'globals';
 export default [
   // what the builds write, the model's glue among it
   // and the worker's template, which site.py fills in
-  { ignores: ['build*/', 'web/site-worker.js'] },
+  { ignores: ['build*/', 'web/site/site-worker.js'] },
   js.configs.recommended,
   {
-    // The page's scripts are classic scripts in one page: boot.js runs first
-    // and leaves what the others use on the page's global scope.
-    files: ['web/*.js'],
+    // The page's scripts are classic scripts in one page: shared.js and
+    // boot.js run first and leave what the others use on the page's global scope.
+    files: ['web/page/**/*.js', 'web/engine/*.js', 'web/site/*.js'],
     languageOptions: {
       sourceType: 'script',
       globals: {
@@ -30,14 +30,20 @@ export default [
     },
   },
   {
+    // what shared.js leaves for every later script
+    files: ['web/page/**/*.js'],
+    ignores: ['web/page/shared.js'],
+    languageOptions: { globals: { dorvaneElement: 'readonly', dorvaneAfterPause: 'readonly' } },
+  },
+  {
     // what boot.js inflated, for the builder's script; the runner engine.js leaves it
-    files: ['web/builder.js'],
+    files: ['web/page/builder/*.js'],
     languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly', N_: 'readonly' } },
   },
   {
     // what boot.js leaves for the page script
     // and the mark of a message language.js leaves for both
-    files: ['web/page.js'],
+    files: ['web/page/page.js'],
     languageOptions: { globals: { DorvaneStartError: 'readonly', N_: 'readonly' } },
   },
   {
@@ -47,6 +53,11 @@ export default [
       sourceType: 'module',
       globals: { ...globals.node, ...globals.browser },
     },
+  },
+  {
+    // the build's question to the built model, run by Node
+    files: ['web/build/*.cjs'],
+    languageOptions: { sourceType: 'commonjs', globals: { ...globals.node } },
   },
   {
     files: ['eslint.config.mjs'],

@@ -4,6 +4,7 @@
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
+#include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
 #include "tools/CsvWriter.h"
 #include "tools/FieldNames.h"
@@ -11,8 +12,7 @@
 #include "tools/OrderedChunks.h"
 #include "tools/ReportRequest.h"
 #include "tools/SecondOpinionReport.h"
-#include "tools/TrackedSheet.h"
-#include "tools/TypedAssignments.h"
+#include "tools/TypingNotes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,18 +69,28 @@ Json faultJson(const std::optional<std::string>& fault) {
     return fault ? Json(*fault) : Json();
 }
 
+// The session's reports, and beside each where it arose: "" at start-up,
+// which is where every report beyond those typing named arose.
+struct Reported {
+    const Session& session;
+    std::vector<std::string> origins;
+
+    const std::vector<Session::Report>& reports() const { return session.reports(); }
+    std::string origin(std::size_t i) const { return i < origins.size() ? origins[i] : ""; }
+};
+
 // Each report on its line, with where it arose when it did not at start-up.
-void printReports(const TrackedSheet& tracked, std::ostream& out) {
-    const auto& events = tracked.notes().events;
+void printReports(const Reported& tracked, std::ostream& out) {
+    const auto& events = tracked.reports();
     for (std::size_t i = 0; i < events.size(); ++i) {
         out << (events[i].isFault ? "fault: " : "message: ") << events[i].text;
-        if (const std::string& where = tracked.origins()[i]; !where.empty())
+        if (const std::string where = tracked.origin(i); !where.empty())
             out << " (" << where << ')';
         out << '\n';
     }
 }
 
-void printPlain(const DesignSheet& sheet, const TrackedSheet& tracked,
+void printPlain(const DesignSheet& sheet, const Reported& tracked,
                 const std::optional<StressFigures>& stress,
                 const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
     printReports(tracked, out);
@@ -97,20 +107,20 @@ void printPlain(const DesignSheet& sheet, const TrackedSheet& tracked,
 
 // The messages, the first fault, and with --as-typed every report with where
 // it arose.
-void addReports(Json& doc, const TrackedSheet& tracked, bool asTyped) {
-    doc["messages"] = tracked.notes().messages();
-    doc["fault"] = faultJson(tracked.firstFault());
+void addReports(Json& doc, const Reported& tracked, bool asTyped) {
+    doc["messages"] = tracked.session.messages();
+    doc["fault"] = faultJson(tracked.session.firstFault());
     if (!asTyped)
         return;
     auto& reports = doc["reports"] = Json::array();
-    const auto& events = tracked.notes().events;
+    const auto& events = tracked.reports();
     for (std::size_t i = 0; i < events.size(); ++i)
         reports.push_back({{"kind", events[i].isFault ? "fault" : "message"},
                            {"text", events[i].text},
-                           {"where", tracked.origins()[i]}});
+                           {"where", tracked.origin(i)}});
 }
 
-void printJson(const DesignSheet& sheet, const TrackedSheet& tracked, bool asTyped,
+void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
                const std::optional<StressFigures>& stress,
                const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
     Json doc;
@@ -307,8 +317,8 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
 }
 
 // The parts whose results a faulted pass did not write.
-std::vector<std::string_view> partsNotCalculated(const TrackedSheet& tracked) {
-    const auto states = tracked.states();
+std::vector<std::string_view> partsNotCalculated(const Reported& tracked) {
+    const auto states = tracked.session.currency().states();
     std::vector<std::string_view> parts;
     for (const DrawnPart& part : drawnParts())
         if (std::ranges::any_of(part.results, [&](Label l) {
@@ -328,14 +338,14 @@ std::string joinedNames(const std::vector<std::string_view>& names) {
 // A drawing shows only parts the sheet calculated: when a fault left one
 // uncalculated there is no drawing, and stderr says why. The SVG holds
 // stdout, so the sheet's reports go to stderr.
-int printDrawing(const DesignSheet& sheet, const TrackedSheet& tracked,
-                 const ReportRequest& request, std::ostream& out, std::ostream& err) {
+int printDrawing(const DesignSheet& sheet, const Reported& tracked, const ReportRequest& request,
+                 std::ostream& out, std::ostream& err) {
     const auto missing = partsNotCalculated(tracked);
     std::optional<std::string> svg;
     if (missing.empty())
         svg = scaleDrawingSvg(sheet);
     else
-        err << "dorvane-sheet: not drawn: " << tracked.firstFault().value_or("") << " The "
+        err << "dorvane-sheet: not drawn: " << tracked.session.firstFault().value_or("") << " The "
             << joinedNames(missing) << (missing.size() == 1 ? " was" : " were")
             << " not calculated.\n";
     if (request.json) {
@@ -350,17 +360,16 @@ int printDrawing(const DesignSheet& sheet, const TrackedSheet& tracked,
         if (svg)
             out << *svg;
     }
-    return tracked.notes().events.empty() ? 0 : 1;
+    return tracked.reports().empty() ? 0 : 1;
 }
 
 // The deck, or why the design has none; under JSON beside the sheet's notes.
-int printNecDeck(const DesignSheet& sheet, const TrackedSheet& tracked,
+int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
                  const std::optional<std::string>& fault, const ReportRequest& request,
                  std::ostream& out, std::ostream& err) {
-    const RecordingNotifier& notes = tracked.notes();
     const NecDeck deck(CrosscheckInputs::fromSheet(sheet, fault, request.gapMm));
     if (request.json)
-        out << dumped(Json{{"messages", notes.messages()},
+        out << dumped(Json{{"messages", tracked.session.messages()},
                            {"fault", fault ? Json(*fault) : Json()},
                            {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
                            {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()}},
@@ -370,7 +379,7 @@ int printNecDeck(const DesignSheet& sheet, const TrackedSheet& tracked,
         err << "dorvane-sheet: no NEC-2 deck: " << deck.reason()->english() << '\n';
     else
         out << deck.designDeck();
-    return notes.events.empty() && !deck.reason() ? 0 : 1;
+    return tracked.reports().empty() && !deck.reason() ? 0 : 1;
 }
 
 } // namespace
@@ -387,23 +396,24 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
 
-    DesignSheet sheet;
-    TrackedSheet tracked(sheet);
+    Session session;
+    const DesignSheet& sheet = session.sheet();
+    Reported tracked{session, {}};
     if (request.asTyped) {
-        typeAssignments(sheet, tracked, request.texts);
+        tracked.origins = typeAssignments(session, request.texts);
         // A table's rows are calculated afresh from the texts.
         const bool tableForm = request.form == ReportRequest::Form::bands ||
                                request.form == ReportRequest::Form::sweep;
-        if (const auto note = currencyNote(tracked.states()); note && !tableForm)
+        if (const auto note = currencyNote(session.currency().states()); note && !tableForm)
             err << "note: " << *note << '\n';
     } else {
         for (auto& [field, text] : request.texts)
-            sheet.setText(field, std::move(text));
+            session.setText(field, std::move(text));
         if (const auto note = partnerNote(sheet))
             err << "note: " << *note << '\n';
     }
     // What typing reported stands beside a table's own rows.
-    const bool typingReported = !tracked.notes().events.empty();
+    const bool typingReported = !session.reports().empty();
     switch (request.form) {
     case ReportRequest::Form::bands:
     case ReportRequest::Form::sweep: {
@@ -420,9 +430,9 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     if (!request.asTyped)
-        tracked.startUp();
-    const bool clean = tracked.notes().events.empty();
-    const auto faultText = tracked.firstFault();
+        session.startUp();
+    const bool clean = session.reports().empty();
+    const auto faultText = session.firstFault();
     if (request.form == ReportRequest::Form::nec)
         return printNecDeck(sheet, tracked, faultText, request, out, err);
     if (request.form == ReportRequest::Form::svg)

@@ -1,10 +1,7 @@
 #include "ui/Unit1.h"
 
-#include "model/numbers/FloatingPointFault.h"
-#include "model/sheet/DesignCalculation.h"
+#include "model/sheet/FieldCoupling.h"
 #include "model/sheet/Notifier.h"
-#include "model/sheet/ReportingFaults.h"
-#include "model/sheet/StartUp.h"
 #include "model/sheet/WindowLayout.h"
 #include "ui/AccessibleWidgets.h"
 #include "ui/GroupBox.h"
@@ -96,8 +93,8 @@ QFont windowFont() {
 
 } // namespace
 
-TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
-    : QWidget(parent), notifier_(notifier), coupling_(sheet_, notifier) {
+TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent) : QWidget(parent) {
+    session_.setNotifier(&notifier);
     installAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dorvane"));
@@ -113,7 +110,7 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
     setPalette(pal);
 
     buildControls();
-    sheet_.setListener(this);
+    session_.setListener(this);
 
     // The designed outer size less a classic frame; fitted to the window
     // manager's own frame once mapped.
@@ -126,7 +123,7 @@ TForm1::TForm1(dorvane::Notifier& notifier, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    sheet_.setListener(nullptr);
+    session_.setListener(nullptr);
 }
 
 void TForm1::nameAndSides(NumericControl* w, std::string_view name, const char* left,
@@ -177,7 +174,7 @@ void TForm1::buildControls() {
         const auto& e = dorvane::entry(f.field);
         nameAndSides(w, e.name, f.leftText, f.rightText);
         w->setDecimals(e.decimals);
-        w->setText(QString::fromStdString(sheet_.text(f.field)));
+        w->setText(QString::fromStdString(sheet().text(f.field)));
         fields_[static_cast<std::size_t>(f.field)] = w;
         // The sheet takes the typed text before the handler reads it.
         const Field field = f.field;
@@ -287,28 +284,30 @@ void TForm1::createNotes() {
     notes->setPlainText(QString::fromLatin1(trimmingNotes));
 }
 
-template <class Handler> void TForm1::guarded(Handler&& handler) {
-    dorvane::reportingFaults(notifier_, std::forward<Handler>(handler));
+// Each report was shown in its box as it arose; the window keeps none.
+template <class Action> void TForm1::guarded(Action&& action) {
+    action();
+    session_.clearReports();
 }
 
 void TForm1::onFieldChanged(Field field) {
-    sheet_.setText(field, this->field(field)->text().toStdString());
+    session_.setText(field, this->field(field)->text().toStdString());
 }
 
 void TForm1::fieldWritten(Field f) {
-    field(f)->setText(QString::fromStdString(sheet_.text(f)));
+    field(f)->setText(QString::fromStdString(sheet().text(f)));
 }
 
 void TForm1::labelChanged(Label l) {
-    label(l)->setValue(sheet_.value(l));
+    label(l)->setValue(sheet().value(l));
 }
 
 void TForm1::FormCreate() {
-    dorvane::runStartUp(sheet_, notifier_);
+    guarded([this] { session_.startUp(); });
 }
 
 void TForm1::CalcClick() {
-    guarded([this] { dorvane::CalcClick(sheet_, notifier_); });
+    guarded([this] { session_.calculate(); });
 }
 
 void TForm1::Button1Click() {
@@ -337,62 +336,62 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::nioFaktorChange() {
-    guarded([this] { coupling_.changed(Field::nioFaktor); });
+    guarded([this] { session_.change(Field::nioFaktor); });
 }
 void TForm1::nioCylDiaChange() {
-    guarded([this] { coupling_.changed(Field::nioCylDia); });
+    guarded([this] { session_.change(Field::nioCylDia); });
 }
 void TForm1::nioCylDiaInChange() {
-    guarded([this] { coupling_.changed(Field::nioCylDiaIn); });
+    guarded([this] { session_.change(Field::nioCylDiaIn); });
 }
 void TForm1::nioFreqChange() {
-    guarded([this] { coupling_.changed(Field::nioFreq); });
+    guarded([this] { session_.change(Field::nioFreq); });
 }
 void TForm1::nWireDiaChange() {
-    guarded([this] { coupling_.changed(Field::nWireDia); });
+    guarded([this] { session_.change(Field::nWireDia); });
 }
 void TForm1::nWireDiaExit() {
-    guarded([this] { coupling_.exited(Field::nWireDia); });
+    guarded([this] { session_.exit(Field::nWireDia); });
 }
 void TForm1::nSpacingChange() {
-    guarded([this] { coupling_.changed(Field::nSpacing); });
+    guarded([this] { session_.change(Field::nSpacing); });
 }
 void TForm1::nSpacingExit() {
-    guarded([this] { coupling_.exited(Field::nSpacing); });
+    guarded([this] { session_.exit(Field::nSpacing); });
 }
 void TForm1::nioTuneCoilDiaChange() {
-    guarded([this] { coupling_.changed(Field::nioTuneCoilDia); });
+    guarded([this] { session_.change(Field::nioTuneCoilDia); });
 }
 void TForm1::nioTuneCoilDiaInChange() {
-    guarded([this] { coupling_.changed(Field::nioTuneCoilDiaIn); });
+    guarded([this] { session_.change(Field::nioTuneCoilDiaIn); });
 }
 void TForm1::nioWireDiaInChange() {
-    guarded([this] { coupling_.changed(Field::nioWireDiaIn); });
+    guarded([this] { session_.change(Field::nioWireDiaIn); });
 }
 void TForm1::nioWireDiaInExit() {
-    guarded([this] { coupling_.exited(Field::nioWireDiaIn); });
+    guarded([this] { session_.exit(Field::nioWireDiaIn); });
 }
 void TForm1::nioSpacingInChange() {
-    guarded([this] { coupling_.changed(Field::nioSpacingIn); });
+    guarded([this] { session_.change(Field::nioSpacingIn); });
 }
 void TForm1::nioSpacingInExit() {
-    guarded([this] { coupling_.exited(Field::nioSpacingIn); });
+    guarded([this] { session_.exit(Field::nioSpacingIn); });
 }
 void TForm1::nioPhasingCoilDiaChange() {
-    guarded([this] { coupling_.changed(Field::nioPhasingCoilDia); });
+    guarded([this] { session_.change(Field::nioPhasingCoilDia); });
 }
 void TForm1::nioPhasingCoilDiaInChange() {
-    guarded([this] { coupling_.changed(Field::nioPhasingCoilDiaIn); });
+    guarded([this] { session_.change(Field::nioPhasingCoilDiaIn); });
 }
 void TForm1::nioSourceCoilCChange() {
-    guarded([this] { coupling_.changed(Field::nioSourceCoilC); });
+    guarded([this] { session_.change(Field::nioSourceCoilC); });
 }
 void TForm1::nioSourceCoilDiaChange() {
-    guarded([this] { coupling_.changed(Field::nioSourceCoilDia); });
+    guarded([this] { session_.change(Field::nioSourceCoilDia); });
 }
 void TForm1::nioSourceCoilDiaInChange() {
-    guarded([this] { coupling_.changed(Field::nioSourceCoilDiaIn); });
+    guarded([this] { session_.change(Field::nioSourceCoilDiaIn); });
 }
 void TForm1::nioMeasBWChange() {
-    guarded([this] { coupling_.changed(Field::nioMeasBW); });
+    guarded([this] { session_.change(Field::nioMeasBW); });
 }

@@ -2,8 +2,8 @@
 // sheet at its designed place, and the handlers that tie the fields together.
 #pragma once
 
+#include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
-#include "model/sheet/FieldCoupling.h"
 #include "model/sheet/SheetListener.h"
 
 #include <QWidget>
@@ -36,7 +36,7 @@ public:
 
     TNumIO2* field(dorvane::Field f) const { return fields_[static_cast<std::size_t>(f)]; }
     TNumLab* label(dorvane::Label l) const { return labels_[static_cast<std::size_t>(l)]; }
-    const dorvane::DesignSheet& sheet() const { return sheet_; }
+    const dorvane::DesignSheet& sheet() const { return session_.sheet(); }
     // Places every control, scaled to the font's text height. A shown window
     // does it on its first expose; call it to place a window that is not shown.
     void ensureLaidOut();
@@ -94,13 +94,11 @@ private:
     QRect scaled(const dorvane::PanelControlLayout& control) const;
     void nameAndSides(NumericControl* w, std::string_view name, const char* left,
                       const char* right) const;
-    // Runs a handler; a floating-point fault ends it and is reported.
-    template <class Handler> void guarded(Handler&& handler);
+    // Runs an action of the session, whose reports the notifier has shown.
+    template <class Action> void guarded(Action&& action);
     void onFieldChanged(dorvane::Field field);
 
-    dorvane::Notifier& notifier_;
-    dorvane::DesignSheet sheet_;
-    dorvane::FieldCoupling coupling_;
+    dorvane::Session session_;
     double scale_ = 1.0;
     bool laidOut_ = false;
     QScrollArea* scroll_ = nullptr;

@@ -7,12 +7,15 @@
 
 namespace dorvane {
 
-template <class Handler> void reportingFaults(Notifier& notifier, Handler&& handler) {
+// Returns whether a fault ended the handler.
+template <class Handler> bool reportingFaults(Notifier& notifier, Handler&& handler) {
     try {
         handler();
     } catch (const FloatingPointFault& fault) {
         notifier.showFault(fault.boxText());
+        return true;
     }
+    return false;
 }
 
 } // namespace dorvane

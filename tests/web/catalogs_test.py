@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
-sys.path.insert(0, os.path.join(root, 'web'))
+sys.path.insert(0, os.path.join(root, 'web', 'build'))
 import catalogs  # noqa: E402
 
 # The built model is no longer asked: the messages are read off the sources.

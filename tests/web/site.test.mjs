@@ -21,11 +21,11 @@ mkdirSync(shots, { recursive: true });
 // Writes a site from a one-file page as the build does.
 function writeSite(pageFile, out) {
   execFileSync('python3', [
-    source('web/site.py'),
+    source('web/site/site.py'),
     pageFile,
-    source('web/page.css'),
-    source('web/site-worker.js'),
-    source('web/site-register.js'),
+    source('web/page/page.css'),
+    source('web/site/site-worker.js'),
+    source('web/site/site-register.js'),
     source('packaging/icons'),
     out,
   ]);

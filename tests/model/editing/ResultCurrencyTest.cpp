@@ -1,10 +1,10 @@
 // Which results the page marks as not following the fields: after a fault,
 // while a pitch waits for its exit, and for the efficiency figures once the
-// design has moved on. Driven through the page's own edit state and the
-// real handlers.
+// design has moved on. Driven through the session every front end runs and
+// the real handlers.
 #include "model/editing/ResultCurrency.h"
 
-#include "model/editing/PageState.h"
+#include "model/session/Session.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/RecordingNotifier.h"
@@ -30,20 +30,23 @@ struct StoreLog : SheetListener {
     std::vector<Label> stored;
 };
 
-// The page's own edit state, driven as the page drives it.
+// The session, driven as the page drives it.
 struct Sheet {
     Sheet& startUp(std::vector<std::pair<Field, std::string>> texts = {}) {
         for (auto& [f, t] : texts)
-            page.setText(f, t);
-        page.startUp();
+            session.setText(f, t);
+        session.startUp();
         return *this;
     }
     Sheet& type(Field f, const std::string& text) {
-        page.edit(f, PageState::Edit::replaceAll, text, 0, 0, 0);
+        session.edit(f, [&](FieldEditor& editor) {
+            editor.setSelection(0, static_cast<int>(editor.text().size()));
+            return text.empty() ? editor.backspace() : editor.type(text);
+        });
         return *this;
     }
     Sheet& leave(Field f) {
-        page.exit(f);
+        session.exit(f);
         return *this;
     }
     // Every label not in `current`, with its state, as the page asks for
@@ -59,9 +62,9 @@ struct Sheet {
         }
         return out;
     }
-    const ResultCurrency& currency() const { return page.currency(); }
+    const ResultCurrency& currency() const { return session.currency(); }
 
-    PageState page;
+    Session session;
 };
 
 using Marks = std::vector<std::pair<Label, ResultState>>;

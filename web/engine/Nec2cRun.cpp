@@ -3,7 +3,7 @@
 // engine is instantiated afresh for every run, since nec2c keeps its state in
 // globals and ends on a refused deck by calling exit().
 #define DORVANE_NEC2C_BRIDGE
-#include "web/Nec2cFiles.h"
+#include "web/engine/Nec2cFiles.h"
 
 #include <emscripten/emscripten.h>
 

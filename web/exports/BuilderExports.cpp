@@ -16,8 +16,8 @@
 #include "model/texts/Marks.h"
 #include "model/texts/MessageJson.h"
 #include "model/texts/NonPhysicalInputs.h"
-#include "web/JsonWriter.h"
-#include "web/PageSheet.h"
+#include "web/exports/JsonWriter.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 

@@ -214,35 +214,10 @@
     return written.length > 0;
   }
 
-  // Work due once typing pauses for `ms`: a key only notes its time, and
-  // the one timer waits on while keys keep coming (no timer set per key).
-  function afterPause(ms, run) {
-    let timer = 0,
-      last = 0;
-    const check = () => {
-      const idle = performance.now() - last;
-      timer = idle < ms ? setTimeout(check, ms - idle) : 0;
-      if (!timer) run();
-    };
-    return {
-      due() {
-        last = performance.now();
-        if (!timer) timer = setTimeout(check, ms);
-      },
-      // at once, if it is due
-      now() {
-        if (!timer) return;
-        clearTimeout(timer);
-        timer = 0;
-        run();
-      },
-    };
-  }
-
   // After typing pauses, the results that changed are read out once.
   const summary = document.getElementById('summary');
   const summaryPause = 1000;
-  const summaryDue = afterPause(summaryPause, () => {
+  const summaryDue = dorvaneAfterPause(summaryPause, () => {
     const text = str(M._dv_take_summary());
     if (text) summary.textContent = L.word(JSON.parse(text));
   }).due;
@@ -272,7 +247,7 @@
   // keystroke's own work: it is written when typing pauses, and at once when
   // the page loses the focus or is hidden (to copy the link, bookmark, leave).
   const fragmentPause = 300;
-  const address = afterPause(fragmentPause, () => {
+  const address = dorvaneAfterPause(fragmentPause, () => {
     closeStep();
     writeFragment();
   });
@@ -308,8 +283,9 @@
       }),
     );
   }
-  function openFragment(fragment) {
-    call('dv_open', fragment);
+  function openFragment(fragment, reset = false) {
+    if (reset) M._dv_reset_design();
+    else call('dv_open', fragment);
     showWritten();
     fields.forEach((_, i) => showField(i));
     showAllLabels();
@@ -324,78 +300,34 @@
     showLinkNotice();
   }
 
-  // Undo and redo: a step is one field's typing until it pauses or the
-  // focus moves, or a whole design (reset, undone). Each step goes back
-  // through the field rules and handlers, as typing does.
-  const undoSteps = [],
-    redoSteps = [];
-  let openStep = null;
+  // Undo and redo are the model's: a step is one field's or entry's typing
+  // until it pauses or the focus moves, a reset or an update from the
+  // measured band width. Undo brings the design before it back whole.
   const undoButton = document.getElementById('undo');
   const redoButton = document.getElementById('redo');
   function stepsChanged() {
-    if (undoButton.disabled !== !undoSteps.length) undoButton.disabled = !undoSteps.length;
-    if (redoButton.disabled !== !redoSteps.length) redoButton.disabled = !redoSteps.length;
-  }
-  function typed(i, before) {
-    if (openStep?.i === i) return;
-    closeStep();
-    openStep = { i, before };
-    undoSteps.push(openStep);
-    redoSteps.length = 0;
-    stepsChanged();
-  }
-  // An entry of the page's own (the power) is a step as a field's typing is.
-  function entryTyped(name, before) {
-    if (openStep?.entry === name) return;
-    closeStep();
-    openStep = { entry: name, before };
-    undoSteps.push(openStep);
-    redoSteps.length = 0;
-    stepsChanged();
+    const noUndo = !M._dv_can_undo(),
+      noRedo = !M._dv_can_redo();
+    if (undoButton.disabled !== noUndo) undoButton.disabled = noUndo;
+    if (redoButton.disabled !== noRedo) redoButton.disabled = noRedo;
   }
   function closeStep() {
-    if (!openStep) return;
-    openStep.after = openStep.entry ? claim(openStep.entry) : fieldText(openStep.i);
-    if (openStep.after === openStep.before) undoSteps.pop();
-    openStep = null;
+    M._dv_close_step();
     stepsChanged();
   }
-  function apply(step, side) {
-    if (step.design) {
-      openFragment(step[side]);
-      for (const name of claimed) claim(name);
-    } else if (step.entry) {
-      call('dv_link_set', step.entry, step[side]);
-    } else if (step.kept) {
-      M._dv_bring_back(step[side]);
-      showWritten();
-    } else {
-      call('dv_edit', step.i, Edit.replaceAll, step[side], 0, 0, 0);
-      showField(step.i);
-      // An edit undone from outside its field has left it too: its exit runs
-      // now; in the field, when the field is left.
-      if (document.activeElement === fields[step.i].input) exitDue = step.i;
-      else if (fields[step.i].exit) M._dv_exit(step.i);
-      showWritten();
-    }
+  function showDesign() {
+    showWritten();
+    fields.forEach((_, i) => showField(i));
+    for (const name of claimed) claim(name);
     fragmentDue();
     notifyWritten();
+    stepsChanged();
   }
   function undo() {
-    closeStep();
-    const step = undoSteps.pop();
-    if (!step) return;
-    apply(step, 'before');
-    redoSteps.push(step);
-    stepsChanged();
+    if (M._dv_undo()) showDesign();
   }
   function redo() {
-    closeStep();
-    const step = redoSteps.pop();
-    if (!step) return;
-    apply(step, 'after');
-    undoSteps.push(step);
-    stepsChanged();
+    if (M._dv_redo()) showDesign();
   }
 
   // One edit through the model's field rules, at the caret the page shows.
@@ -409,7 +341,6 @@
     const start = input.selectionStart ?? 0,
       end = input.selectionEnd ?? start;
     const caret = input.selectionDirection === 'backward' ? start : end;
-    const before = openStep?.i === i ? null : input.value;
     const changed = call('dv_edit', i, kind, text, caret, start, end);
     const selStart = M._dv_selection_start(i),
       selEnd = M._dv_selection_end(i);
@@ -424,7 +355,7 @@
     const wrote = showWritten(byBrowser ? i : -1);
     if (changed) {
       exitDue = i; // typed into after an exit that left the focus in place (print, hidden)
-      typed(i, before);
+      stepsChanged();
       fragmentDue();
     }
     if (changed || wrote) notifyWritten();
@@ -615,12 +546,8 @@
     }
   });
   document.getElementById('reset').addEventListener('click', () => {
-    closeStep();
-    const before = currentFragment();
-    openFragment('');
+    openFragment('', true);
     for (const name of claimed) claim(name);
-    undoSteps.push({ design: true, before, after: currentFragment() });
-    redoSteps.length = 0;
     stepsChanged();
     fragmentDue();
     fragmentNow();
@@ -657,7 +584,6 @@
     setFieldText(i, text) {
       if (!fields[i]) return;
       closeStep();
-      typed(i, fieldText(i));
       call('dv_edit', i, Edit.replaceAll, String(text), 0, 0, 0);
       showField(i);
       showWritten();
@@ -671,12 +597,8 @@
     // The measured band width's efficiency evaluation, run as an edit of the
     // field would run it; undo brings back the results before it.
     rerunBandWidth() {
-      closeStep();
-      const before = M._dv_keep();
       M._dv_rerun(bandWidthField);
       showWritten();
-      undoSteps.push({ kept: true, before, after: M._dv_keep() });
-      redoSteps.length = 0;
       stepsChanged();
       notifyWritten();
     },
@@ -688,10 +610,9 @@
       // A change of the page's own entry, which undo takes back.
       set(name, text) {
         name = String(name);
-        const before = claim(name);
-        if (before === String(text)) return;
-        entryTyped(name, before);
-        call('dv_link_set', name, String(text));
+        if (claim(name) === String(text)) return;
+        call('dv_entry_typed', name, String(text));
+        stepsChanged();
         fragmentDue();
       },
       // An entry the link opened with, kept in the address as the page's own

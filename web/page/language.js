@@ -16,6 +16,7 @@ const NC_ = (context, text) => ({ id: text, context });
 
 window.dorvaneLanguage = (() => {
   const catalogs = dorvaneCatalogs;
+  const element = dorvaneElement;
   const linkName = 'lang';
   const fromLink = () => new URLSearchParams(location.hash.slice(1)).get(linkName);
   // The link's choice, else the first of the browser's languages the page has.
@@ -151,13 +152,6 @@ window.dorvaneLanguage = (() => {
   }
 
   const helpText = (i) => word(JSON.parse(str(M._dv_field_help(i))));
-
-  function element(tag, attributes = {}, ...children) {
-    const e = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes)) e.setAttribute(name, value);
-    e.append(...children);
-    return e;
-  }
 
   // One click away and printable: a disclosure after the sheet with every
   // field's explanation (each field is described by its own), the tuning

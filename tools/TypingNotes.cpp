@@ -1,11 +1,10 @@
-#include "tools/TypedAssignments.h"
+#include "tools/TypingNotes.h"
 
-#include "model/editing/FieldEditor.h"
+#include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/FieldCoupling.h"
 #include "model/texts/PageTexts.h"
 #include "tools/FieldNames.h"
-#include "tools/TrackedSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,28 +37,18 @@ std::string leavingOrigin(Field field) {
     return "leaving " + std::string(entry(field).name);
 }
 
-void typeAssignments(DesignSheet& sheet, TrackedSheet& tracked, const Assignments& texts) {
-    tracked.startUp();
+std::vector<std::string> typeAssignments(Session& session, const Assignments& texts) {
+    session.startUp();
+    std::vector<std::string> origins(session.reports().size());
     for (const auto& [field, text] : texts) {
-        // The whole text is selected, so the first key replaces it.
-        FieldEditor editor(entry(field).decimals);
-        editor.setText(sheet.text(field));
-        editor.setSelection(0, static_cast<int>(editor.text().size()));
-        if (text.empty()) {
-            if (editor.backspace()) {
-                sheet.setText(field, editor.text());
-                tracked.change(field, typingOrigin(field, text));
-            }
-        }
-        for (std::size_t k = 0; k < text.size(); ++k) {
-            if (!editor.type(text.substr(k, 1)))
-                continue;
-            sheet.setText(field, editor.text());
-            const bool last = k + 1 == text.size();
-            tracked.change(field, typingOrigin(field, text), !last);
-        }
-        tracked.exit(field, leavingOrigin(field));
+        session.typeOver(field, text);
+        session.exit(field);
+        for (std::size_t k = origins.size(); k < session.reports().size(); ++k)
+            origins.push_back(session.reports()[k].where == Session::Where::exit
+                                  ? leavingOrigin(field)
+                                  : typingOrigin(field, text));
     }
+    return origins;
 }
 
 std::optional<std::string> partnerNote(const DesignSheet& sheet) {

@@ -1,29 +1,26 @@
-// The web page's edit state: one design sheet with an editor per field, the
-// window's handlers, which results are current, the link the design came
-// from with the page's own entries, and what the page was last told, so
-// only changes are handed over. The page's exports are thin calls into it.
+// The web page's adapter over its session: the page's edits and its own
+// entries in a link, what the link the design came from ignored, and what
+// the page was last told, so only changes are handed over. The page's
+// exports are thin calls into it.
 #pragma once
 
 #include "model/editing/FieldEditor.h"
 #include "model/editing/LinkReader.h"
 #include "model/editing/ResultCurrency.h"
+#include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
-#include "model/sheet/FieldCoupling.h"
-#include "model/sheet/RecordingNotifier.h"
 #include "model/sheet/SheetListener.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace dorvane {
 
-class PageState {
+class PageState : private SheetListener {
 public:
     // The edits the page hands over; the page's script reads their codes
     // from the layout, so both sides use one list.
@@ -38,13 +35,17 @@ public:
 
     // The defaults, before any calculation.
     PageState();
+    ~PageState() override;
+    PageState(const PageState&) = delete;
+    PageState& operator=(const PageState&) = delete;
 
     // The start-up sequence: the design pass, then the efficiency evaluation.
     void startUp();
-    // A fresh sheet with a link's texts and entries, then the start-up. The
-    // page still shows the old design's marks and status line: the new one
-    // hands over what differs from them, so none of them outlives it.
-    void open(std::string_view fragment);
+    // A fresh sheet with a link's texts and entries, then the start-up; a
+    // step undo takes back when `asStep` (a reset). The page still shows the
+    // old design's marks and status line: the new one hands over what
+    // differs from them, so none of them outlives it.
+    void open(std::string_view fragment, bool asStep = false);
 
     // One edit at the caret and selection the page shows; when the text
     // changes, the sheet takes it and the field's change handler runs.
@@ -55,13 +56,16 @@ public:
     // The field's change handler run again on its text as it stands, as an
     // edit of it would (the measured band width's efficiency evaluation).
     void rerun(Field field);
-
-    // The design as it stands kept aside, and brought back whole: results,
-    // marks and all, which its texts alone would not give (an undo of rerun).
-    int keep();
-    void bringBack(int kept);
     // Sets a field's text as the report tool does, exactly as given.
     void setText(Field field, std::string text);
+
+    // Undo and redo through the session; the status line says what the
+    // design brought back stood with.
+    void closeStep() { session_.closeStep(); }
+    bool undo();
+    bool redo();
+    bool canUndo() const { return session_.undoCount() > 0; }
+    bool canRedo() const { return session_.redoCount() > 0; }
 
     // Everything to show since the last call, one line each: "f<index>
     // <text>" a field written, "l<index> <text>" a label changed (in sheet
@@ -82,55 +86,32 @@ public:
     // the page reads: from then on it is not reported as ignored.
     std::string claim(std::string_view name);
     // The page's own entry as it now stands; written into the link when its
-    // rule takes it.
+    // rule takes it. Typed, it is a step undo takes back.
     void setEntry(std::string_view name, std::string text);
+    void typeEntry(std::string_view name, std::string text);
     // What the link ignored, a message a line; none when nothing.
     std::vector<Message> linkNotice() const;
     // The link for the design as it stands: the sixteen texts, then each
     // entry its rule takes.
     std::string link() const;
 
-    const DesignSheet& sheet() const { return design_->sheet; }
-    const FieldEditor& editor(Field field) const { return design_->editors[index(field)]; }
-    const ResultCurrency& currency() const { return design_->currency; }
+    const Session& session() const { return session_; }
+    const DesignSheet& sheet() const { return session_.sheet(); }
+    const FieldEditor& editor(Field field) const { return session_.editor(field); }
+    const ResultCurrency& currency() const { return session_.currency(); }
     // Messages and faults in the order they were reported, until the page
     // takes what was written.
-    const std::vector<RecordingNotifier::Event>& notices() const { return design_->notes.events; }
-    void clearNotices() { design_->notes.events.clear(); }
+    const std::vector<Session::Report>& notices() const { return session_.reports(); }
+    void clearNotices() { session_.clearReports(); }
     // The box text of the last fault reported, kept past clearNotices(),
     // for what reads the results; empty when none was.
-    const std::string& lastFault() const { return design_->notes.lastFault; }
+    const std::string& lastFault() const { return session_.lastFault(); }
 
 private:
-    static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
-
-    struct Design : SheetListener {
-        Design();
-        // Everything but the link, over a sheet of its own; all of it due to be shown.
-        std::unique_ptr<Design> copy() const;
-        void fieldWritten(Field field) override;
-        void labelChanged(Label label) override;
-        void labelStored(Label label) override { currency.stored(label); }
-
-        // Keeps the last fault's text beside the events.
-        struct Notes : RecordingNotifier {
-            void showFault(const std::string& text) override {
-                lastFault = text;
-                RecordingNotifier::showFault(text);
-            }
-            std::string lastFault;
-        };
-
-        DesignSheet sheet;
-        Notes notes;
-        FieldCoupling coupling{sheet, notes};
-        ResultCurrency currency{sheet};
-        std::array<FieldEditor, fieldCount> editors;
-        std::optional<LinkReader> link;
-        std::vector<std::pair<std::string, std::string>> entries; // by name, in the order set
-        unsigned dirtyFields = 0;
-        std::uint32_t dirtyLabels = 0, unannounced = 0;
-    };
+    void fieldWritten(Field field) override;
+    void labelChanged(Label label) override;
+    // The status line for the reports the design stands with, or none.
+    void showReports();
 
     // What the page was last told.
     struct Shown {
@@ -142,11 +123,11 @@ private:
         bool statusShown = false;
     };
 
-    template <class Run> void act(std::optional<Field> field, bool onExit, Run&& run);
-
-    std::unique_ptr<Design> design_;
+    Session session_;
+    std::optional<LinkReader> link_;
     Shown shown_;
-    std::vector<std::unique_ptr<Design>> kept_;
+    unsigned dirtyFields_ = 0;
+    std::uint32_t dirtyLabels_ = 0, unannounced_ = 0;
 };
 
 } // namespace dorvane

@@ -1,16 +1,16 @@
-// The page's edit state (model/editing/PageState) exported as plain C
+// The page's edit state (model/session/PageState) exported as plain C
 // functions for the page's script, with the layout it builds from. Nothing
 // is computed or decided here. Texts come in through memory the script
 // allocates, never on the module's stack, so a link or a paste of any
 // length arrives whole.
 #include "model/editing/FieldEditor.h"
-#include "model/editing/PageState.h"
+#include "model/session/PageState.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
 #include "model/texts/MessageJson.h"
 #include "model/texts/PageTexts.h"
-#include "web/JsonWriter.h"
-#include "web/PageSheet.h"
+#include "web/exports/JsonWriter.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 
@@ -130,8 +130,12 @@ EMSCRIPTEN_KEEPALIVE const char* dv_link_claim(const char* name) {
     return handOver(page->claim(name));
 }
 
+// A page entry as it stands (what the link opened with), or typed: a step.
 EMSCRIPTEN_KEEPALIVE void dv_link_set(const char* name, const char* text) {
     page->setEntry(name, text);
+}
+EMSCRIPTEN_KEEPALIVE void dv_entry_typed(const char* name, const char* text) {
+    page->typeEntry(name, text);
 }
 
 // What the link ignored: a JSON array of messages, a line each.
@@ -235,17 +239,33 @@ EMSCRIPTEN_KEEPALIVE void dv_exit(int i) {
         page->exit(fieldAt(i));
 }
 
-// The measured band width's evaluation run again, and the design before it
-// kept to be brought back by undo.
-EMSCRIPTEN_KEEPALIVE int dv_keep() {
-    return page->keep();
-}
-EMSCRIPTEN_KEEPALIVE void dv_bring_back(int kept) {
-    page->bringBack(kept);
-}
+// The measured band width's evaluation run again, as a step undo takes back.
 EMSCRIPTEN_KEEPALIVE void dv_rerun(int i) {
     if (validField(i))
         page->rerun(fieldAt(i));
+}
+
+// The defaults again, as a step undo takes back.
+EMSCRIPTEN_KEEPALIVE void dv_reset_design() {
+    page->open("", true);
+}
+
+// Undo and redo of whole steps (Session): a field's or an entry's typing
+// until the step is closed, a reset, a rerun. Each returns whether it did.
+EMSCRIPTEN_KEEPALIVE void dv_close_step() {
+    page->closeStep();
+}
+EMSCRIPTEN_KEEPALIVE int dv_undo() {
+    return page->undo();
+}
+EMSCRIPTEN_KEEPALIVE int dv_redo() {
+    return page->redo();
+}
+EMSCRIPTEN_KEEPALIVE int dv_can_undo() {
+    return page->canUndo();
+}
+EMSCRIPTEN_KEEPALIVE int dv_can_redo() {
+    return page->canRedo();
 }
 
 // Everything to show since the last call (PageState::takeWritten).

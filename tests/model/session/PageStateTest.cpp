@@ -1,7 +1,8 @@
-// The page's edit state as the page drives it: what it hands over after each
-// action, the marks and status line, a refused key, a paste with a unit, and
-// links of any length that open as the design they were written from.
-#include "model/editing/PageState.h"
+// The page's adapter over its session as the page drives it: what it hands
+// over after each action and each undo, the marks and status line, a refused
+// key, a paste with a unit, and links of any length that open as the design
+// they were written from.
+#include "model/session/PageState.h"
 
 #include "model/editing/LinkWriter.h"
 #include "model/sheet/SheetEntries.h"
@@ -62,11 +63,9 @@ bool typeOver(PageState& page, Field field, std::string_view text, Edit edit = E
     return page.edit(field, edit, text, n, 0, n);
 }
 
-PageState startedUp() {
-    PageState page;
+void startUp(PageState& page) {
     page.startUp();
     page.takeWritten();
-    return page;
 }
 
 } // namespace
@@ -87,7 +86,8 @@ TEST(PageState, HandsOverOnlyWhatChangedSinceItWasLastAsked) {
 }
 
 TEST(PageState, AFaultMarksItsFieldAndStatusUntilAnActionReportsNothing) {
-    PageState page = startedUp();
+    PageState page;
+    startUp(page);
     ASSERT_TRUE(typeOver(page, Field::nioFreq, "0"));
     std::string written = page.takeWritten();
     EXPECT_EQ(linesOf(written, 'i'), std::vector<std::string>{"i3 "});
@@ -109,7 +109,8 @@ TEST(PageState, AFaultMarksItsFieldAndStatusUntilAnActionReportsNothing) {
 // The page still shows the faulted design's marks: the design a link opens
 // hands over whatever differs from them, so none outlives it.
 TEST(PageState, AnOpenedDesignClearsTheMarksTheLastOneLeft) {
-    PageState page = startedUp();
+    PageState page;
+    startUp(page);
     typeOver(page, Field::nioFreq, "0");
     const auto marked = linesOf(page.takeWritten(), 'm').size();
     page.open("nioFreq=7");
@@ -135,7 +136,8 @@ TEST(PageState, ARefusedKeyLeavesTextCaretAndSelectionAsTheyWere) {
         {"paste-of-words", Edit::paste, "abc", 3, 2, 5},
     };
     for (const auto& r : rows) {
-        PageState page = startedUp();
+        PageState page;
+        startUp(page);
         const std::string before = page.editor(Field::nioCylDia).text(); // "50.80"
         EXPECT_FALSE(page.edit(Field::nioCylDia, r.edit, r.text, r.caret, r.selStart, r.selEnd))
             << r.row;
@@ -182,7 +184,8 @@ TEST(PageState, APasteWithTheFieldsOwnUnitTakesTheNumberAndSaysSo) {
          "Not pasted: this field takes a number, with or without kHz after it."},
     };
     for (const auto& r : rows) {
-        PageState page = startedUp();
+        PageState page;
+        startUp(page);
         const std::string before = page.editor(r.field).text();
         typeOver(page, r.field, r.pasted, Edit::paste);
         EXPECT_EQ(page.editor(r.field).text(), r.text ? r.text : before) << r.row;
@@ -193,7 +196,8 @@ TEST(PageState, APasteWithTheFieldsOwnUnitTakesTheNumberAndSaysSo) {
 
 // A handler's own report says more than what the paste took.
 TEST(PageState, AFaultAfterAPasteIsWhatTheStatusLineSays) {
-    PageState page = startedUp();
+    PageState page;
+    startUp(page);
     typeOver(page, Field::nioFreq, "0 MHz", Edit::paste);
     const auto status = statusOf(page.takeWritten());
     ASSERT_TRUE(status);
@@ -222,7 +226,8 @@ TEST(PageState, EveryLinkItWritesOpensAsTheDesignItWasWrittenFrom) {
         {"hostile-setting", {}, {{"lang", "a&b=c%d #?+ \u00fc\u03a9\n\"'"}}},
     };
     for (const auto& r : rows) {
-        PageState page = startedUp();
+        PageState page;
+        startUp(page);
         for (const auto& [field, text] : r.typed)
             ASSERT_TRUE(typeOver(page, field, text)) << r.row;
         for (const auto& [name, text] : r.entries)
@@ -340,8 +345,9 @@ TEST(LinkWriter, EveryByteReadsBack) {
 
 // The rough figures' update: the measured band width's evaluation run as an
 // edit of it would, and undone whole, results and marks alike.
-TEST(PageState, RerunningTheBandWidthUpdatesTheEfficiencyAndCanBeBroughtBack) {
-    PageState page = startedUp();
+TEST(PageState, RerunningTheBandWidthUpdatesTheEfficiencyAndUndoTakesItBack) {
+    PageState page;
+    startUp(page);
     ASSERT_TRUE(typeOver(page, Field::nioFreq, "3.6"));
     page.takeWritten();
     const auto earlier = ResultState::earlierDesign;
@@ -349,7 +355,6 @@ TEST(PageState, RerunningTheBandWidthUpdatesTheEfficiencyAndCanBeBroughtBack) {
     const double rrBefore = page.sheet().value(Label::nRR);
     const std::string bandWidth = page.sheet().text(Field::nioMeasBW);
 
-    const int kept = page.keep();
     page.rerun(Field::nioMeasBW);
     EXPECT_EQ(page.sheet().text(Field::nioMeasBW), bandWidth);
     EXPECT_EQ(page.currency().state(Label::nRR), ResultState::current);
@@ -357,13 +362,63 @@ TEST(PageState, RerunningTheBandWidthUpdatesTheEfficiencyAndCanBeBroughtBack) {
     std::string written = page.takeWritten();
     EXPECT_NE(written.find("m25 0\n"), std::string::npos) << written;
 
-    page.bringBack(kept);
+    ASSERT_TRUE(page.undo());
     EXPECT_EQ(page.currency().state(Label::nRR), earlier);
     EXPECT_EQ(page.sheet().value(Label::nRR), rrBefore);
     written = page.takeWritten();
     EXPECT_NE(written.find("m25 3\n"), std::string::npos) << written;
-    EXPECT_EQ(linesOf(written, 'f').size(), std::size_t{fieldCount});
+    EXPECT_EQ(linesOf(written, 'l').size(), 3u) << written; // the efficiency figures
+    EXPECT_EQ(linesOf(written, 'f').size(), 0u) << written;
+    ASSERT_TRUE(page.redo());
+    EXPECT_EQ(page.currency().state(Label::nRR), ResultState::current);
     // typing on works on the design brought back
+    ASSERT_TRUE(page.undo());
     ASSERT_TRUE(typeOver(page, Field::nioMeasBW, "90"));
     EXPECT_EQ(page.currency().state(Label::nRR), ResultState::current);
+    EXPECT_FALSE(page.canRedo());
+}
+
+// The design an undo brings back comes with the report it stood with.
+TEST(PageState, AnUndoneDesignShowsTheStatusLineAndMarkItStoodWith) {
+    PageState page;
+    startUp(page);
+    ASSERT_TRUE(typeOver(page, Field::nioFreq, "0"));
+    const auto faulted = statusOf(page.takeWritten());
+    ASSERT_TRUE(faulted && !faulted->empty());
+    page.closeStep();
+    ASSERT_TRUE(typeOver(page, Field::nioFreq, "7"));
+    EXPECT_EQ(statusOf(page.takeWritten()), "");
+
+    ASSERT_TRUE(page.undo());
+    std::string written = page.takeWritten();
+    EXPECT_EQ(statusOf(written), faulted);
+    EXPECT_EQ(linesOf(written, 'i'), std::vector<std::string>{"i3 "});
+    EXPECT_EQ(linesOf(written, 'f'), std::vector<std::string>{"f3 0"});
+    ASSERT_TRUE(page.redo());
+    written = page.takeWritten();
+    EXPECT_EQ(statusOf(written), "");
+    EXPECT_EQ(linesOf(written, 'i'), std::vector<std::string>{"i-1 "});
+}
+
+// A reset opens the defaults as a step: undone, the design comes back with
+// its power, which the link then carries again.
+TEST(PageState, AResetAndATypedPowerAreStepsUndoTakesBack) {
+    PageState page;
+    page.open("nioCylDia=60");
+    page.takeWritten();
+    page.typeEntry(PageState::powerEntry, "400");
+    page.closeStep();
+    const std::string link = page.link();
+    ASSERT_NE(link.find("power=400"), std::string::npos) << link;
+
+    page.open("", true);
+    EXPECT_EQ(page.sheet().text(Field::nioCylDia), "50.80");
+    EXPECT_EQ(page.claim(PageState::powerEntry), "");
+    ASSERT_TRUE(page.undo());
+    EXPECT_EQ(page.link(), link);
+    ASSERT_TRUE(page.undo());
+    EXPECT_EQ(page.claim(PageState::powerEntry), "");
+    EXPECT_EQ(page.sheet().text(Field::nioCylDia), "60");
+    // a link opened anew is no step
+    EXPECT_FALSE(page.canUndo());
 }

@@ -4,7 +4,7 @@
 #include "model/texts/FieldHelp.h"
 #include "model/texts/MessageJson.h"
 #include "model/texts/TuningGuide.h"
-#include "web/JsonWriter.h"
+#include "web/exports/JsonWriter.h"
 
 #include <emscripten/emscripten.h>
 

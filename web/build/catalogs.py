@@ -28,7 +28,8 @@ except ImportError:  # Debian's python3-polib, when another Python runs the buil
     import polib
 
 here = os.path.dirname(os.path.abspath(__file__))
-root = os.path.join(here, '..')
+root = os.path.normpath(os.path.join(here, '..', '..'))
+page_dir = os.path.join(root, 'web', 'page')
 po_dir = os.path.join(root, 'po')
 template_file = os.path.join(po_dir, 'dorvane.pot')
 # The catalogs' own settings, each a message with its context.
@@ -74,17 +75,15 @@ def english(message):
 
 def model_sources():
     files = []
-    for pattern in ('model/**/*.h', 'model/**/*.cpp', 'web/*.cpp', 'web/*.h'):
+    for pattern in ('model/**/*.h', 'model/**/*.cpp', 'web/**/*.cpp', 'web/**/*.h'):
         files += glob.glob(os.path.join(root, pattern), recursive=True)
     return sorted(os.path.relpath(f, root) for f in files)
 
 
 def script_sources():
-    return sorted(
-        os.path.relpath(f, root)
-        for f in glob.glob(os.path.join(here, '*.js'))
-        if not f.endswith(('site-worker.js', 'site-register.js'))
-    )
+    """The page's scripts, the builder's parts among them."""
+    files = glob.glob(os.path.join(page_dir, '*.js')) + glob.glob(os.path.join(page_dir, 'builder', '*.js'))
+    return sorted(os.path.relpath(f, root) for f in files)
 
 
 class _HtmlTexts(html.parser.HTMLParser):
@@ -113,7 +112,7 @@ class _HtmlTexts(html.parser.HTMLParser):
 
 def markup_template(path):
     parser = _HtmlTexts()
-    parser.feed(open(os.path.join(here, 'page.html'), encoding='utf-8').read())
+    parser.feed(open(os.path.join(page_dir, 'page.html'), encoding='utf-8').read())
     pot = polib.POFile()
     pot.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
     for text in dict.fromkeys(parser.texts):
@@ -160,7 +159,7 @@ def extract(out):
         )
     # The header xgettext writes holds the time it ran: the template is the same text for the same sources.
     pot = polib.pofile(out)
-    pot.header = 'The English messages of the Dorvane page, written by web/catalogs.py extract.'
+    pot.header = 'The English messages of the Dorvane page, written by web/build/catalogs.py extract.'
     pot.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
     pot.save(out)
 

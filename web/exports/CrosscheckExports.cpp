@@ -13,8 +13,8 @@
 #include "model/sheet/SheetEntries.h"
 #include "model/texts/Marks.h"
 #include "model/texts/MessageJson.h"
-#include "web/JsonWriter.h"
-#include "web/PageSheet.h"
+#include "web/exports/JsonWriter.h"
+#include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the one-file page. The groups, fields and labels are laid out here,
-at build time, from the model's own layout (asked of the built module under
-Node), so the browser parses them with the page instead of building them in
+at build time, from the model's own layout (asked of the built module by
+ask-model.cjs), so the browser parses them with the page instead of building them in
 script. The module's WebAssembly goes in as deflated base64 data, inflated by the
 browser's own inflater (one written in script took longer, cold, than the rest
 of the start); its glue as a data block the boot script runs and the page
@@ -10,9 +10,9 @@ too, run later by the boot script; what the boot script runs is allowed by
 the policy through the hash of its text. The default design's texts are
 written into the sheet (prefill.py).
 
-usage: inline.py page.html page.css boot.js page.js dorvane-model.js out.html
-           builder.js builder.css uPlot.iife.min.js uPlot.min.css
-           dorvane-nec2c.js engine.js
+usage: inline.py page.html page.css shared.js boot.js page.js dorvane-model.js
+           answers.json out.html builder.js builder.css uPlot.iife.min.js
+           uPlot.min.css dorvane-nec2c.js engine.js language.js
 """
 import base64
 import hashlib
@@ -24,37 +24,27 @@ import subprocess
 import sys
 import tempfile
 
-from prefill import prefilled
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogs  # noqa: E402  (beside this script)
+import model_answers  # noqa: E402
+import parts  # noqa: E402
+from prefill import prefilled  # noqa: E402
 
-page_html, css, boot, js, model, out = sys.argv[1:7]
-# The section under the sheet and the chart library it draws with.
-builder_js, builder_css, uplot_js, uplot_css = sys.argv[7:11]
+page_html, css, shared, boot, js, model, answers_json, out = sys.argv[1:9]
+# The section under the sheet (its shared part, which names the others) and
+# the chart library it draws with.
+builder_js, builder_css, uplot_js, uplot_css = sys.argv[9:13]
 wasm = os.path.splitext(model)[0] + '.wasm'
 # The second opinion's NEC-2 engine and the worker script that runs it, as
 # data the builder's script hands to a worker made from a blob; listed by its
 # hash too, since printing runs it in the page to finish a pending opinion.
-nec2c_js, engine_js = sys.argv[11:13]
+nec2c_js, engine_js = sys.argv[13:15]
 nec2c_wasm = os.path.splitext(nec2c_js)[0] + '.wasm'
+# the script that shows the page in the reader's language
+language_js = sys.argv[15]
 
-layout = json.loads(
-    subprocess.run(
-        [
-            'node',
-            '-e',
-            'const [js, wasm] = process.argv.slice(1);'
-            'require(js)({ wasmBinary: require("fs").readFileSync(wasm) }).then(M => { M._dv_reset(); '
-            'process.stdout.write(M.UTF8ToString(M._dv_layout())); })',
-            os.path.abspath(model),
-            wasm,
-        ],
-        check=True,
-        capture_output=True,
-        text=True,
-    ).stdout
-)
+answers = model_answers.read(answers_json)
+layout = answers['layout']
 
 
 def clusters(values, tolerance):
@@ -138,8 +128,8 @@ def deflated(data):
     return base64.b64encode(packed).decode('ascii')
 
 
-def script_text(path):
-    text = open(path, encoding='utf-8').read()
+def script_text(path, text=None):
+    text = open(path, encoding='utf-8').read() if text is None else text
     # A script may not contain its own end tag.
     if '</script' in text.lower():
         sys.exit(f'inline.py: {path} contains </script')
@@ -149,7 +139,7 @@ def script_text(path):
 # Scripts the page inserts as it runs, each with its text as the policy's hash sees it.
 later_scripts = {
     '@UPLOT@': script_text(uplot_js),
-    '@BUILDER@': script_text(builder_js),
+    '@BUILDER@': script_text(builder_js, parts.joined(builder_js)),
     '@ENGINE@': script_text(nec2c_js) + '\n' + script_text(engine_js),
 }
 # The module's glue goes in as it is, in a data block the boot script runs
@@ -168,12 +158,11 @@ parts = {
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),
     '/*@MODEL@*/': model_glue,
-    '/*@BOOT@*/': open(boot, encoding='utf-8').read(),
+    # the helpers every later script uses, ahead of the boot script
+    '/*@BOOT@*/': open(shared, encoding='utf-8').read() + '\n' + open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
     # the catalogs and the script that shows the page in the reader's language
-    '/*@LANGUAGE@*/': catalogs.page_script(
-        os.path.join(os.path.dirname(os.path.abspath(__file__)), 'language.js')
-    ),
+    '/*@LANGUAGE@*/': catalogs.page_script(language_js),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},
@@ -221,5 +210,5 @@ for marker, sources in (
         sys.exit(f'inline.py: {marker} must appear once in {page_html}')
     page = page.replace(marker, sources)
 # The default design's texts in the sheet, for a first paint without the model.
-page = prefilled(page, os.path.abspath(model), wasm)
+page = prefilled(page, answers['design'])
 open(out, 'w', encoding='utf-8').write(page)

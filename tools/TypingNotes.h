@@ -1,7 +1,7 @@
-// The two ways the report tool takes NAME=TEXT: typed, as a person types
-// each text into the window's field and leaves it, or set as it stands,
-// with a note when that leaves a millimetre field and its inch partner
-// telling different lengths.
+// The report tool's words for how its texts came into the sheet: where each
+// report of --as-typed arose, and the notes on a text set as it stands that
+// leaves a millimetre field and its inch partner telling different lengths,
+// or on results typing left not current.
 #pragma once
 
 #include "model/editing/ResultCurrency.h"
@@ -16,17 +16,16 @@
 namespace dorvane {
 
 class DesignSheet;
-class TrackedSheet;
+class Session;
 
 using Assignments = std::vector<std::pair<Field, std::string>>;
 
-// The sheet opens as the window's does (its start-up), then each text, in
-// order, is typed key by key over the field's whole text, and the field is
-// left. Every key runs the field's change handler as in the window; only the
-// finished text's change and the exit report, with where they arose: the
-// texts on the way (the "0" of "0.5") are no design of the user's. Every
-// text must be one FieldEditor accepts.
-void typeAssignments(DesignSheet& sheet, TrackedSheet& tracked, const Assignments& texts);
+// The session's start-up, then each text, in order, typed key by key over
+// its field's whole text, and the field left (Session::typeOver, exit).
+// Returns beside each report of the session where it arose: "" at start-up,
+// the typing of the finished text or the leaving of its field. Every text
+// must be one FieldEditor accepts.
+std::vector<std::string> typeAssignments(Session& session, const Assignments& texts);
 
 // How a report names the finished text's change and the exit.
 std::string typingOrigin(Field field, const std::string& text);

@@ -1,0 +1,102 @@
+// The builder's band table: the design at every band's centre, the current
+// band marked, a band chosen to set the frequency. A part of start() in
+// builder.js, joined in when the page is built.
+/* global element, M, sheet, freqField */
+/* exported bands, showBands, markCurrentBand */
+const bandBody = element('tbody');
+const bandTable = element('table', { id: 'bandTable' });
+const bands = element(
+  'section',
+  { id: 'bands', 'aria-labelledby': 'bandsTitle' },
+  element('h2', { id: 'bandsTitle' }, N_('Bands')),
+  element(
+    'p',
+    { class: 'hint', id: 'bandsHint' },
+    N_('The design at the centre of each band, every other field as it stands. Choose a band to set the frequency.'),
+  ),
+  element('div', { class: 'scroller' }, bandTable),
+);
+bandTable.setAttribute('aria-describedby', 'bandsHint');
+let bandRows = [];
+
+function buildBandHead(columns) {
+  const parts = element('tr'),
+    captions = element('tr');
+  parts.append(
+    element('th', { scope: 'col', rowspan: 2 }, N_('Band')),
+    element('th', { scope: 'col', rowspan: 2 }, 'Frequency', element('span', { class: 'unit' }, 'MHz')),
+  );
+  for (let c = 0; c < columns.length;) {
+    let span = 1;
+    while (c + span < columns.length && columns[c + span].part === columns[c].part) ++span;
+    parts.append(element('th', { scope: 'colgroup', colspan: span, class: 'part' }, columns[c].part));
+    c += span;
+  }
+  for (const column of columns)
+    captions.append(
+      element('th', { scope: 'col' }, column.caption, column.unit ? element('span', { class: 'unit' }, column.unit) : ''),
+    );
+  bandTable.append(element('thead', {}, parts, captions), bandBody);
+}
+
+function bandRowElements(row, k, columns) {
+  const tr = element(
+    'tr',
+    { 'data-band': k },
+    element(
+      'th',
+      { scope: 'row' },
+      element('button', { type: 'button', 'aria-describedby': `band${k}_edges` }, row.band),
+      element('span', { class: 'edges', id: `band${k}_edges` }, row.edges),
+    ),
+    element('td', {}, row.nioFreq),
+  );
+  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, row.note));
+  else tr.append(...row.cells.map((text) => element('td', {}, text)));
+  if (row.fault || !row.note) return [tr];
+  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns + 2 }, row.note))];
+}
+
+// Rows that keep their shape keep their elements: only changed texts are
+// written, which lays out less and leaves a focused button where it is.
+const shapeOf = (rows) => rows.map((r) => `${r.fault} ${r.note !== ''}`).join();
+function showBands(table) {
+  if (!bandTable.tHead) buildBandHead(table.columns);
+  if (bandRows.length && shapeOf(bandRows) === shapeOf(table.rows)) {
+    table.rows.forEach((row, k) => {
+      const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
+      const texts = [row.nioFreq, ...(row.fault ? [row.note] : row.cells)];
+      tr.querySelectorAll('td').forEach((td, c) => {
+        if (td.textContent !== texts[c]) td.textContent = texts[c];
+      });
+      const note = !row.fault && row.note ? tr.nextElementSibling.firstElementChild : null;
+      if (note && note.textContent !== row.note) note.textContent = row.note;
+    });
+  } else {
+    bandBody.replaceChildren(...table.rows.flatMap((row, k) => bandRowElements(row, k, table.columns.length)));
+  }
+  bandRows = table.rows;
+}
+
+function markCurrentBand() {
+  const current = M._dv_band_current();
+  for (const tr of bandBody.querySelectorAll('tr[data-band]')) {
+    const here = +tr.dataset.band === current;
+    tr.classList.toggle('current', here);
+    if (here) tr.setAttribute('aria-current', 'true');
+    else tr.removeAttribute('aria-current');
+  }
+}
+
+bandBody.addEventListener('click', (e) => {
+  const tr = e.target.closest('tr[data-band]');
+  if (!tr) return;
+  // A line the choice adds or removes above the table (one naming an
+  // input that is no size, say) would move the rows: the page scrolls by
+  // as much, so the row stays under the pointer.
+  const top = tr.getBoundingClientRect().top;
+  sheet.setFieldText(freqField, bandRows[+tr.dataset.band].nioFreq);
+  const moved = tr.getBoundingClientRect().top - top;
+  if (moved) window.scrollBy(0, moved);
+  if (!tr.contains(document.activeElement)) tr.querySelector('button').focus({ preventScroll: true });
+});

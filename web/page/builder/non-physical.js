@@ -1,0 +1,28 @@
+// The marks on results formed from an input that is no physical size, and
+// the line naming it. A part of start() in builder.js, joined in when the
+// page is built.
+/* global element, parsed, M, word */
+/* exported nonPhysicalNote, sheetOutputs, nonPhysical, showNonPhysical */
+// Marked like results that are not current, with a line naming the input.
+const nonPhysicalNote = element('p', { id: 'nonPhysicalNote', hidden: true });
+document.getElementById('marksNote').after(nonPhysicalNote);
+const sheetOutputs = [...document.querySelectorAll('#sheet output[data-index]')];
+let nonPhysical = new Set();
+function markNonPhysical(out, marked) {
+  if (marked === out.hasAttribute('data-nonphysical')) return;
+  if (marked) {
+    out.setAttribute('data-nonphysical', '');
+    out.setAttribute('aria-describedby', nonPhysicalNote.id);
+  } else {
+    out.removeAttribute('data-nonphysical');
+    out.removeAttribute('aria-describedby');
+  }
+}
+function showNonPhysical() {
+  const result = parsed(M._dv_non_physical());
+  nonPhysical = new Set(result.labels);
+  for (const out of sheetOutputs) markNonPhysical(out, nonPhysical.has(+out.dataset.index));
+  const note = result.note ? word(result.note) : '';
+  if (nonPhysicalNote.textContent !== note) nonPhysicalNote.textContent = note;
+  nonPhysicalNote.hidden = !result.note;
+}

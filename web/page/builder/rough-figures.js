@@ -1,0 +1,102 @@
+// The builder's rough figures at the transmitter's power: the power entry,
+// the figures the model forms from it and the sheet's results, and the notes
+// on them. A part of start() in builder.js, joined in when the page is built.
+/* global element, sheet, str, M, parsed, stressInputs, nonPhysical, nonPhysicalNote, powerLinkName, word */
+/* exported power, rough, showStress, linkedPower */
+const power = element('input', {
+  id: 'power',
+  type: 'text',
+  inputmode: 'decimal',
+  autocomplete: 'off',
+  spellcheck: 'false',
+  'aria-describedby': 'powerError',
+  enterkeyhint: 'done',
+});
+const powerError = element('p', { id: 'powerError', class: 'error', role: 'status' });
+// Both notes hold their room, shown or not, in one cell: a band chosen
+// shows one, and nothing under the pointer may move for it. The update
+// button belongs to the earlier design's note and shows with it.
+const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, N_('Update from the measured band width'));
+rerun.addEventListener('click', () => sheet.rerunBandWidth());
+const staleTexts = {
+  earlier: element(
+    'span',
+    {},
+    N_('Not current: the radiation resistance is from an earlier design; re-enter the measured band width.'),
+    ' ',
+    rerun,
+  ),
+  notWritten: element('span', {}, N_('Not current: results of the sheet they are formed from do not follow the fields.')),
+};
+const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
+const figures = element('div', { class: 'figures' });
+const rough = element(
+  'fieldset',
+  { id: 'roughFigures' },
+  element('legend', {}, str(M._dv_power_caption())),
+  element(
+    'div',
+    { class: 'entry' },
+    element('label', { for: 'power' }, N_('Transmitter power')),
+    power,
+    element('span', { class: 'unit' }, 'W'),
+  ),
+  figures,
+  powerError,
+  staleNote,
+);
+const figureOutputs = new Map();
+
+function figureOutput(f) {
+  let out = figureOutputs.get(f.key);
+  if (out) return out;
+  const id = `stress_${f.key}`;
+  out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit` });
+  figures.append(
+    element(
+      'div',
+      { class: 'entry' },
+      element('span', { class: 'cap', id: `${id}_cap` }, f.caption),
+      out,
+      element('span', { class: 'unit', id: `${id}_unit` }, f.unit),
+    ),
+  );
+  figureOutputs.set(f.key, out);
+  return out;
+}
+
+// The figures follow the power and the sheet's radiation resistance,
+// and are marked whenever that is not current.
+function showStress() {
+  const result = parsed(sheet.call('dv_stress', power.value));
+  if (result.error) power.setAttribute('aria-invalid', 'true');
+  else power.removeAttribute('aria-invalid');
+  powerError.textContent = result.error ? word(result.error) : '';
+  const marks = stressInputs.map(sheet.stateOf).filter(Boolean);
+  const stale = marks.length > 0;
+  rough.classList.toggle('stale', stale);
+  const earlier = stale && marks.every((m) => m === 'earlier');
+  staleNote.classList.toggle('shown', stale);
+  staleTexts.earlier.classList.toggle('shown', earlier);
+  staleTexts.notWritten.classList.toggle('shown', stale && !earlier);
+  if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
+  // formed from the sheet's results, so from whatever input those are
+  const unphysical = stressInputs.some((i) => nonPhysical.has(i));
+  for (const f of result.figures ?? []) {
+    const out = figureOutput(f);
+    out.textContent = f.text;
+    out.classList.toggle('fault', f.fault);
+    if (unphysical) out.setAttribute('data-nonphysical', '');
+    else out.removeAttribute('data-nonphysical');
+    const notes = [stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');
+    if (notes) out.setAttribute('aria-describedby', notes);
+    else out.removeAttribute('aria-describedby');
+  }
+}
+// A design without a power (a link without one, the defaults) has the default.
+const linkedPower = () => sheet.link.get(powerLinkName) || str(M._dv_power_default_text());
+power.value = linkedPower();
+power.addEventListener('input', () => {
+  sheet.link.set(powerLinkName, power.value);
+  showStress();
+});
