@@ -16,6 +16,7 @@
 #include "model/texts/Marks.h"
 #include "model/texts/MessageJson.h"
 #include "model/texts/NonPhysicalInputs.h"
+#include "model/texts/PageTexts.h"
 #include "web/exports/JsonWriter.h"
 #include "web/exports/PageSheet.h"
 
@@ -72,6 +73,20 @@ std::string noteOf(const DesignRow& row) {
         (note += note.empty() ? "" : " ") += m;
     if (row.fault)
         (note += note.empty() ? "" : " ") += *row.fault;
+    return note;
+}
+
+// The same as messages the page words, none for a row with nothing to say.
+std::optional<Message> noteMessage(const DesignRow& row) {
+    std::optional<Message> note;
+    const auto add = [&](const std::string& text) {
+        Message said = reportedMessage(text);
+        note = note ? sentences(std::move(*note), std::move(said)) : std::move(said);
+    };
+    for (const auto& m : row.messages)
+        add(m);
+    if (row.fault)
+        add(*row.fault);
     return note;
 }
 
@@ -142,6 +157,8 @@ EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
         json.endArray()
             .member("fault", row.design.fault.has_value())
             .member("note", noteOf(row.design))
+            .key("said")
+            .json(noteMessage(row.design) ? messageJson(*noteMessage(row.design)) : "null")
             .endObject();
     }
     json.endArray().endObject();
@@ -310,6 +327,8 @@ EMSCRIPTEN_KEEPALIVE const char* dv_stress(const char* powerText) {
             .member("unit", f->unit)
             .member("text", f->text())
             .member("fault", f->fault.has_value())
+            .key("said")
+            .json(f->fault ? messageJson(reportedMessage(*f->fault)) : "null")
             .endObject();
     json.endArray().endObject();
     out = json.text();

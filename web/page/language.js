@@ -46,6 +46,12 @@ window.dorvaneLanguage = (() => {
     return pattern.replace(/%%|%(?:(\d+)\$)?s/g, (all, n) => (all === '%%' ? '%' : (parts[n ? +n - 1 : next++] ?? '')));
   };
   const number = mark === '.' ? (text) => text : (text) => text.replaceAll('.', mark);
+  // The figures in a text the builder's section wrote as the model gave it (a
+  // table's cell, a chart's readout, the drawing's dimensions): a number
+  // after a space or bracket, before one or the text's end. Names keep their
+  // points.
+  const figureInText = /(^|[\s(–])(-?\d+)\.(\d+)(?=$|[\s),;:%–]|\.(?:\s|$))/g;
+  const figuresShown = mark === '.' ? (text) => text : (text) => text.replace(figureInText, `$1$2${mark}$3`);
   // A message of the model or the page ({id, context, args}) in the reader's
   // language: its parts worded first, numbers with the language's mark.
   function word(message) {
@@ -68,8 +74,9 @@ window.dorvaneLanguage = (() => {
       if (n.nodeType === Node.TEXT_NODE) {
         const text = n.data.trim();
         if (!text || n.parentElement?.closest('script, style')) continue;
-        // a caption with the window's spaces around it is a message of its own
-        const shown = messages[n.data] ?? t(text);
+        // a caption with the window's spaces around it is a message of its own;
+        // a text no catalog holds is a figure the section wrote, shown with the mark
+        const shown = messages[n.data] ?? messages[text] ?? figuresShown(text);
         if (shown !== text && shown !== n.data) n.data = messages[n.data] ? shown : n.data.replace(text, shown);
       } else {
         // a name the model gave as a message

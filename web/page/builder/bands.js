@@ -1,7 +1,7 @@
 // The builder's band table: the design at every band's centre, the current
 // band marked, a band chosen to set the frequency. A part of start() in
 // builder.js, joined in when the page is built.
-/* global element, M, sheet, freqField */
+/* global element, M, sheet, freqField, word */
 /* exported bands, showBands, markCurrentBand */
 const bandBody = element('tbody');
 const bandTable = element('table', { id: 'bandTable' });
@@ -51,10 +51,11 @@ function bandRowElements(row, k, columns) {
     ),
     element('td', {}, row.nioFreq),
   );
-  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, row.note));
+  const note = row.said ? word(row.said) : '';
+  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, note));
   else tr.append(...row.cells.map((text) => element('td', {}, text)));
   if (row.fault || !row.note) return [tr];
-  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns + 2 }, row.note))];
+  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns + 2 }, note))];
 }
 
 // Rows that keep their shape keep their elements: only changed texts are
@@ -65,12 +66,13 @@ function showBands(table) {
   if (bandRows.length && shapeOf(bandRows) === shapeOf(table.rows)) {
     table.rows.forEach((row, k) => {
       const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
-      const texts = [row.nioFreq, ...(row.fault ? [row.note] : row.cells)];
+      const said = row.said ? word(row.said) : '';
+      const texts = [row.nioFreq, ...(row.fault ? [said] : row.cells)];
       tr.querySelectorAll('td').forEach((td, c) => {
         if (td.textContent !== texts[c]) td.textContent = texts[c];
       });
       const note = !row.fault && row.note ? tr.nextElementSibling.firstElementChild : null;
-      if (note && note.textContent !== row.note) note.textContent = row.note;
+      if (note && note.textContent !== said) note.textContent = said;
     });
   } else {
     bandBody.replaceChildren(...table.rows.flatMap((row, k) => bandRowElements(row, k, table.columns.length)));

@@ -84,7 +84,7 @@ function showStress() {
   const unphysical = stressInputs.some((i) => nonPhysical.has(i));
   for (const f of result.figures ?? []) {
     const out = figureOutput(f);
-    out.textContent = f.text;
+    out.textContent = f.fault ? word(f.said) : f.text;
     out.classList.toggle('fault', f.fault);
     if (unphysical) out.setAttribute('data-nonphysical', '');
     else out.removeAttribute('data-nonphysical');
