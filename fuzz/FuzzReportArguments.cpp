@@ -3,6 +3,7 @@
 // request runs to a complete output with status 0 or 1.
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/StressFigures.h"
+#include "model/measured/SweepFigures.h"
 #include "tools/ReportRequest.h"
 #include "tools/SheetReport.h"
 
@@ -54,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FrequencySweep::check(request.sweepFromMHz, request.sweepToMHz, request.sweepPoints))
         std::abort();
     if (request.form == Form::sweep && request.sweepPoints > maxPointsRun)
+        return 0;
+    if (request.z0Ohm && (!request.analyserFile || SweepFigures::checkZ0(*request.z0Ohm)))
+        std::abort();
+    // A sweep file named by the fuzzer could be any file, or a terminal; the
+    // reader has a target of its own.
+    if (request.analyserFile)
         return 0;
 
     std::ostringstream out, err;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page, build-web/dorvane.html: the model compiled to
-# WebAssembly and inlined with the page's markup, style and script.
+# WebAssembly and inlined with the page's markup, style and script
+# (DORVANE_JOBS compile jobs at once, else the preset's).
 # Also build-web/site/, the same page as a folder for a static host, with
 # a manifest and a worker that keeps it for use offline.
 set -euo pipefail
@@ -19,6 +20,6 @@ bash scripts/nec2c-source.sh build-web/nec2c-src
 export NODE_PATH=/usr/share/nodejs
 # The preset names emscripten's toolchain, as emcmake would.
 cmake --preset web > /dev/null
-cmake --build --preset web
+cmake --build --preset web ${DORVANE_JOBS:+-j "$DORVANE_JOBS"}
 echo "The page: $(realpath build-web/dorvane.html)"
 echo "For a web host: $(realpath build-web/site)/"

@@ -4,6 +4,7 @@
 #include "model/builder/StressFigures.h"
 #include "model/crosscheck/CrosscheckInputs.h"
 #include "model/editing/FieldEditor.h"
+#include "model/measured/SweepFigures.h"
 #include "model/numbers/StrictNumber.h"
 #include "tools/FieldNames.h"
 
@@ -114,6 +115,60 @@ bool readSecondOpinionOption(
     return true;
 }
 
+// The analyser's options: --analyser FILE, --z0 OHMS and --csv. Returns
+// false when the argument is none of them.
+bool readAnalyserOption(const std::vector<std::string>& args, std::size_t& i,
+                        ReportRequest& request, std::optional<std::string>& refused) {
+    const std::string& arg = args[i];
+    if (arg == "--csv") {
+        request.csv = true;
+        return true;
+    }
+    if (arg != "--analyser" && arg != "--z0")
+        return false;
+    if (i + 1 == args.size()) {
+        refused =
+            arg + (arg == "--analyser" ? " needs a sweep file" : " needs a line impedance in ohm");
+        return true;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--analyser") {
+        if (request.analyserFile)
+            refused = "--analyser given twice";
+        else
+            request.analyserFile = value;
+        return true;
+    }
+    const auto ohms = readStrictNumber(value);
+    if (request.z0Ohm)
+        refused = "--z0 given twice";
+    else if (!ohms)
+        refused = "--z0: " + quoted(value) + " is not a number";
+    else if (auto why = SweepFigures::checkZ0(*ohms))
+        refused = "--z0: " + *why;
+    else
+        request.z0Ohm = *ohms;
+    return true;
+}
+
+std::optional<std::string> checkAnalyser(const ReportRequest& request) {
+    if (!request.analyserFile) {
+        if (request.z0Ohm)
+            return "--z0 goes with --analyser";
+        if (request.csv)
+            return "--csv goes with --analyser";
+        return std::nullopt;
+    }
+    if (request.form != ReportRequest::Form::sheet)
+        return std::string("--analyser goes with the sheet, not with ") + formOption(request.form);
+    if (request.csv && request.json)
+        return "--csv and --json cannot be given together";
+    if (request.csv && (request.secondOpinion || request.powerW))
+        return std::string("--csv prints the sweep's points alone, without ") +
+               (request.secondOpinion ? "--second-opinion" : "--power");
+    return std::nullopt;
+}
+
 std::optional<std::string> checkSecondOpinion(const ReportRequest& request) {
     if (request.secondOpinion && request.form != ReportRequest::Form::sheet)
         return std::string("--second-opinion goes with the sheet, not with ") +
@@ -142,7 +197,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             request.help = true;
             return request;
-        } else if (readSecondOpinionOption(args, i, request, refused, chooseForm)) {
+        } else if (readSecondOpinionOption(args, i, request, refused, chooseForm) ||
+                   readAnalyserOption(args, i, request, refused)) {
             // taken, or refused
         } else if (arg == "--json") {
             request.json = true;
@@ -194,6 +250,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
                        ": a field holds a sign, digits and one decimal mark, at most " +
                        std::to_string(FieldEditor::maxLength) + " characters";
     if (auto why = checkSecondOpinion(request))
+        return *why;
+    if (auto why = checkAnalyser(request))
         return *why;
     return request;
 }

@@ -1,6 +1,7 @@
 // What the report tool was asked for, read from its arguments: the field
 // texts, the form (sheet, band table, sweep, drawing or NEC-2 deck), JSON or
-// not, a power for the stress figures, and the second opinion with its gap.
+// not, a power for the stress figures, the second opinion with its gap, and
+// an analyser's sweep with its line impedance.
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
@@ -19,11 +20,14 @@ struct ReportRequest {
     Form form = Form::sheet;
     bool json = false;
     bool help = false;
-    bool asTyped = false;         // --as-typed: each text typed into its field, in order
-    bool units = false;           // --units: CSV column names carry their units
-    std::optional<double> powerW; // --power, only with the sheet
-    bool secondOpinion = false;   // --second-opinion, only with the sheet
-    std::optional<double> gapMm;  // --gap, with the second opinion or --nec
+    bool asTyped = false;                    // --as-typed: each text typed into its field, in order
+    bool units = false;                      // --units: CSV column names carry their units
+    std::optional<double> powerW;            // --power, only with the sheet
+    bool secondOpinion = false;              // --second-opinion, only with the sheet
+    std::optional<double> gapMm;             // --gap, with the second opinion or --nec
+    std::optional<std::string> analyserFile; // --analyser FILE, with the sheet
+    std::optional<double> z0Ohm;             // --z0, with --analyser
+    bool csv = false;                        // --csv: the analyser's points, not the sheet
     double sweepFromMHz = 0, sweepToMHz = 0;
     int sweepPoints = 0;
     std::vector<std::pair<Field, std::string>> texts; // NAME=TEXT in order

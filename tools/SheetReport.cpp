@@ -6,6 +6,7 @@
 #include "model/builder/StressFigures.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
+#include "tools/AnalyserReport.h"
 #include "tools/CsvWriter.h"
 #include "tools/FieldNames.h"
 #include "tools/NecProcess.h"
@@ -30,7 +31,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* usage =
     "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
     "                     [--as-typed] [--units] [--second-opinion | --nec] [--gap MM]\n"
-    "                     [NAME=TEXT ...]\n"
+    "                     [--analyser FILE [--z0 OHMS] [--csv]] [NAME=TEXT ...]\n"
     "Sets each named input field's text exactly as given, runs the design\n"
     "calculation and the efficiency evaluation, and prints every field and label.\n"
     "  --as-typed\n"
@@ -53,11 +54,18 @@ constexpr const char* usage =
     "  --nec     the NEC-2 deck of the design, for a NEC-2 program of your choice\n"
     "  --gap MM  the gap between the cylinders (0 to 10000 mm; default: their\n"
     "            diameter), with --second-opinion or --nec\n"
+    "  --analyser FILE\n"
+    "            the figures of an analyser's sweep saved as a one-port Touchstone\n"
+    "            file (.s1p), then the sheet with its 2:1 bandwidth in nioMeasBW,\n"
+    "            as if typed after the other texts\n"
+    "  --z0 OHMS the line the SWR is taken against (default 50), with --analyser\n"
+    "  --csv     with --analyser: the sweep's points alone, as CSV\n"
     "  --help    print this text\n"
     "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-    "reported a message or a fault, or a stress or second-opinion figure could not\n"
-    "be formed (the output is still complete, except a drawing whose parts a fault\n"
-    "left uncalculated: it is not drawn), 2 for a bad argument.\n";
+    "reported a message or a fault, or a stress, second-opinion or analyser figure\n"
+    "could not be formed (the output is still complete, except a drawing whose\n"
+    "parts a fault left uncalculated: it is not drawn), 2 for a bad argument or\n"
+    "a sweep file that cannot be read.\n";
 
 // Field texts come from the command line and need not be UTF-8; JSON must
 // be, so bytes that are no character print as U+FFFD.
@@ -92,7 +100,10 @@ void printReports(const Reported& tracked, std::ostream& out) {
 
 void printPlain(const DesignSheet& sheet, const Reported& tracked,
                 const std::optional<StressFigures>& stress,
-                const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
+                const std::optional<SecondOpinionReport>& opinion,
+                const std::optional<AnalyserReport>& analyser, std::ostream& out) {
+    if (analyser)
+        analyser->printPlain(out);
     printReports(tracked, out);
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
@@ -122,7 +133,8 @@ void addReports(Json& doc, const Reported& tracked, bool asTyped) {
 
 void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
                const std::optional<StressFigures>& stress,
-               const std::optional<SecondOpinionReport>& opinion, std::ostream& out) {
+               const std::optional<SecondOpinionReport>& opinion,
+               const std::optional<AnalyserReport>& analyser, std::ostream& out) {
     Json doc;
     addReports(doc, tracked, asTyped);
     auto& fields = doc["fields"] = Json::object();
@@ -142,6 +154,8 @@ void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
     }
     if (opinion)
         doc["second_opinion"] = opinion->json();
+    if (analyser)
+        doc["analyser"] = analyser->json();
     out << dumped(doc, 2) << '\n';
 }
 
@@ -395,6 +409,24 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         out << usage << fieldListText();
         return 0;
     }
+    // The sweep is read before anything is printed: a file that cannot be
+    // read leaves stdout empty.
+    std::optional<AnalyserReport> analyser;
+    if (request.analyserFile) {
+        auto read = AnalyserReport::readFile(*request.analyserFile);
+        if (auto* why = std::get_if<std::string>(&read)) {
+            err << "dorvane-sheet: " << *why << '\n';
+            return 2;
+        }
+        analyser.emplace(*request.analyserFile, std::move(std::get<MeasuredSweep>(read)),
+                         request.z0Ohm.value_or(SweepFigures::defaultZ0));
+        if (request.csv) {
+            analyser->printCsv(out);
+            return analyser->figures().complete() ? 0 : 1;
+        }
+        if (auto text = analyser->figures().bandwidthFieldText())
+            request.texts.emplace_back(Field::nioMeasBW, std::move(*text));
+    }
 
     Session session;
     const DesignSheet& sheet = session.sheet();
@@ -437,6 +469,8 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         return printNecDeck(sheet, tracked, faultText, request, out, err);
     if (request.form == ReportRequest::Form::svg)
         return printDrawing(sheet, tracked, request, out, err);
+    if (analyser)
+        analyser->retuneFor(sheet);
     std::optional<StressFigures> stress;
     if (request.powerW)
         stress = stressAt(sheet, *request.powerW);
@@ -447,15 +481,16 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
             err << "dorvane-sheet: " << *opinion->engineFailure() << '\n';
     }
     if (request.json)
-        printJson(sheet, tracked, request.asTyped, stress, opinion, out);
+        printJson(sheet, tracked, request.asTyped, stress, opinion, analyser, out);
     else
-        printPlain(sheet, tracked, stress, opinion, out);
+        printPlain(sheet, tracked, stress, opinion, analyser, out);
     // A stress figure that could not be formed is a fault reported too.
     const bool stressFaulted = stress && std::ranges::any_of(stress->figures(), [](const auto* f) {
                                    return f->fault.has_value();
                                });
     const bool opinionIncomplete = opinion && opinion->incomplete();
-    return clean && !stressFaulted && !opinionIncomplete ? 0 : 1;
+    const bool analyserIncomplete = analyser && !analyser->complete();
+    return clean && !stressFaulted && !opinionIncomplete && !analyserIncomplete ? 0 : 1;
 }
 
 } // namespace dorvane

@@ -3,6 +3,7 @@
 #include "model/numbers/Extended.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/Notifier.h"
+#include "model/sheet/TuningCoilWinding.h"
 
 namespace dorvane {
 namespace {
@@ -67,16 +68,12 @@ void CalcClick(DesignSheet& sheet, Notifier& notifier) {
     sheet.write(Label::nCylC, Cw);
     sheet.write(Label::nEstC, Cc);
 
-    // Tuning coil: the inductance that resonates Ct, then Wheeler's
-    // single-layer formula L = a²N² / (9a + 10ℓ) solved for the turns N.
+    // Tuning coil: the inductance that resonates Ct, then its winding.
     const X omega = X(twoPiTuning) * f * 1e6L;
     const double L = roundToDouble(1e6L / (omega * omega * Ct * (1 / 1e12L))); // µH
     sheet.write(Label::nlblCoilL, L);
     const double DtMm = sheet.value(Field::nioTuneCoilDia);
-    const double D = roundToDouble(X(DtMm) / mmPerInch);
-    const X tenLs = 10 * X(L) * s;
-    const double N =
-        roundToDouble((sqrt(tenLs * tenLs + 4.5L * (X(D) * D * D) * L) + tenLs) / ((X(D) * D) / 2));
+    const double N = tuningCoilTurns(L, DtMm, sMm);
     sheet.write(Label::nTurns, N);
     const double coilLength = roundToDouble(X(sMm) * N);
     sheet.write(Label::nCoilLength, coilLength);

@@ -8,6 +8,8 @@
 #include "model/sheet/SheetEntries.h"
 #include "model/texts/Marks.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 namespace dorvane {
@@ -41,13 +43,20 @@ public:
         {Field::nioWireDiaIn, Field::nioWireDiaIn, Field::nioSpacingIn, wireExitMessage},
         {Field::nioSpacingIn, Field::nioWireDiaIn, Field::nioSpacingIn, spacingExitMessage},
     };
-    static constexpr const ExitRow* exitRowOf(Field field) {
-        for (const ExitRow& row : exitRows)
-            if (row.field == field)
-                return &row;
-        return nullptr;
+    // Indexed rather than a range over the array: g++'s UBSan checks the
+    // array's address against null, which stops the compile-time evaluation.
+    static constexpr std::size_t exitRowCount = std::size(exitRows);
+    static constexpr std::size_t exitRowIndex(Field field) {
+        for (std::size_t i = 0; i < exitRowCount; ++i)
+            if (exitRows[i].field == field)
+                return i;
+        return exitRowCount;
     }
-    static constexpr bool hasExitCheck(Field field) { return exitRowOf(field) != nullptr; }
+    static constexpr const ExitRow* exitRowOf(Field field) {
+        const std::size_t i = exitRowIndex(field);
+        return i < exitRowCount ? &exitRows[i] : nullptr;
+    }
+    static constexpr bool hasExitCheck(Field field) { return exitRowIndex(field) < exitRowCount; }
     static Runs changeRuns(Field field);
 
     FieldCoupling(DesignSheet& sheet, Notifier& notifier) : sheet_(sheet), notifier_(notifier) {}

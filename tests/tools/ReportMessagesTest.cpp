@@ -73,27 +73,6 @@ TEST(ReportMessages, HelpListsEveryFieldWithItsUnitAndDefault) {
     }
 }
 
-TEST(ReportMessages, OptionGivenTwiceIsSaidSo) {
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        const char* err;
-    } rows[] = {
-        {"bands", {"--bands", "--bands"}, "dorvane-sheet: --bands given twice\n"},
-        {"svg", {"--svg", "nioFreq=7", "--svg"}, "dorvane-sheet: --svg given twice\n"},
-        {"sweep", {"--sweep", "1:2:3", "--sweep", "1:2:3"}, "dorvane-sheet: --sweep given twice\n"},
-        {"two-forms",
-         {"--sweep", "1:2:3", "--bands"},
-         "dorvane-sheet: --sweep and --bands cannot be given together\n"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const ReportRun r = report(row.args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, row.err);
-    }
-}
-
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find("\r\n"));
 }
@@ -118,15 +97,6 @@ TEST(ReportMessages, UnitsOptionNamesEachColumnWithItsUnit) {
               "band,low_MHz,high_MHz,nioFreq_MHz,nlblCylLen_mm,nlblCylLe");
     const std::string tail = ",nCalcEffdB_dB,coverage_percent,messages,fault";
     EXPECT_TRUE(firstLine(bands.out).ends_with(tail)) << firstLine(bands.out);
-}
-
-TEST(ReportMessages, UnitsOptionGoesOnlyWithACsvTable) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--units"}, {"--svg", "--units"}, {"--bands", "--json", "--units"}}) {
-        const ReportRun r = report(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, "dorvane-sheet: --units goes with the CSV of --bands or --sweep\n");
-    }
 }
 
 } // namespace

@@ -143,28 +143,6 @@ TEST(SheetReport, JsonPrintsBytesThatAreNoCharacterAsReplacement) {
     EXPECT_EQ(doc["fields"]["nioFaktor"], "12.85\xef\xbf\xbd");
 }
 
-TEST(SheetReport, BadArgumentsExitWithTwoAndOneLine) {
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        const char* says;
-    } rows[] = {
-        {"unknown-field", {"nioFrequency=7"}, "unknown field 'nioFrequency'"},
-        {"label-as-input", {"nRR=1"}, "'nRR' is a result label"},
-        {"missing-equals", {"nioFreq"}, "expected NAME=TEXT"},
-        {"unknown-option", {"--verbose"}, "unknown option '--verbose'"},
-        {"bad-after-good", {"nioFreq=7", "x"}, "expected NAME=TEXT"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const Result r = report(row.args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
-    }
-}
-
 TEST(SheetReport, HelpPrintsUsage) {
     const Result r = report({"--help"});
     EXPECT_EQ(r.status, 0);

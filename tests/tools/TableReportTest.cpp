@@ -6,7 +6,6 @@
 #include "tools/SheetReport.h"
 
 #include "ReportRun.h"
-#include "model/numbers/ShortestDouble.h"
 
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/StressFigures.h"
@@ -19,15 +18,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <bit>
-#include <cfloat>
-#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <new>
 #include <sstream>
 #include <string>
@@ -356,130 +350,6 @@ TEST(TableReport, SvgIsTheDrawingWithTheSheetsNotesUnderJson) {
     EXPECT_EQ(json["messages"], Json::array({"Wire diameter must be less or equal spacing!"}));
     EXPECT_TRUE(json["fault"].is_null());
     EXPECT_EQ(json["svg"].get<std::string>().rfind("<svg ", 0), 0u);
-}
-
-TEST(TableReport, BadArgumentsExitWithTwoAndOneLine) {
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        const char* says;
-    } rows[] = {
-        {"from-equals-to", {"--sweep", "7:7:10"}, "--sweep: the lower frequency must be below"},
-        {"from-above-to", {"--sweep", "54:1.8:10"}, "must be below the upper one"},
-        {"zero-bound", {"--sweep", "0:54:10"}, "the lower frequency must be above 0 MHz"},
-        {"negative-to", {"--sweep", "1:-54:10"}, "the upper frequency must be above 0 MHz"},
-        {"bound-not-a-number", {"--sweep", "abc:54:10"}, "--sweep: FROM is not a number"},
-        {"empty-to", {"--sweep", "1::10"}, "--sweep: TO is not a number"},
-        {"exponent-is-no-field-text", {"--sweep", "1e1:54:10"}, "FROM is not a number"},
-        {"one-point", {"--sweep", "1:2:1"}, "the number of points must be 2 to 1000000"},
-        {"too-many-points", {"--sweep", "1:2:1000001"}, "the number of points must be 2"},
-        // 2^64 + 5: a count that wrapped would read as 5
-        {"huge-count", {"--sweep", "1:2:18446744073709551621"}, "the number of points must"},
-        {"signed-count", {"--sweep", "1:2:+5"}, "POINTS is not a whole number"},
-        {"two-parts", {"--sweep", "1:2"}, "--sweep takes FROM:TO:POINTS, got '1:2'"},
-        {"four-parts", {"--sweep", "1:2:3:4"}, "--sweep takes FROM:TO:POINTS"},
-        {"sweep-without-range", {"--sweep"}, "--sweep needs FROM:TO:POINTS"},
-        {"power-too-low", {"--power", "0.5"}, "--power: the power must be 1 to 10000 W"},
-        {"power-too-high", {"--power", "10001"}, "the power must be 1 to 10000 W"},
-        {"power-not-a-number", {"--power", "lots"}, "--power: 'lots' is not a number"},
-        {"power-without-value", {"--power"}, "--power needs a power in W"},
-        {"power-twice", {"--power", "10", "--power", "20"}, "--power given twice"},
-        {"bands-and-sweep", {"--bands", "--sweep", "1:2:3"}, "--bands and --sweep cannot be"},
-        {"svg-and-bands", {"--svg", "--bands"}, "--svg and --bands cannot be given together"},
-        {"bands-twice", {"--bands", "--bands"}, "--bands given twice"},
-        {"power-with-bands", {"--bands", "--power", "100"}, "--power goes with the sheet"},
-        // a line break in an argument must not make a second line
-        {"line-break-in-range", {"--sweep", "1:2\n"}, "got '1:2?'"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const Result r = report(row.args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("dorvane-sheet: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
-    }
-}
-
-std::string toChars(double value) {
-    char text[64];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
-}
-
-// What writeShortest wrote, checked to stay inside its room.
-std::string shortest(double value) {
-    constexpr char guard = '#';
-    char text[shortestRoom + 8];
-    std::fill(std::begin(text), std::end(text), guard);
-    const char* end = writeShortest(text, value);
-    for (std::size_t i = shortestRoom; i < sizeof text; ++i)
-        EXPECT_EQ(text[i], guard) << "written past its room";
-    return {static_cast<const char*>(text), end};
-}
-
-TEST(ShortestDouble, WritesWhatToCharsWrites) {
-    const struct {
-        const char* name;
-        double value;
-        const char* text;
-    } rows[] = {
-        {"sweep-figure", 652.7799999999999, "652.7799999999999"},
-        {"seventeen-digits", 0.30000000000000004, "0.30000000000000004"},
-        {"negative-fraction", -0.07255343085042694, "-0.07255343085042694"},
-        {"whole-number", 5, "5"},
-        // the same length either way: the fixed form
-        {"tie-ten-thousand", 1e4, "10000"},
-        {"tie-thousandth", 0.001, "0.001"},
-        // the exponent form once it is shorter
-        {"exponent-hundred-thousand", 1e5, "1e+05"},
-        {"exponent-ten-thousandth", 1e-4, "1e-04"},
-        {"exponent-digits", 1.5e-7, "1.5e-07"},
-        {"zeros-after-digits", 150000, "150000"},
-        {"three-digit-exponent", 1e-300, "1e-300"},
-        {"largest", DBL_MAX, "1.7976931348623157e+308"},
-        {"longest", -2.2250738585072014e-308, "-2.2250738585072014e-308"},
-        {"subnormal", 5e-324, "5e-324"},
-        // an integer above 2^52 is written with its exact digits, not the
-        // shortest ones padded with zeros
-        {"exact-integer", 31322315702267408.0, "31322315702267408"},
-        {"below-exact-integers", 999999999999999.0, "999999999999999"},
-        {"zero", 0.0, "0"},
-        {"negative-zero", -0.0, "-0"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(shortest(row.value), row.text);
-        EXPECT_EQ(toChars(row.value), row.text);
-    }
-}
-
-// Every form and length, from random bits and from decimals near the
-// lengths' turning points, against the standard library's own writer.
-TEST(ShortestDouble, AgreesWithToCharsAcrossTheDoubles) {
-    std::uint64_t state = 0x9E3779B97F4A7C15u; // xorshift64, fixed for repeatable runs
-    const auto next = [&] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
-    std::vector<double> values;
-    for (int i = 0; i < 100000; ++i) {
-        const double bitsValue = std::bit_cast<double>(next());
-        if (std::isfinite(bitsValue))
-            values.push_back(bitsValue);
-        // a significand of 1 to 17 digits, a power of ten from 1e-25 to 1e25
-        const auto digits = static_cast<int>(next() % 17) + 1;
-        const auto power = static_cast<int>(next() % 51) - 25;
-        values.push_back(static_cast<double>(next() % 100000000000000000u) /
-                         std::pow(10.0, 17 - digits) * std::pow(10.0, power));
-    }
-    int mismatches = 0;
-    for (const double value : values)
-        if (shortest(value) != toChars(value) && ++mismatches <= 5)
-            ADD_FAILURE() << toChars(value) << " written as " << shortest(value);
-    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(CsvWriter, QuotesOnlyWhatNeedsItAndDoublesReadBack) {

@@ -179,21 +179,9 @@ TEST(TypedReport, EachReportSaysWhereItArose) {
     }
 }
 
-// The window's fields take no other text: a script learns it at once.
-TEST(TypedReport, TextNoFieldTakesIsABadArgument) {
-    for (const char* text : {"nioFreq=14.2 MHz", "nioFreq=1e3", "nioCylDia=4..0"}) {
-        SCOPED_TRACE(text);
-        const ReportRun r = report({"--as-typed", text});
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(
-            r.err.find("--as-typed: " + std::string(text).substr(0, std::string(text).find('=')) +
-                       " cannot take '"),
-            std::string::npos)
-            << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
-    }
-    // set as it stands, the same text is read as it always was
+// What --as-typed refuses (see ReportArgumentsTest), set as it stands, is read
+// as it always was.
+TEST(TypedReport, TextSetAsItStandsIsReadAsAlways) {
     EXPECT_EQ(report({"nioFreq=14.2 MHz"}).status, 0);
 }
 

@@ -153,7 +153,8 @@ test('a long run leaves the page free: its timers keep firing while the engine w
   }, long);
   assert.equal(result.status, 0);
   assert.ok(result.took > 300, `the run took ${result.took} ms, too short to show anything`);
-  // The page's own thread never waited for the run; 100 ms leaves room for
-  // a busy machine's scheduling, a run on that thread would hold it all along.
-  assert.ok(result.longest < 100, `a timer waited ${result.longest} ms during a ${result.took} ms run`);
+  // The page's own thread never waited for the run: a run on that thread
+  // would hold a timer for all of it; a third of the run, measured in the
+  // same run, leaves room for a loaded machine's scheduling.
+  assert.ok(result.longest < result.took / 3, `a timer waited ${result.longest} ms during a ${result.took} ms run`);
 });

@@ -1,13 +1,15 @@
-// The layout checks of layout.test.mjs in one language of the page's
-// catalogs (DORVANE_LANGUAGE), at every width, zoom and text size that file
-// runs them: long German compounds, French and Polish phrases and Japanese
-// captions must not overflow a box, cut a caption or scroll sideways.
-import { test, before, after } from 'node:test';
+// The layout checks of layout.test.mjs in each language of the page's
+// catalogs (DORVANE_LANGUAGES, space-separated, to choose fewer), at every
+// width, zoom and text size that file runs them: long German compounds,
+// French and Polish phrases and Japanese captions must not overflow a box,
+// cut a caption or scroll sideways. One browser for all of them: each setting
+// opens its page once and goes from language to language in it.
+import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launch, launchWithMinimumFontSize, pageUrl } from './browser.mjs';
 
-const lang = process.env.DORVANE_LANGUAGE || 'de';
+const languages = (process.env.DORVANE_LANGUAGES || 'de fr es it pl ja').split(/\s+/).filter(Boolean);
 
 let browser;
 before(async () => {
@@ -17,7 +19,7 @@ after(async () => {
   await browser?.close();
 });
 
-async function open({ width, zoom, fontSize, minimumFontSize = 0, fragment = '' }) {
+async function open({ width, zoom, fontSize, minimumFontSize = 0 }) {
   const contextOptions = { viewport: { width: Math.round(width / zoom), height: 800 }, deviceScaleFactor: zoom };
   const context = minimumFontSize
     ? await launchWithMinimumFontSize(minimumFontSize, contextOptions)
@@ -29,11 +31,23 @@ async function open({ width, zoom, fontSize, minimumFontSize = 0, fragment = '' 
     const cdp = await context.newCDPSession(page);
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: fontSize } });
   }
+  return page;
+}
+
+// The page in another language, in the same tab with its text settings:
+// the address names the language and the page is read afresh in it (a
+// change of the address's fragment alone would not read it again).
+async function show(page, { fontSize, minimumFontSize = 0 }, lang, fragment = '') {
+  await page.goto('about:blank');
   await page.goto(pageUrl(`#lang=${lang}${fragment}`));
   await page.waitForSelector('#sheet[aria-busy=false]');
   await page.waitForSelector('#help', { state: 'attached' });
   assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
-  return page;
+  assert.equal(
+    await page.evaluate(() => getComputedStyle(document.documentElement).fontSize),
+    `${Math.max(fontSize, minimumFontSize)}px`,
+    `${lang}: the text size kept`,
+  );
 }
 
 // The layout checks of layout.test.mjs, taken from its source as they stand:
@@ -73,28 +87,38 @@ const settings = [
   },
 ];
 
-for (const setting of settings) {
-  test(`${lang}: nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
-    const broken = [];
-    const page = await open({ width: setting.from, ...setting });
-    await page.click('#help > summary');
-    if (setting.fault) {
-      await page.click('#nioFreq');
-      await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
-      await page.keyboard.type('0');
-      assert.ok(await page.$eval('#advice', (e) => !e.hidden && e.textContent.length > 0), "a fault's plain line shown");
-      assert.ok(await page.$eval('#fieldHelp', (e) => !e.hidden), "the field's help shown");
-      assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), 'a link notice shown');
-    }
-    for (const width of widths(setting.from)) {
-      await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-      const faults = (await page.evaluate(`(${layoutSource})()`)).filter((f) => !lineBreakBetweenCharacters(f));
-      if (faults.length)
-        broken.push(`${width} px: ${faults.slice(0, 3).join('; ')}${faults.length > 3 ? ` and ${faults.length - 3} more` : ''}`);
-    }
-    assert.deepEqual(page.errors, []);
-    await page.context().close();
-    assert.deepEqual(broken, []);
-  });
-}
+// Each setting in a context of its own, side by side: the widths within one
+// go one after the other, as a window is resized.
+describe('layout at every width', { concurrency: true }, () => {
+  for (const setting of settings) {
+    test(`${languages.join(', ')}: nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
+      const broken = [];
+      const page = await open({ width: setting.from, ...setting });
+      for (const lang of languages) {
+        await page.setViewportSize({ width: Math.round(setting.from / setting.zoom), height: 800 });
+        await show(page, setting, lang, setting.fragment);
+        await page.click('#help > summary');
+        if (setting.fault) {
+          await page.click('#nioFreq');
+          await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
+          await page.keyboard.type('0');
+          assert.ok(await page.$eval('#advice', (e) => !e.hidden && e.textContent.length > 0), `${lang}: a fault's plain line shown`);
+          assert.ok(await page.$eval('#fieldHelp', (e) => !e.hidden), `${lang}: the field's help shown`);
+          assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), `${lang}: a link notice shown`);
+        }
+        for (const width of widths(setting.from)) {
+          await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
+          await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+          const faults = (await page.evaluate(`(${layoutSource})()`)).filter((f) => !lineBreakBetweenCharacters(f));
+          if (faults.length)
+            broken.push(
+              `${lang} at ${width} px: ${faults.slice(0, 3).join('; ')}${faults.length > 3 ? ` and ${faults.length - 3} more` : ''}`,
+            );
+        }
+      }
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+      assert.deepEqual(broken, []);
+    });
+  }
+});

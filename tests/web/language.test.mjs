@@ -9,7 +9,7 @@ import { mkdirSync } from 'node:fs';
 import { launch, pageUrl } from './browser.mjs';
 
 const languages = ['en', 'de', 'fr', 'es', 'it', 'pl', 'ja'];
-const docs = new URL('../../docs/', import.meta.url).pathname;
+const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 
 let browser;
 before(async () => {
@@ -196,12 +196,12 @@ for (const lang of languages) {
 }
 
 test('screenshots in German and Japanese at 360 and 1280 px', async () => {
-  mkdirSync(docs, { recursive: true });
+  mkdirSync(shots, { recursive: true });
   for (const lang of ['de', 'ja']) {
     for (const width of [360, 1280]) {
       const page = await open({ lang, width });
       await page.click('#nioFreq');
-      await page.screenshot({ path: `${docs}web-${width}-${lang}.png`, fullPage: false });
+      await page.screenshot({ path: `${shots}web-${width}-${lang}.png`, fullPage: false });
       await page.context().close();
     }
   }

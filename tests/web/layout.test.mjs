@@ -9,7 +9,7 @@
 // px. The default text size is the browser's own setting, which rem and em
 // media queries follow; it is set through CDP's Page.setFontSizes, the
 // preference the browser's text-size setting writes.
-import { test, before, after } from 'node:test';
+import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -192,37 +192,41 @@ const settings = [
   },
 ];
 
-for (const setting of settings) {
-  test(`nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
-    const page = await open({
-      width: setting.from,
-      zoom: setting.zoom,
-      fontSize: setting.fontSize,
-      minimumFontSize: setting.minimumFontSize,
-      fragment: setting.fragment,
+// Each setting in a context of its own, side by side: the widths within one
+// go one after the other, as a window is resized.
+describe('layout at every width', { concurrency: true }, () => {
+  for (const setting of settings) {
+    test(`nothing overlaps, is cut off or scrolls sideways from 320 to 2560 px at ${setting.name}`, async () => {
+      const page = await open({
+        width: setting.from,
+        zoom: setting.zoom,
+        fontSize: setting.fontSize,
+        minimumFontSize: setting.minimumFontSize,
+        fragment: setting.fragment,
+      });
+      if (setting.fault) {
+        await page.click('#nioFreq');
+        await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
+        await page.keyboard.type('0');
+        assert.ok(await page.$eval('#status', (e) => e.textContent.length > 0), 'a fault shown');
+        assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), 'a link notice shown');
+        assert.ok(await page.$$eval('#sheet output[data-state]', (os) => os.length > 0), 'results marked');
+      }
+      const broken = [];
+      for (const width of windows(setting.from)) {
+        await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
+        // what a reader sees once the page has followed the new width (charts resize in a frame)
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const faults = await page.evaluate(layoutFaults);
+        if (faults.length)
+          broken.push(`${width} px: ${faults.slice(0, 4).join('; ')}${faults.length > 4 ? ` and ${faults.length - 4} more` : ''}`);
+      }
+      assert.deepEqual(broken, []);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
     });
-    if (setting.fault) {
-      await page.click('#nioFreq');
-      await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
-      await page.keyboard.type('0');
-      assert.ok(await page.$eval('#status', (e) => e.textContent.length > 0), 'a fault shown');
-      assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), 'a link notice shown');
-      assert.ok(await page.$$eval('#sheet output[data-state]', (os) => os.length > 0), 'results marked');
-    }
-    const broken = [];
-    for (const width of windows(setting.from)) {
-      await page.setViewportSize({ width: Math.round(width / setting.zoom), height: 800 });
-      // what a reader sees once the page has followed the new width (charts resize in a frame)
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-      const faults = await page.evaluate(layoutFaults);
-      if (faults.length)
-        broken.push(`${width} px: ${faults.slice(0, 4).join('; ')}${faults.length > 4 ? ` and ${faults.length - 4} more` : ''}`);
-    }
-    assert.deepEqual(broken, []);
-    assert.deepEqual(page.errors, []);
-    await page.context().close();
-  });
-}
+  }
+});
 
 test('a phone held sideways and a tablet keep the window arrangement where it fits', async () => {
   // 1280: the millimetre and inch groups side by side as in the window

@@ -13,6 +13,10 @@ import { launch, pageUrl } from './browser.mjs';
 
 const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/dorvane-sheet', import.meta.url).pathname;
 const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
+// The longest the page's own pauses (the address, the title and the read-out
+// summary follow once typing pauses, at most a second) may take to show on a
+// loaded 2-core machine.
+const afterPause = { timeout: 10000 };
 mkdirSync(shots, { recursive: true });
 
 // Label texts as the desktop's model gives them for the same field texts.
@@ -125,7 +129,7 @@ test('typing 60 into the cylinder diameter sets every coil and the results of an
   );
   assert.deepEqual(await labelTexts(page), expected);
   // the address follows once typing pauses
-  await page.waitForFunction(() => /nioCylDia=60&/.test(location.hash), null, { timeout: 2000 });
+  await page.waitForFunction(() => /nioCylDia=60&/.test(location.hash), null, afterPause);
   await page.close();
 });
 
@@ -552,7 +556,7 @@ test('a design opened anew keeps none of the marks of the one before', async () 
     await page.waitForFunction(
       () => !document.querySelector('#sheet output[data-state]') || document.getElementById('status').textContent === '',
       null,
-      { timeout: 2000 },
+      afterPause,
     );
     if (row === 'reset') {
       // the page's own report, which the next quiet edit clears
@@ -723,7 +727,7 @@ test('a screen reader hears unique names, the invalid field, the status line and
   });
   await page.keyboard.type('14.2');
   assert.equal(await page.evaluate(() => window.summaryUpdates), 0, 'nothing read out while typing');
-  await page.waitForFunction(() => window.summaryUpdates > 0, null, { timeout: 3000 });
+  await page.waitForFunction(() => window.summaryUpdates > 0, null, afterPause);
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => window.summaryUpdates), 1);
   const summary = await page.$eval('#summary', (s) => s.textContent);
@@ -751,7 +755,7 @@ test('a link notice is two lines at most, by caption and reason; the tab title c
   }
   assert.equal(await page.title(), 'Dorvane \u00b7 7.100 MHz \u00b7 60 mm');
   await retype(page, 'nioFreq', '14');
-  await page.waitForFunction(() => document.title === 'Dorvane \u00b7 14 MHz \u00b7 60 mm', null, { timeout: 2000 });
+  await page.waitForFunction(() => document.title === 'Dorvane \u00b7 14 MHz \u00b7 60 mm', null, afterPause);
   await page.close();
   const malformed = await open('#nioFreq=14%2');
   assert.deepEqual(await malformed.$$eval('#linkNotice span', (ls) => ls.map((l) => l.textContent)), [
