@@ -155,7 +155,7 @@ test("in German the second opinion's sentences, figures and reasons are German, 
     'Keine Antenne dieser Größe kann bei 50,000 kHz Bandbreite mehr als 10,2 % Wirkungsgrad haben: ' +
       'Chu\u2011McLean, für eine Kugel von 0,679 m um die Zylinder (Strahlungsgüte mindestens 981, gemessene Güte 100).',
   );
-  assert.equal(limits[1], 'Die 93,3 % des Blatts bräuchten eine 2:1-Bandbreite von höchstens 5,5 kHz oder eine 2,87 m hohe Antenne.');
+  assert.equal(limits[1], 'Die 93,3 % des Blatts bräuchten eine 2:1\u2011Bandbreite von höchstens 5,5 kHz oder eine 2,87 m hohe Antenne.');
   assert.equal(await page.$eval('#limits li .sheet-figure', (s) => s.textContent), 'Das Blatt: 93,3 %');
   assert.match(await page.$eval('#leftOut', (p) => p.textContent), /^Keine der beiden Prüfungen berücksichtigt die Speiseleitung/);
   assert.match(await page.$eval('#necStatus', (p) => p.textContent), /^Aus \d+ Läufen von nec2c\.$/);
