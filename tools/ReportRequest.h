@@ -33,8 +33,10 @@ struct ReportRequest {
     std::vector<std::pair<Field, std::string>> texts; // NAME=TEXT in order
 
     // The request, or why the arguments make none, in one line without the
-    // program's name.
+    // program's name; CLI11 reads them.
     static std::variant<ReportRequest, std::string> parse(const std::vector<std::string>& args);
+    // The help: every option as parse() takes it.
+    static std::string usage();
 };
 
 } // namespace dorvane

@@ -1,19 +1,11 @@
 #include "tools/SecondOpinionReport.h"
 
+#include "model/crosscheck/CrosscheckJson.h"
+
 #include <algorithm>
 #include <ostream>
 
 namespace dorvane {
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json figureJson(const CrosscheckFigure& f) {
-    return f.reason ? Json(f.reason->english()) : Json(f.value);
-}
-
-} // namespace
-
 SecondOpinionReport::SecondOpinionReport(const DesignSheet& sheet,
                                          const std::optional<std::string>& sheetFault,
                                          std::optional<double> gapMm, const NecRunner& runner)
@@ -37,21 +29,8 @@ void SecondOpinionReport::printPlain(std::ostream& out) const {
 }
 
 Json SecondOpinionReport::json() const {
-    Json doc;
-    doc["gap_mm"] = inputs_.gapMm;
-    auto& limits = doc["limits"] = Json::object();
-    for (const auto* f : limits_.figures())
-        limits[std::string(f->key)] = figureJson(*f);
-    if (nec_.reason()) {
-        doc["nec"] = nullptr;
-        doc["nec_reason"] = nec_.reason()->english();
-    } else {
-        auto& nec = doc["nec"] = Json::object();
-        for (const auto* f : nec_.figures().all())
-            nec[std::string(f->key)] = figureJson(*f);
-        nec["segments"] = nec_.deck().segments(); // a count, not a measure
-        doc["nec_reason"] = nullptr;
-    }
+    Json doc{{"gap_mm", inputs_.gapMm}, {"limits", toJson(limits_)}};
+    doc.update(toJson(nec_));
     return doc;
 }
 

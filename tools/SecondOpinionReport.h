@@ -6,8 +6,7 @@
 #include "model/crosscheck/NecRun.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
-
-#include <nlohmann/json.hpp>
+#include "model/json/JsonText.h"
 
 #include <iosfwd>
 #include <optional>
@@ -25,8 +24,9 @@ public:
 
     // limit_NAME VALUE, then nec_NAME VALUE; a reason in place of a value.
     void printPlain(std::ostream& out) const;
-    // {"gap_mm", "limits": {...}, "nec": {...} or null, "nec_reason"}
-    nlohmann::ordered_json json() const;
+    // {"gap_mm", "limits": {...}, "done", "runs", "nec": {...} or null,
+    // "nec_reason"}
+    Json json() const;
     // True when a figure could not be formed.
     bool incomplete() const;
     // The engine's one line when it was missing or failed.

@@ -1,11 +1,15 @@
 #include "tools/SheetReport.h"
 
 #include "model/builder/BandTable.h"
+#include "model/builder/BuilderJson.h"
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
+#include "model/crosscheck/CrosscheckInputs.h"
+#include "model/json/JsonText.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
+#include "model/sheet/SheetJson.h"
 #include "tools/AnalyserReport.h"
 #include "tools/CsvWriter.h"
 #include "tools/FieldNames.h"
@@ -15,67 +19,15 @@
 #include "tools/SecondOpinionReport.h"
 #include "tools/TypingNotes.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace dorvane {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-constexpr const char* usage =
-    "usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | --power W]\n"
-    "                     [--as-typed] [--units] [--second-opinion | --nec] [--gap MM]\n"
-    "                     [--analyser FILE [--z0 OHMS] [--csv]] [NAME=TEXT ...]\n"
-    "Sets each named input field's text exactly as given, runs the design\n"
-    "calculation and the efficiency evaluation, and prints every field and label.\n"
-    "  --as-typed\n"
-    "            type the texts in the order given, as into the window: each\n"
-    "            into its field, which then is left; a length typed in mm\n"
-    "            carries to its inch partner (and the cylinder's to the coils),\n"
-    "            and each report says which edit made it\n"
-    "  --units   with --bands or --sweep: each CSV column name ends in its unit\n"
-    "            (nlblCoilL_uH)\n"
-    "  --json    print JSON instead of lines or CSV\n"
-    "  --bands   the design at the centre of each band from 160 m to 6 m, as CSV\n"
-    "  --sweep FROM:TO:POINTS\n"
-    "            the design at POINTS frequencies (2 to 1000000) spaced evenly on\n"
-    "            a log scale from FROM to TO MHz, both included, as CSV\n"
-    "  --svg     the parts drawn to scale, as an SVG document\n"
-    "  --power W the sheet and the current and voltages at W watts (1 to 10000)\n"
-    "  --second-opinion\n"
-    "            the sheet, then the physical limits of its size and the figures\n"
-    "            of a NEC-2 model run by Debian's nec2c\n"
-    "  --nec     the NEC-2 deck of the design, for a NEC-2 program of your choice\n"
-    "  --gap MM  the gap between the cylinders (0 to 10000 mm; default: their\n"
-    "            diameter), with --second-opinion or --nec\n"
-    "  --analyser FILE\n"
-    "            the figures of an analyser's sweep saved as a one-port Touchstone\n"
-    "            file (.s1p), then the sheet with its 2:1 bandwidth in nioMeasBW,\n"
-    "            as if typed after the other texts\n"
-    "  --z0 OHMS the line the SWR is taken against (default 50), with --analyser\n"
-    "  --csv     with --analyser: the sweep's points alone, as CSV\n"
-    "  --help    print this text\n"
-    "Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
-    "reported a message or a fault, or a stress, second-opinion or analyser figure\n"
-    "could not be formed (the output is still complete, except a drawing whose\n"
-    "parts a fault left uncalculated: it is not drawn), 2 for a bad argument or\n"
-    "a sweep file that cannot be read.\n";
-
-// Field texts come from the command line and need not be UTF-8; JSON must
-// be, so bytes that are no character print as U+FFFD.
-std::string dumped(const Json& doc, int indent) {
-    return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
-Json faultJson(const std::optional<std::string>& fault) {
-    return fault ? Json(*fault) : Json();
-}
 
 // The session's reports, and beside each where it arose: "" at start-up,
 // which is where every report beyond those typing named arose.
@@ -120,7 +72,7 @@ void printPlain(const DesignSheet& sheet, const Reported& tracked,
 // it arose.
 void addReports(Json& doc, const Reported& tracked, bool asTyped) {
     doc["messages"] = tracked.session.messages();
-    doc["fault"] = faultJson(tracked.session.firstFault());
+    doc["fault"] = textOrNull(tracked.session.firstFault());
     if (!asTyped)
         return;
     auto& reports = doc["reports"] = Json::array();
@@ -137,26 +89,15 @@ void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
                const std::optional<AnalyserReport>& analyser, std::ostream& out) {
     Json doc;
     addReports(doc, tracked, asTyped);
-    auto& fields = doc["fields"] = Json::object();
-    for (const auto& e : fieldEntries)
-        fields[std::string(e.name)] = sheet.text(e.field);
-    auto& labels = doc["labels"] = Json::object();
-    for (const auto& e : labelEntries)
-        labels[std::string(e.name)] = {{"text", sheet.text(e.label)},
-                                       {"value", sheet.value(e.label)}};
-    if (stress) {
-        auto& figures = doc["stress"] = Json::object();
-        figures["power_W"] = stress->powerW;
-        // A figure that could not be formed shows its fault's text.
-        for (const auto* figure : stress->figures())
-            figures[std::string(figure->key)] =
-                figure->fault ? Json(*figure->fault) : Json(figure->value);
-    }
+    doc["fields"] = fieldsJson(sheet);
+    doc["labels"] = labelsJson(sheet);
+    if (stress)
+        doc["stress"] = toJson(*stress);
     if (opinion)
         doc["second_opinion"] = opinion->json();
     if (analyser)
         doc["analyser"] = analyser->json();
-    out << dumped(doc, 2) << '\n';
+    out << jsonText(doc, 2) << '\n';
 }
 
 std::string joinedMessages(const std::vector<std::string>& messages) {
@@ -187,24 +128,12 @@ void labelCells(CsvWriter& csv, const DesignRow& row,
         csv.field(row.value(e.label), cache[static_cast<std::size_t>(e.label)]);
 }
 
-Json rowJson(const DesignRow& row) {
-    Json labels = Json::object();
-    for (const auto& e : labelEntries)
-        labels[std::string(e.name)] = row.value(e.label);
-    return Json{{"nioFreq", row.frequencyText}, {"labels", std::move(labels)}};
-}
-
-void addNotes(Json& json, const DesignRow& row) {
-    json["messages"] = row.messages;
-    json["fault"] = faultJson(row.fault);
-}
-
 // One row a line, so a long sweep is written as it is computed.
 class JsonRows {
 public:
     JsonRows(std::ostream& out, const char* name) : out_(out) { out_ << opening(name); }
     ~JsonRows() { out_ << closing(first_); }
-    void add(const Json& row) { add(dumped(row, -1)); }
+    void add(const Json& row) { add(jsonText(row)); }
     void add(const std::string& dumpedRow) {
         out_ << separator(first_) << dumpedRow;
         first_ = false;
@@ -224,14 +153,8 @@ int printBands(const DesignSheet& sheet, const ReportRequest& request, std::ostr
     const std::vector<BandRow> rows = bandTable(sheet);
     if (json) {
         JsonRows doc(out, "bands");
-        for (const BandRow& r : rows) {
-            Json row{
-                {"band", r.band.name}, {"low_MHz", r.band.lowMHz}, {"high_MHz", r.band.highMHz}};
-            row.update(rowJson(r.design));
-            row["coverage_percent"] = r.coveragePercent;
-            addNotes(row, r.design);
-            doc.add(row);
-        }
+        for (const BandRow& r : rows)
+            doc.add(toJson(r));
     } else {
         CsvWriter csv(out);
         for (const char* name : {"band", "low_MHz", "high_MHz"})
@@ -279,10 +202,8 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
             sweep.run(sheet, begin, end, [&](int i, const DesignRow& row) {
                 // As in the CSV: the same text is the same row, and its line too.
                 if (i == begin || row.frequencyText != previousText) {
-                    Json json = rowJson(row);
-                    addNotes(json, row);
                     previousText = row.frequencyText;
-                    previousLine = dumped(json, -1);
+                    previousLine = jsonText(toJson(row));
                     clean = clean && row.clean();
                 }
                 text += JsonRows::separator(i == 0);
@@ -368,7 +289,7 @@ int printDrawing(const DesignSheet& sheet, const Reported& tracked, const Report
         doc["svg"] = svg ? Json(*svg) : Json();
         if (!missing.empty())
             doc["not_calculated"] = missing;
-        out << dumped(doc, 2) << '\n';
+        out << jsonText(doc, 2) << '\n';
     } else {
         printReports(tracked, err);
         if (svg)
@@ -383,11 +304,12 @@ int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
                  std::ostream& out, std::ostream& err) {
     const NecDeck deck(CrosscheckInputs::fromSheet(sheet, fault, request.gapMm));
     if (request.json)
-        out << dumped(Json{{"messages", tracked.session.messages()},
-                           {"fault", fault ? Json(*fault) : Json()},
-                           {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
-                           {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()}},
-                      2)
+        out << jsonText(
+                   Json{{"messages", tracked.session.messages()},
+                        {"fault", textOrNull(fault)},
+                        {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
+                        {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()}},
+                   2)
             << '\n';
     else if (deck.reason())
         err << "dorvane-sheet: no NEC-2 deck: " << deck.reason()->english() << '\n';
@@ -406,7 +328,7 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     }
     ReportRequest& request = std::get<ReportRequest>(parsed);
     if (request.help) {
-        out << usage << fieldListText();
+        out << ReportRequest::usage() << fieldListText();
         return 0;
     }
     // The sweep is read before anything is printed: a file that cannot be

@@ -18,6 +18,9 @@ struct AmateurBand {
     double widthKHz() const { return (highMHz - lowMHz) * 1000; }
     // The centre as the frequency field holds it (its three decimals).
     std::string frequencyText() const;
+    // "14.000–14.350": the edges with the frequency field's decimals, or one
+    // more where an edge needs it (60 m).
+    std::string edgesText() const;
 };
 
 // The widest edges of the three regions; some regions allocate less.

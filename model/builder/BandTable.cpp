@@ -1,5 +1,7 @@
 #include "model/builder/BandTable.h"
 
+#include "model/numbers/TextRules.h"
+
 namespace dorvane {
 
 std::vector<BandRow> bandTable(const DesignSheet& sheet) {
@@ -12,6 +14,10 @@ std::vector<BandRow> bandTable(const DesignSheet& sheet) {
         rows.push_back({band, std::move(design), coverage});
     }
     return rows;
+}
+
+std::string BandRow::coverageText() const {
+    return labelText(coveragePercent, coverageDecimals);
 }
 
 double coveragePercent(double estimatedBandwidthKHz, const AmateurBand& band) {

@@ -5,6 +5,7 @@
 #include "model/builder/AmateurBand.h"
 #include "model/sheet/DesignRow.h"
 
+#include <string>
 #include <vector>
 
 namespace dorvane {
@@ -14,6 +15,9 @@ struct BandRow {
     DesignRow design; // computed at band.frequencyText()
     // Estimated bandwidth over the band's width, in per cent.
     double coveragePercent;
+    // Whole per cents: the estimate is rough.
+    static constexpr int coverageDecimals = 0;
+    std::string coverageText() const;
 };
 
 // One row per entry of amateurBands, in order. The sheet is not changed.

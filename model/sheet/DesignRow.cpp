@@ -10,6 +10,15 @@ std::string DesignRow::text(Label label) const {
     return labelText(value(label), entry(label).decimals);
 }
 
+std::string DesignRow::note() const {
+    std::string note;
+    for (const auto& m : messages)
+        (note += note.empty() ? "" : " ") += m;
+    if (fault)
+        (note += note.empty() ? "" : " ") += *fault;
+    return note;
+}
+
 // Only the texts are taken: a row starts from labels at 0 as the report tool
 // does, so a row that faults leaves zeros after the step, not whatever the
 // shown sheet held.

@@ -24,6 +24,8 @@ struct DesignRow {
     // The label's text as the sheet would show it.
     std::string text(Label label) const;
     bool clean() const { return messages.empty() && !fault; }
+    // The messages and the fault, one after the other, as a row shows them.
+    std::string note() const;
 };
 
 // Holds the fields of a sheet once, so many rows can be computed from them.

@@ -81,8 +81,11 @@ TEST(ReportArguments, BadArgumentsExitWithTwoAndOneLine) {
          Said::within,
          "the number of points must"},
         {"signed-count", {"--sweep", "1:2:+5"}, Said::within, "POINTS is not a whole number"},
-        {"two-parts", {"--sweep", "1:2"}, Said::within, "--sweep takes FROM:TO:POINTS, got '1:2'"},
-        {"four-parts", {"--sweep", "1:2:3:4"}, Said::within, "--sweep takes FROM:TO:POINTS"},
+        {"two-parts",
+         {"--sweep", "1:2"},
+         Said::within,
+         "--sweep: expected FROM:TO:POINTS, got '1:2'"},
+        {"four-parts", {"--sweep", "1:2:3:4"}, Said::within, "--sweep: expected FROM:TO:POINTS"},
         {"sweep-without-range", {"--sweep"}, Said::within, "--sweep needs FROM:TO:POINTS"},
         // a line break in an argument must not make a second line
         {"line-break-in-range", {"--sweep", "1:2\n"}, Said::within, "got '1:2?'"},

@@ -73,6 +73,35 @@ TEST(ReportMessages, HelpListsEveryFieldWithItsUnitAndDefault) {
     }
 }
 
+// What CLI11 would read otherwise: a flag's value (--json=false as leaving
+// it out), an option as the value of the one before it, the value after '='.
+TEST(ReportMessages, FlagWithAValueAndAnOptionInPlaceOfAValueAreSaidSo) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* err;
+    } rows[] = {
+        {"flag-false", {"--json=false"}, "dorvane-sheet: --json takes no value, got 'false'\n"},
+        {"form-flag", {"--bands=0"}, "dorvane-sheet: --bands takes no value, got '0'\n"},
+        {"option-as-value", {"--power", "--json"}, "dorvane-sheet: --power needs a power in W\n"},
+        {"value-after-equals",
+         {"--power=0.5"},
+         "dorvane-sheet: --power: the power must be 1 to 10000 W\n"},
+        {"after-double-dash",
+         {"--", "nioFreq=7"},
+         "dorvane-sheet: unknown option '--' (try --help)\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReportRun r = report(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, row.err);
+    }
+    const ReportRun joined = report({"--power=1500", "--json"});
+    EXPECT_EQ(joined.status, 0) << joined.err;
+    EXPECT_NE(joined.out.find("\"power_W\": 1500.0"), std::string::npos);
+}
+
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find("\r\n"));
 }

@@ -146,11 +146,20 @@ TEST(SheetReport, JsonPrintsBytesThatAreNoCharacterAsReplacement) {
 TEST(SheetReport, HelpPrintsUsage) {
     const Result r = report({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(
-        r.out.rfind("usage: dorvane-sheet [--json] [--bands | --sweep FROM:TO:POINTS | --svg | "
-                    "--power W]\n",
-                    0),
-        0u);
+    EXPECT_EQ(r.out.rfind("Sets each named input field's text exactly as given", 0), 0u);
+    EXPECT_NE(r.out.find("\nUsage: dorvane-sheet [OPTIONS] [NAME=TEXT...]\n"), std::string::npos);
+    // each option with its value's name, the forms under a heading of their own
+    for (const char* option :
+         {"\n  -h,--help print this text\n", "\n  --as-typed\n", "\n  --units   with --bands",
+          "\n  --json    print JSON", "\n  --power W the sheet", "\n  --second-opinion\n",
+          "\n  --gap MM  the gap", "\nForms, one at most (without one: the sheet):\n",
+          "\n  --bands   the design", "\n  --sweep FROM:TO:POINTS\n", "\n  --svg     the parts",
+          "\n  --nec     the NEC-2 deck", "\nExit status: 0 when clean", "\nFields: NAME, unit"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    // the ranges the refusals hold arguments to
+    for (const char* range : {"POINTS frequencies (2 to 1000000)", "at W watts (1 to 10000)\n",
+                              "the cylinders (0 to 10000 mm;"})
+        EXPECT_NE(r.out.find(range), std::string::npos) << range;
 }
 
 } // namespace

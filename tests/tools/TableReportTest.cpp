@@ -152,17 +152,28 @@ TEST(TableReport, EveryBandRowIsTheSheetAtTheBandsCentre) {
             std::vector<std::string> keys;
             for (const auto& item : row.items())
                 keys.push_back(item.key());
-            EXPECT_EQ(keys,
-                      (std::vector<std::string>{"band", "low_MHz", "high_MHz", "nioFreq", "labels",
-                                                "coverage_percent", "messages", "fault"}));
+            EXPECT_EQ(keys, (std::vector<std::string>{"band", "low_MHz", "high_MHz", "edges",
+                                                      "centre_MHz", "nioFreq", "labels", "texts",
+                                                      "coverage_percent", "coverage_text",
+                                                      "messages", "fault", "note"}));
             EXPECT_EQ(row["band"], record[0]);
             EXPECT_EQ(row["nioFreq"], record[3]);
-            for (const auto& name : labelNames())
+            EXPECT_EQ(row["centre_MHz"].get<double>(),
+                      (row["low_MHz"].get<double>() + row["high_MHz"].get<double>()) / 2);
+            for (const auto& name : labelNames()) {
                 EXPECT_EQ(bits(row["labels"][name].get<double>()),
                           bits(sheet["labels"][name]["value"].get<double>()))
                     << name;
+                EXPECT_EQ(row["texts"][name], sheet["labels"][name]["text"]) << name;
+            }
             EXPECT_EQ(row["messages"], sheet["messages"]);
             EXPECT_EQ(row["fault"], sheet["fault"]);
+            std::string note;
+            for (const auto& said : sheet["messages"])
+                note += (note.empty() ? "" : " ") + said.get<std::string>();
+            if (!sheet["fault"].is_null())
+                note += (note.empty() ? "" : " ") + sheet["fault"].get<std::string>();
+            EXPECT_EQ(row["note"], note);
             const double bandwidth = sheet["labels"]["nEstBW"]["value"].get<double>();
             const double width = (row["high_MHz"].get<double>() - row["low_MHz"].get<double>());
             EXPECT_EQ(row["coverage_percent"].get<double>(), bandwidth / (width * 1000) * 100);
@@ -314,20 +325,32 @@ TEST(TableReport, PowerAddsTheFourFiguresToTheSheet) {
     RecordingNotifier notes;
     runStartUp(sheet, notes);
     const StressFigures s = stressAt(sheet, 1500);
-    EXPECT_EQ(json["stress"], (Json{{"power_W", 1500.0},
-                                    {"current_A", s.current.value},
-                                    {"coil_voltage_V", s.coilVoltage.value},
-                                    {"cylinder_voltage_V", s.cylinderVoltage.value},
-                                    {"coil_loss_W", s.coilLoss.value}}));
+    const auto figure = [](const char* key, const char* caption, const char* unit,
+                           const StressFigures::Figure& f, const char* text) {
+        return Json{{"key", key},       {"caption", caption}, {"unit", unit},
+                    {"value", f.value}, {"text", text},       {"fault", nullptr}};
+    };
+    EXPECT_EQ(
+        json["stress"],
+        (Json{{"power_W", 1500.0},
+              {"figures",
+               {figure("current_A", "Coil current", "A", s.current, "13.76"),
+                figure("coil_voltage_V", "Tuning coil voltage", "V", s.coilVoltage, "7232"),
+                figure("cylinder_voltage_V", "Cylinder voltage", "V", s.cylinderVoltage, "14384"),
+                figure("coil_loss_W", "Coil loss", "W", s.coilLoss, "106.4")}}}));
 }
 
 TEST(TableReport, PowerOnAFaultedSheetShowsTheFaultText) {
     REQUIRE_EXTENDED_PRECISION();
     const Result r = report({"--json", "--power", "100", "nioFreq=0"});
     EXPECT_EQ(r.status, 1);
-    const Json stress = Json::parse(r.out)["stress"];
-    for (const char* key : {"current_A", "coil_voltage_V", "cylinder_voltage_V", "coil_loss_W"})
-        EXPECT_EQ(stress[key], "Floating point division by zero.") << key;
+    const Json figures = Json::parse(r.out)["stress"]["figures"];
+    ASSERT_EQ(figures.size(), 4u);
+    for (const Json& f : figures) {
+        EXPECT_EQ(f["fault"], "Floating point division by zero.") << f["key"];
+        EXPECT_EQ(f["text"], "Floating point division by zero.") << f["key"];
+        EXPECT_TRUE(f["value"].is_null()) << f["key"];
+    }
     EXPECT_NE(report({"--power", "100", "nioFreq=0"})
                   .out.find("stress_current_A Floating point division by zero.\n"),
               std::string::npos);

@@ -385,7 +385,8 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   const page = await open();
   const figures = () => page.$$eval('#roughFigures output', (os) => os.map((o) => o.textContent));
   const expect = (fields, watts) => {
-    const s = tool(['--power', String(watts), ...assignments(fields)]).stress;
+    const figures = tool(['--power', String(watts), ...assignments(fields)]).stress.figures;
+    const s = Object.fromEntries(figures.map((f) => [f.key, f.value]));
     return [s.current_A.toFixed(2), s.coil_voltage_V.toFixed(0), s.cylinder_voltage_V.toFixed(0), s.coil_loss_W.toFixed(1)];
   };
   assert.equal(await page.inputValue('#power'), '100');

@@ -103,7 +103,10 @@ describe('layout at every width', { concurrency: true }, () => {
           await page.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
           await page.keyboard.type('0');
           assert.ok(await page.$eval('#advice', (e) => !e.hidden && e.textContent.length > 0), `${lang}: a fault's plain line shown`);
-          assert.ok(await page.$eval('#fieldHelp', (e) => !e.hidden), `${lang}: the field's help shown`);
+          assert.ok(
+            await page.$eval('#help_nioFreq', (e) => getComputedStyle(e).visibility === 'visible' && e.textContent.length > 0),
+            `${lang}: the field's help shown`,
+          );
           assert.ok(await page.$eval('#linkNotice', (e) => !e.hidden), `${lang}: a link notice shown`);
         }
         for (const width of widths(setting.from)) {

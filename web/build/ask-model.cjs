@@ -1,8 +1,8 @@
 // What the page's build needs of the built model, asked of it in one run:
-// the sheet's layout the page is laid out from and the default design's
-// texts the page is built with. Each is asked of a freshly reset model, as
-// the page itself would find it. Written as JSON to the file named, else to
-// stdout.
+// the sheet's layout the page is laid out from, and the default design's
+// texts and the fields' explanations (as messages) the page is built with.
+// Each is asked of a freshly reset model, as the page itself would find it.
+// Written as JSON to the file named, else to stdout.
 //
 // usage: node ask-model.cjs dorvane-model.js [answers.json]
 'use strict';
@@ -32,8 +32,12 @@ require(path.resolve(modelJs))({ wasmBinary: fs.readFileSync(wasm) }).then((M) =
     title: str(M._dv_title()),
     notice: str(M._dv_link_notice()),
   };
+  // Each field's explanation as a message, by field index: the page is built
+  // with every one of them in place, so their room is there from the first
+  // frame.
+  const help = Array.from({ length: layout.fields.length }, (_, i) => parsed(M._dv_field_help(i)));
 
-  const answers = JSON.stringify({ layout, design });
+  const answers = JSON.stringify({ layout, design, help });
   if (out) fs.writeFileSync(out, answers);
   else process.stdout.write(answers);
 });

@@ -99,6 +99,7 @@ def sheet_markup():
                     f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
                     f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
                     f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
+                    f' aria-describedby="help_{ident}" data-help="help_{ident}"'
                     f' data-spoken="{spoken}" data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
@@ -112,6 +113,22 @@ def sheet_markup():
             )
         parts.append('</fieldset>')
     return ''.join(parts), '\n'.join(rules)
+
+
+def field_help_markup():
+    """Every field's explanation, each the description of its field, in the
+    room above the sheet: the page shows the focused field's and keeps the
+    room of the longest from its first frame. Written in English; each
+    carries its message, which language.js words in the reader's language."""
+    parts = []
+    for e in layout['fields']:
+        help = answers['help'][e['index']]
+        message = html.escape(json.dumps(help, ensure_ascii=False, separators=(',', ':')))
+        parts.append(
+            f'<p id="help_{html.escape(e["id"])}" data-message="{message}">'
+            f'{html.escape(catalogs.english(help), quote=False)}</p>'
+        )
+    return ''.join(parts)
 
 
 def deflated(data):
@@ -154,6 +171,7 @@ parts = {
     + sheet_style
     + '\n',
     '<!--@SHEET@-->': sheet,
+    '<!--@FIELD_HELP@-->': field_help_markup(),
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),

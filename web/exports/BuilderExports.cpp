@@ -4,11 +4,13 @@
 // model from the sheet the page shows, which is read and never written.
 #include "model/builder/AmateurBand.h"
 #include "model/builder/BandTable.h"
+#include "model/builder/BuilderJson.h"
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
 #include "model/editing/ResultCurrency.h"
 #include "model/editing/UnitText.h"
+#include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
@@ -17,13 +19,11 @@
 #include "model/texts/MessageJson.h"
 #include "model/texts/NonPhysicalInputs.h"
 #include "model/texts/PageTexts.h"
-#include "web/exports/JsonWriter.h"
 #include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -63,20 +63,9 @@ constexpr BandColumn bandColumns[] = {
 constexpr const char* coveragePart = N_("Coverage");
 constexpr const char* coverageCaption = N_("of the band");
 constexpr const char* coverageUnit = "%";
-constexpr int coverageDecimals = 0;
 
-// A row's messages and fault, one after the other, as the page shows them in
-// the row.
-std::string noteOf(const DesignRow& row) {
-    std::string note;
-    for (const auto& m : row.messages)
-        (note += note.empty() ? "" : " ") += m;
-    if (row.fault)
-        (note += note.empty() ? "" : " ") += *row.fault;
-    return note;
-}
-
-// The same as messages the page words, none for a row with nothing to say.
+// A row's messages and fault, one after the other, as messages the page
+// words in the row; none for a row with nothing to say.
 std::optional<Message> noteMessage(const DesignRow& row) {
     std::optional<Message> note;
     const auto add = [&](const std::string& text) {
@@ -88,14 +77,6 @@ std::optional<Message> noteMessage(const DesignRow& row) {
     if (row.fault)
         add(*row.fault);
     return note;
-}
-
-// A band edge as the table shows it: the frequency field's three decimals,
-// or four where a band's edge needs them (60 m).
-std::string edgeText(double MHz) {
-    const int decimals = entry(Field::nioFreq).decimals;
-    std::string text = fieldText(MHz, decimals);
-    return readValue(text) == MHz ? text : fieldText(MHz, decimals + 1);
 }
 
 // A sweep of the page's fields, computed a few points per call so that no
@@ -118,51 +99,29 @@ const DesignRow* shownRow(int i) {
 
 extern "C" {
 
-// The table's columns and a row per band at its centre:
-// {"columns":[{part,caption,unit}],
-//  "rows":[{band,low,high,edges,nioFreq,centre,cells:[text],fault,note}]}.
-// A row's cells are the label texts and the coverage; a faulted row has
-// none, its note says why.
+// The table's columns and a row per band at its centre, as the report
+// tool's --bands --json writes them: {"columns":[{label,part,caption,unit}],
+// "bands":[row]}. A column shows its label's text, or (label null) the
+// row's coverage; a faulted row's note says why it has no figures.
 EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
-    const DesignSheet& sheet = pageSheet();
-    JsonWriter json;
-    json.beginObject().key("columns").beginArray();
-    const auto column = [&](const char* part, const char* caption, const char* unit) {
-        json.beginObject()
-            .member("part", part)
-            .member("caption", caption)
-            .member("unit", unit)
-            .endObject();
-    };
+    const std::vector<BandRow> rows = bandTable(pageSheet());
+    Json table = bandTableJson(rows);
+    Json columns = Json::array();
     for (const auto& c : bandColumns)
-        column(c.part, c.caption, layoutOf(c.label).rightText);
-    column(coveragePart, coverageCaption, coverageUnit);
-
-    json.endArray().key("rows").beginArray();
-    for (const BandRow& row : bandTable(sheet)) {
-        json.beginObject()
-            .member("band", row.band.name)
-            .member("low", row.band.lowMHz)
-            .member("high", row.band.highMHz)
-            .member("edges", edgeText(row.band.lowMHz) + "–" + edgeText(row.band.highMHz))
-            .member("nioFreq", row.design.frequencyText)
-            .member("centre", readValue(row.design.frequencyText))
-            .key("cells")
-            .beginArray();
-        if (!row.design.fault) {
-            for (const auto& c : bandColumns)
-                json.value(row.design.text(c.label));
-            json.value(labelText(row.coveragePercent, coverageDecimals));
-        }
-        json.endArray()
-            .member("fault", row.design.fault.has_value())
-            .member("note", noteOf(row.design))
-            .key("said")
-            .json(noteMessage(row.design) ? messageJson(*noteMessage(row.design)) : "null")
-            .endObject();
-    }
-    json.endArray().endObject();
-    out = json.text();
+        columns.push_back({{"label", entry(c.label).name},
+                           {"part", c.part},
+                           {"caption", c.caption},
+                           {"unit", layoutOf(c.label).rightText}});
+    columns.push_back({{"label", nullptr},
+                       {"part", coveragePart},
+                       {"caption", coverageCaption},
+                       {"unit", coverageUnit}});
+    // Beside each row's English note, the same as messages the page words.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        table["bands"][i]["said"] = messageOrNull(noteMessage(rows[i].design));
+    Json json{{"columns", std::move(columns)}};
+    json.update(table);
+    out = jsonText(json);
     return out.c_str();
 }
 
@@ -252,7 +211,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_sweep_text(int i, int label) {
     if (!row || label < 0 || label >= labelCount)
         out.clear();
     else
-        out = row->fault ? noteOf(*row) : row->text(static_cast<Label>(label));
+        out = row->fault ? row->note() : row->text(static_cast<Label>(label));
     return out.c_str();
 }
 
@@ -267,16 +226,11 @@ EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
 // naming it: {"labels":[index],"note":message}, no labels and no note when none is.
 EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
     const NonPhysicalInputs inputs(pageSheet());
-    JsonWriter json;
-    json.beginObject().key("labels").beginArray();
+    Json labels = Json::array();
     for (const auto& e : labelEntries)
         if (inputs.formedFromThem(e.label))
-            json.value(static_cast<int>(e.label));
-    json.endArray();
-    if (const auto note = inputs.note())
-        json.key("note").json(messageJson(*note));
-    json.endObject();
-    out = json.text();
+            labels.push_back(static_cast<int>(e.label));
+    out = jsonText({{"labels", std::move(labels)}, {"note", messageOrNull(inputs.note())}});
     return out.c_str();
 }
 
@@ -287,11 +241,10 @@ EMSCRIPTEN_KEEPALIVE const char* dv_scale_drawing() {
 
 // The sheet's results the rough figures are formed from, by label index.
 EMSCRIPTEN_KEEPALIVE const char* dv_stress_results() {
-    JsonWriter json;
-    json.beginArray();
+    Json labels = Json::array();
     for (Label l : StressFigures::results)
-        json.value(static_cast<int>(l));
-    out = json.endArray().text();
+        labels.push_back(static_cast<int>(l));
+    out = jsonText(labels);
     return out.c_str();
 }
 
@@ -304,34 +257,22 @@ EMSCRIPTEN_KEEPALIVE const char* dv_power_default_text() {
     return out.c_str();
 }
 
-// The rough figures at the power typed:
-// {"error":text} when the power is refused, else
-// {"figures":[{key,caption,unit,text,fault}]}.
+// The rough figures at the power typed, as the report tool's --power under
+// --json writes them, or {"error":text} when the power is refused.
 EMSCRIPTEN_KEEPALIVE const char* dv_stress(const char* powerText) {
     const std::optional<double> power = readPower(powerText);
     const auto refused =
         StressFigures::checkPower(power.value_or(std::numeric_limits<double>::quiet_NaN()));
-    JsonWriter json;
-    json.beginObject();
     if (refused) {
-        json.key("error").json(messageJson(*refused)).endObject();
-        out = json.text();
+        out = jsonText({{"error", *refused}});
         return out.c_str();
     }
-    const StressFigures stress = stressAt(pageSheet(), *power);
-    json.key("figures").beginArray();
-    for (const StressFigures::Figure* f : stress.figures())
-        json.beginObject()
-            .member("key", f->key)
-            .member("caption", f->caption)
-            .member("unit", f->unit)
-            .member("text", f->text())
-            .member("fault", f->fault.has_value())
-            .key("said")
-            .json(f->fault ? messageJson(reportedMessage(*f->fault)) : "null")
-            .endObject();
-    json.endArray().endObject();
-    out = json.text();
+    Json stress = toJson(stressAt(pageSheet(), *power));
+    // A figure's fault beside its English text as a message the page words.
+    for (Json& f : stress["figures"])
+        f["said"] =
+            f["fault"].is_null() ? Json() : Json(reportedMessage(f["fault"].get<std::string>()));
+    out = jsonText(stress);
     return out.c_str();
 }
 

@@ -5,15 +5,16 @@
 // the page's NEC-2 engine (a worker). Every figure and every word comes from
 // the model's crosscheck or from here; the sheet is read, never written.
 #include "model/crosscheck/CrosscheckInputs.h"
+#include "model/crosscheck/CrosscheckJson.h"
 #include "model/crosscheck/NecDeck.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
+#include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/texts/Marks.h"
 #include "model/texts/MessageJson.h"
-#include "web/exports/JsonWriter.h"
 #include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -37,23 +38,6 @@ std::string engineOutput; // nec2c's output for the deck pending
 constexpr const char* leftOut =
     N_("Neither check includes the feed line, the ground, the phasing and source coils, or the "
        "tuning coil's own capacitance.");
-
-void appendField(std::string& json, const char* name, const std::string& text) {
-    json += '"';
-    json += name;
-    json += "\":";
-    JsonWriter::appendQuoted(json, text);
-}
-
-void appendField(std::string& json, const char* name, const std::optional<Message>& message) {
-    json += '"';
-    json += name;
-    json += "\":";
-    if (message)
-        appendMessageJson(json, *message);
-    else
-        json += "null";
-}
 
 // One limit: a sentence when its figures are formed, else the first
 // figure's reason; the sheet's own figure beside it.
@@ -175,27 +159,14 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
     opinion = std::make_unique<SecondOpinion>(in);
     deckText = opinion->deck().reason() ? std::string() : opinion->deck().designDeck();
 
-    out = "{\"gap\":{";
-    appendField(out, "text", fieldText(in.gapMm, 2));
-    out += ',';
-    appendField(out, "error", gapError);
-    out += "},\"limits\":[";
-    bool first = true;
-    for (const Limit& l : limitSentences(in, limits)) {
-        out += first ? "{" : ",{";
-        first = false;
-        appendField(out, "text", std::optional(l.text));
-        out += ',';
-        appendField(out, "sheet", l.sheet);
-        out += '}';
-    }
-    out += "],";
-    appendField(out, "leftOut", std::optional(Message(leftOut)));
-    out += ',';
-    appendField(out, "deckName", "dorvane-" + pageSheet().text(Field::nioFreq) + "MHz.nec");
-    out += ',';
-    appendField(out, "deckReason", opinion->deck().reason());
-    out += '}';
+    Json sentences = Json::array();
+    for (const Limit& l : limitSentences(in, limits))
+        sentences.push_back({{"text", l.text}, {"sheet", messageOrNull(l.sheet)}});
+    out = jsonText({{"gap", {{"text", fieldText(in.gapMm, 2)}, {"error", messageOrNull(gapError)}}},
+                    {"limits", std::move(sentences)},
+                    {"leftOut", Message(leftOut)},
+                    {"deckName", "dorvane-" + pageSheet().text(Field::nioFreq) + "MHz.nec"},
+                    {"deckReason", messageOrNull(opinion->deck().reason())}});
     return out.c_str();
 }
 
@@ -260,16 +231,14 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
     opinion->take(run);
 }
 
-// The NEC figures so far: {"done","reason","runs","figures":[{key,caption,
-// text,unit,formed,sheet}]}.
+// The NEC figures so far, as the report tool's --second-opinion under --json
+// writes them ({"done","runs","nec","nec_reason"}), and as the page lists
+// them: "figures":[{key,caption,text,unit,formed,sheet}].
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
-    out = "{\"done\":";
-    out += !opinion || opinion->done() ? "true" : "false";
-    out += ',';
-    appendField(out, "reason", opinion ? opinion->reason() : std::nullopt);
-    out += ",\"runs\":";
-    out += std::to_string(opinion ? opinion->runs() : 0);
-    out += ",\"figures\":[";
+    Json json = opinion
+                    ? toJson(*opinion, MessageForm::message)
+                    : Json{{"done", true}, {"runs", 0}, {"nec", nullptr}, {"nec_reason", nullptr}};
+    Json& figures = json["figures"] = Json::array();
     if (opinion) {
         const SecondOpinion::Figures& f = opinion->figures();
         const DesignSheet& sheet = pageSheet();
@@ -295,28 +264,16 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
              std::nullopt},
             {&f.segments, N_("Segments of the wire"), "", std::nullopt},
         };
-        bool first = true;
-        for (const NecLine& line : lines) {
-            out += first ? "{" : ",{";
-            first = false;
-            appendField(out, "key", std::string(line.figure->key));
-            out += ',';
-            appendField(out, "caption", line.caption);
-            out += ',';
-            if (line.figure->formed())
-                appendField(out, "text", line.figure->text());
-            else
-                appendField(out, "text", line.figure->reason);
-            out += ',';
-            appendField(out, "unit", line.figure->formed() ? line.unit : "");
-            out += ",\"formed\":";
-            out += line.figure->formed() ? "true" : "false";
-            out += ',';
-            appendField(out, "sheet", line.sheet);
-            out += '}';
-        }
+        for (const NecLine& line : lines)
+            figures.push_back({{"key", line.figure->key},
+                               {"caption", line.caption},
+                               {"text", line.figure->formed() ? Json(line.figure->text())
+                                                              : Json(*line.figure->reason)},
+                               {"unit", line.figure->formed() ? line.unit : ""},
+                               {"formed", line.figure->formed()},
+                               {"sheet", messageOrNull(line.sheet)}});
     }
-    out += "]}";
+    out = jsonText(json);
     return out.c_str();
 }
 

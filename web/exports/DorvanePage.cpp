@@ -4,12 +4,12 @@
 // allocates, never on the module's stack, so a link or a paste of any
 // length arrives whole.
 #include "model/editing/FieldEditor.h"
+#include "model/json/JsonText.h"
 #include "model/session/PageState.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
 #include "model/texts/MessageJson.h"
 #include "model/texts/PageTexts.h"
-#include "web/exports/JsonWriter.h"
 #include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -44,18 +44,16 @@ const char* handOver(std::string text) {
 
 // One field's or label's members, open for the caller's own to follow.
 template <class Layout>
-void entryMembers(JsonWriter& json, int index, std::string_view id, const Layout& l,
-                  const Message& spoken) {
-    json.member("index", index)
-        .member("id", id)
-        .member("group", l.group)
-        .member("left", l.leftText)
-        .member("right", l.rightText)
-        .member("name", accessibleName(l.leftText, l.rightText))
-        .key("spoken")
-        .json(messageJson(spoken))
-        .member("x", l.left)
-        .member("y", l.top);
+Json entryMembers(int index, std::string_view id, const Layout& l, const Message& spoken) {
+    return {{"index", index},
+            {"id", id},
+            {"group", l.group},
+            {"left", l.leftText},
+            {"right", l.rightText},
+            {"name", accessibleName(l.leftText, l.rightText)},
+            {"spoken", spoken},
+            {"x", l.left},
+            {"y", l.top}};
 }
 
 // A state as the page's markup marks a result (data-state); none for current.
@@ -74,26 +72,26 @@ const char* stateName(ResultState state) {
 }
 
 // What the page's script needs of the model beside the sheet itself.
-void pageConstants(JsonWriter& json) {
-    json.key("page").beginObject().key("edits").beginObject();
+Json pageConstants() {
+    Json edits = Json::object();
     for (std::size_t k = 0; k < PageState::editNames.size(); ++k)
-        json.member(PageState::editNames[k], static_cast<int>(k));
-    json.endObject()
-        .member("fieldCount", fieldCount)
-        .member("maxLength", static_cast<int>(FieldEditor::maxLength))
-        .member("overflowText", overflowText)
-        .member("labelTextInset", labelTextInset);
+        edits[std::string(PageState::editNames[k])] = static_cast<int>(k);
     // By state code: the words read out, and the names the markup and style carry.
-    const auto byState = [&](const char* key, auto text) {
-        json.key(key).beginArray();
+    const auto byState = [](auto text) {
+        Json texts = Json::array();
         for (auto s : {ResultState::current, ResultState::notWritten, ResultState::pending,
                        ResultState::earlierDesign})
-            json.value(std::string_view(text(s)));
-        json.endArray();
+            texts.push_back(std::string_view(text(s)));
+        return texts;
     };
-    byState("states", stateWords);
-    byState("stateNames", stateName);
-    json.member("efficiencyHint", efficiencyHint).endObject();
+    return {{"edits", std::move(edits)},
+            {"fieldCount", fieldCount},
+            {"maxLength", static_cast<int>(FieldEditor::maxLength)},
+            {"overflowText", overflowText},
+            {"labelTextInset", labelTextInset},
+            {"states", byState(stateWords)},
+            {"stateNames", byState(stateName)},
+            {"efficiencyHint", efficiencyHint}};
 }
 
 } // namespace
@@ -140,10 +138,10 @@ EMSCRIPTEN_KEEPALIVE void dv_entry_typed(const char* name, const char* text) {
 
 // What the link ignored: a JSON array of messages, a line each.
 EMSCRIPTEN_KEEPALIVE const char* dv_link_notice() {
-    std::string lines = "[";
+    Json lines = Json::array();
     for (const Message& line : page->linkNotice())
-        appendMessageJson(lines += lines.size() > 1 ? "," : "", line);
-    return handOver(lines + ']');
+        lines.push_back(line);
+    return handOver(jsonText(lines));
 }
 
 // The link of the design as it stands.
@@ -154,36 +152,35 @@ EMSCRIPTEN_KEEPALIVE const char* dv_link() {
 // The groups, fields and labels with names, captions, units and decimals,
 // and the constants the page's script shares with the model.
 EMSCRIPTEN_KEEPALIVE const char* dv_layout() {
-    JsonWriter json;
-    json.beginObject().key("groups").beginArray();
+    Json groups = Json::array();
     for (const auto& g : groupLayouts) {
         if (!g.caption)
             continue;
-        json.beginObject()
-            .member("name", g.name)
-            .member("caption", g.caption)
-            // A group across the whole window, as the antenna characteristics are.
-            .member("wide", 10 * g.width > 9 * clientWidth)
-            .member("left", g.left)
-            .member("top", g.top)
-            .endObject();
+        groups.push_back({{"name", g.name},
+                          {"caption", g.caption},
+                          // A group across the whole window, as the antenna characteristics are.
+                          {"wide", 10 * g.width > 9 * clientWidth},
+                          {"left", g.left},
+                          {"top", g.top}});
     }
-    json.endArray().key("fields").beginArray();
+    Json fields = Json::array();
     for (const auto& f : fieldLayouts) {
-        json.beginObject();
-        entryMembers(json, static_cast<int>(f.field), entry(f.field).name, f, spokenName(f.field));
-        json.member("exit", f.hasExit).endObject();
+        Json json =
+            entryMembers(static_cast<int>(f.field), entry(f.field).name, f, spokenName(f.field));
+        json["exit"] = f.hasExit;
+        fields.push_back(std::move(json));
     }
-    json.endArray().key("labels").beginArray();
+    Json labels = Json::array();
     for (const auto& l : labelLayouts) {
-        json.beginObject();
-        entryMembers(json, static_cast<int>(l.label), entry(l.label).name, l, spokenName(l.label));
-        json.member("box", l.boxWidth).endObject();
+        Json json =
+            entryMembers(static_cast<int>(l.label), entry(l.label).name, l, spokenName(l.label));
+        json["box"] = l.boxWidth;
+        labels.push_back(std::move(json));
     }
-    json.endArray();
-    pageConstants(json);
-    json.endObject();
-    return handOver(json.text());
+    return handOver(jsonText({{"groups", std::move(groups)},
+                              {"fields", std::move(fields)},
+                              {"labels", std::move(labels)},
+                              {"page", pageConstants()}}));
 }
 
 EMSCRIPTEN_KEEPALIVE int dv_field_index(const char* name) {

@@ -1,10 +1,10 @@
 // The help a translated page needs beyond the sheet's layout: each field's
 // explanation and the tuning guide, as messages the page words through its
 // catalogs. Every text is the model's.
+#include "model/json/JsonText.h"
 #include "model/texts/FieldHelp.h"
 #include "model/texts/MessageJson.h"
 #include "model/texts/TuningGuide.h"
-#include "web/exports/JsonWriter.h"
 
 #include <emscripten/emscripten.h>
 
@@ -17,11 +17,19 @@ namespace {
 
 std::string out; // the last string handed to the script
 
-void appendList(std::string& json, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts) {
-        json += json.back() == '[' ? "" : ",";
-        JsonWriter::appendQuoted(json, t);
-    }
+void appendList(Json& json, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts)
+        json.push_back(t);
+}
+
+// The guide's captions, in the order TuningGuide lists them.
+Json guideCaptions() {
+    Json captions = Json::array();
+    appendList(captions,
+               {TuningGuide::title, TuningGuide::stepsTitle, TuningGuide::fieldsTitle,
+                TuningGuide::formulasTitle, TuningGuide::resultColumn, TuningGuide::formulaColumn,
+                TuningGuide::unitColumn, TuningGuide::formulasNote});
+    return captions;
 }
 
 } // namespace
@@ -40,27 +48,15 @@ EMSCRIPTEN_KEEPALIVE const char* dv_field_help(int i) {
 // "unit"}]}; captions, steps and results are messages by their English, the
 // formulas and units the same in every language.
 EMSCRIPTEN_KEEPALIVE const char* dv_guide() {
-    out = "{\"captions\":[";
-    appendList(out,
-               {TuningGuide::title, TuningGuide::stepsTitle, TuningGuide::fieldsTitle,
-                TuningGuide::formulasTitle, TuningGuide::resultColumn, TuningGuide::formulaColumn,
-                TuningGuide::unitColumn, TuningGuide::formulasNote});
-    out += "],\"steps\":[";
+    Json steps = Json::array();
     for (std::string_view s : TuningGuide::steps())
-        appendList(out, {s});
-    out += "],\"formulas\":[";
-    bool first = true;
-    for (const auto& f : TuningGuide::formulas()) {
-        out += first ? "{\"result\":" : ",{\"result\":";
-        first = false;
-        JsonWriter::appendQuoted(out, f.result);
-        out += ",\"formula\":";
-        JsonWriter::appendQuoted(out, f.formula);
-        out += ",\"unit\":";
-        JsonWriter::appendQuoted(out, f.unit);
-        out += '}';
-    }
-    out += "]}";
+        appendList(steps, {s});
+    Json formulas = Json::array();
+    for (const auto& f : TuningGuide::formulas())
+        formulas.push_back({{"result", f.result}, {"formula", f.formula}, {"unit", f.unit}});
+    out = jsonText({{"captions", guideCaptions()},
+                    {"steps", std::move(steps)},
+                    {"formulas", std::move(formulas)}});
     return out.c_str();
 }
 

@@ -97,6 +97,9 @@ window.dorvaneLanguage = (() => {
   translateTree(document.querySelector('header'));
   translateTree(document.querySelector('main'));
   if (code !== 'en') {
+    // each field's explanation worded in the language from its message, over
+    // whatever the walk above made of the English one
+    for (const help of document.querySelectorAll('#fieldHelp > p')) help.textContent = word(JSON.parse(help.dataset.message));
     const shared = JSON.parse(sheet.dataset.page);
     shared.states = shared.states.map((s) => (s ? t(s) : s));
     shared.efficiencyHint = t(shared.efficiencyHint);
@@ -145,20 +148,24 @@ window.dorvaneLanguage = (() => {
   advice.hidden = true;
   document.getElementById('status').after(advice);
   // The focused field's explanation, under the status line: it never covers
-  // the field being typed into. It stays when the field is left, so nothing
-  // under the pointer moves between a press and its click.
-  const focusHelp = document.createElement('p');
-  focusHelp.id = 'fieldHelp';
-  focusHelp.hidden = true;
-  advice.after(focusHelp);
+  // the field being typed into. The page is built with every field's in one
+  // cell (page.css), so the room is the longest's at every width and in
+  // every language, and showing one moves nothing under the pointer; it
+  // stays shown when the field is left. Each is its field's description too.
+  let helpShown = null;
+  sheet.addEventListener('focusin', (e) => {
+    const help = e.target.dataset?.help && document.getElementById(e.target.dataset.help);
+    if (!help || help === helpShown) return;
+    helpShown?.classList.remove('shown');
+    help.classList.add('shown');
+    helpShown = help;
+  });
 
   function showAdvice(message) {
     const line = message ? word(message) : '';
     advice.textContent = line;
     advice.hidden = !line;
   }
-
-  const helpText = (i) => word(JSON.parse(str(M._dv_field_help(i))));
 
   // One click away and printable: a disclosure after the sheet with every
   // field's explanation (each field is described by its own), the tuning
@@ -167,21 +174,13 @@ window.dorvaneLanguage = (() => {
     const guide = JSON.parse(str(M._dv_guide()));
     const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote] = guide.captions.map(t);
     const list = element('dl');
-    // What each field is described by: read with the field, shown in the
-    // guide and, while the field has the focus, under the status line.
-    const descriptions = element('div', { hidden: '' });
-    for (const input of document.querySelectorAll('#sheet input[data-index]')) {
-      const id = `help_${input.id}`;
-      const text = helpText(+input.dataset.index);
-      list.append(element('dt', {}, input.getAttribute('aria-label')), element('dd', {}, text));
-      descriptions.append(element('span', { id }, text));
-      input.dataset.help = id;
-      input.setAttribute('aria-describedby', [input.getAttribute('aria-describedby'), id].filter(Boolean).join(' '));
-      input.addEventListener('focus', () => {
-        focusHelp.textContent = text;
-        focusHelp.hidden = false;
-      });
-    }
+    // What each field is described by, as read with the field and shown
+    // above the sheet.
+    for (const input of document.querySelectorAll('#sheet input[data-index]'))
+      list.append(
+        element('dt', {}, input.getAttribute('aria-label')),
+        element('dd', {}, document.getElementById(input.dataset.help).textContent),
+      );
     const steps = element('ol', {}, ...guide.steps.map((s) => element('li', {}, t(s))));
     // A list rather than a table: a long formula wraps on a phone.
     const table = element(
@@ -226,7 +225,7 @@ window.dorvaneLanguage = (() => {
       body.hidden = false;
       window.print();
     });
-    document.querySelector('main').append(details, descriptions);
+    document.querySelector('main').append(details);
   }
 
   // ---- the section under the sheet --------------------------------------------

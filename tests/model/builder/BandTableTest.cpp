@@ -111,3 +111,41 @@ TEST(BandTable, BandContainingTakesBothEdges) {
 }
 
 } // namespace
+
+namespace {
+
+// Each band's edges as the table shows them; 60 m needs a fourth decimal.
+TEST(BandTable, EdgesShowTheFieldsDecimalsOrOneMoreWhereNeeded) {
+    const std::vector<std::string> expected = {
+        "1.800\u20132.000",   "3.500\u20134.000",   "5.3515\u20135.3665", "7.000\u20137.300",
+        "10.100\u201310.150", "14.000\u201314.350", "18.068\u201318.168", "21.000\u201321.450",
+        "24.890\u201324.990", "28.000\u201329.700", "50.000\u201354.000"};
+    ASSERT_EQ(amateurBands.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(amateurBands[i].edgesText(), expected[i]) << amateurBands[i].name;
+}
+
+// The coverage in whole per cents, and a row's messages then its fault as
+// one note.
+TEST(BandTable, CoverageTextAndNoteAreWhatTheRowShows) {
+    const struct {
+        const char* name;
+        double percent;
+        const char* text;
+    } coverage[] = {{"below-half", 12.49, "12"}, {"above-half", 12.51, "13"}, {"zero", 0, "0"}};
+    for (const auto& c : coverage) {
+        SCOPED_TRACE(c.name);
+        const BandRow row{amateurBands[0], {}, c.percent};
+        EXPECT_EQ(row.coverageText(), c.text);
+    }
+    DesignRow row;
+    EXPECT_EQ(row.note(), "");
+    row.messages = {"First.", "Second."};
+    EXPECT_EQ(row.note(), "First. Second.");
+    row.fault = "Fault.";
+    EXPECT_EQ(row.note(), "First. Second. Fault.");
+    row.messages.clear();
+    EXPECT_EQ(row.note(), "Fault.");
+}
+
+} // namespace

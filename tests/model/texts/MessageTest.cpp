@@ -47,7 +47,7 @@ TEST(MessageTest, JsonHoldsIdContextAndArguments) {
                           .text("say \"\\\"\n");
     EXPECT_EQ(messageJson(m), "{\"id\":\"%1$s, %2$s\",\"context\":\"spoken name\",\"args\":["
                               "{\"id\":\"Cylinder\"},{\"number\":\"50.80\"},"
-                              "{\"text\":\"say \\\"\\\\\\\"\\u000a\"}]}");
+                              "{\"text\":\"say \\\"\\\\\\\"\\n\"}]}");
     EXPECT_EQ(messageJson(Message("Undo")), "{\"id\":\"Undo\"}");
 }
 

@@ -39,6 +39,10 @@ function buildBandHead(columns) {
   bandTable.append(element('thead', {}, parts, captions), bandBody);
 }
 
+// A row's figures in the columns' order: each column's label as the
+// sheet shows it, the coverage where a column names no label.
+const cellsOf = (row, columns) => columns.map((c) => (c.label ? row.texts[c.label] : row.coverage_text));
+
 function bandRowElements(row, k, columns) {
   const tr = element(
     'tr',
@@ -52,22 +56,22 @@ function bandRowElements(row, k, columns) {
     element('td', {}, row.nioFreq),
   );
   const note = row.said ? word(row.said) : '';
-  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns }, note));
-  else tr.append(...row.cells.map((text) => element('td', {}, text)));
+  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns.length }, note));
+  else tr.append(...cellsOf(row, columns).map((text) => element('td', {}, text)));
   if (row.fault || !row.note) return [tr];
-  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns + 2 }, note))];
+  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns.length + 2 }, note))];
 }
 
 // Rows that keep their shape keep their elements: only changed texts are
 // written, which lays out less and leaves a focused button where it is.
-const shapeOf = (rows) => rows.map((r) => `${r.fault} ${r.note !== ''}`).join();
+const shapeOf = (rows) => rows.map((r) => `${r.fault !== null} ${r.note !== ''}`).join();
 function showBands(table) {
   if (!bandTable.tHead) buildBandHead(table.columns);
-  if (bandRows.length && shapeOf(bandRows) === shapeOf(table.rows)) {
-    table.rows.forEach((row, k) => {
+  if (bandRows.length && shapeOf(bandRows) === shapeOf(table.bands)) {
+    table.bands.forEach((row, k) => {
       const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
       const said = row.said ? word(row.said) : '';
-      const texts = [row.nioFreq, ...(row.fault ? [said] : row.cells)];
+      const texts = [row.nioFreq, ...(row.fault ? [said] : cellsOf(row, table.columns))];
       tr.querySelectorAll('td').forEach((td, c) => {
         if (td.textContent !== texts[c]) td.textContent = texts[c];
       });
@@ -75,9 +79,9 @@ function showBands(table) {
       if (note && note.textContent !== said) note.textContent = said;
     });
   } else {
-    bandBody.replaceChildren(...table.rows.flatMap((row, k) => bandRowElements(row, k, table.columns.length)));
+    bandBody.replaceChildren(...table.bands.flatMap((row, k) => bandRowElements(row, k, table.columns)));
   }
-  bandRows = table.rows;
+  bandRows = table.bands;
 }
 
 function markCurrentBand() {

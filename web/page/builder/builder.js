@@ -127,7 +127,7 @@
       if (key !== shownKey) {
         shownKey = key;
         const table = parsed(M._dv_band_table());
-        bandSpans = table.rows.map((r) => ({ name: r.band, low: r.low, high: r.high, centre: r.centre }));
+        bandSpans = table.bands.map((r) => ({ name: r.band, low: r.low_MHz, high: r.high_MHz, centre: r.centre_MHz }));
         showBands(table);
         runSweep();
       } else if (!sweepDone) {

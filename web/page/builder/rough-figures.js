@@ -84,8 +84,8 @@ function showStress() {
   const unphysical = stressInputs.some((i) => nonPhysical.has(i));
   for (const f of result.figures ?? []) {
     const out = figureOutput(f);
-    out.textContent = f.fault ? word(f.said) : f.text;
-    out.classList.toggle('fault', f.fault);
+    out.textContent = f.fault !== null ? word(f.said) : f.text;
+    out.classList.toggle('fault', f.fault !== null);
     if (unphysical) out.setAttribute('data-nonphysical', '');
     else out.removeAttribute('data-nonphysical');
     const notes = [stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');

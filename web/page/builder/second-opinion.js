@@ -109,12 +109,12 @@ function showBegun(begun) {
 
 function showNec() {
   const nec = parsed(M._dv_crosscheck_nec());
-  necStatus.textContent = nec.reason
-    ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [nec.reason] })
+  necStatus.textContent = nec.nec_reason
+    ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [nec.nec_reason] })
     : nec.done
       ? word({ id: N_('From %s runs of nec2c.'), args: [{ number: String(nec.runs) }] })
       : word({ id: N_('nec2c is running\u2026') });
-  necTable.hidden = Boolean(nec.reason) && !nec.figures.some((f) => f.formed);
+  necTable.hidden = Boolean(nec.nec_reason) && !nec.figures.some((f) => f.formed);
   necBody.replaceChildren(
     ...nec.figures.map((f) =>
       element(
@@ -124,7 +124,7 @@ function showNec() {
         element(
           'td',
           { class: f.formed ? 'value' : 'value reason' },
-          !nec.done && !nec.reason ? '\u2026' : !f.formed ? word(f.text) : [shownNumber(f.text), f.unit].filter(Boolean).join(' '),
+          !nec.done && !nec.nec_reason ? '\u2026' : !f.formed ? word(f.text) : [shownNumber(f.text), f.unit].filter(Boolean).join(' '),
         ),
         element('td', {}, f.sheet ? word(f.sheet) : ''),
       ),
