@@ -38,12 +38,13 @@ export default [
   {
     // what boot.js inflated, for the builder's script; the runner engine.js leaves it
     files: ['web/page/builder/*.js'],
-    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly' } },
+    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly', N_: 'readonly' } },
   },
   {
     // what boot.js leaves for the page script
+    // and the mark of a message language.js leaves for both
     files: ['web/page/page.js'],
-    languageOptions: { globals: { DorvaneStartError: 'readonly' } },
+    languageOptions: { globals: { DorvaneStartError: 'readonly', N_: 'readonly' } },
   },
   {
     // Node scripts; the functions they hand to page.evaluate run in chromium.

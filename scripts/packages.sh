@@ -6,5 +6,5 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool fonts-dejavu-core clang-14 libcla
     openbox x11-utils flake8 black nec2c python3-scikit-rf)
 # What the programs run: the report tool's second opinion starts nec2c.
 RUN_PACKAGES=(nec2c)
-WEB_PACKAGES=(cmake make python3 emscripten nlohmann-json3-dev zopfli)
+WEB_PACKAGES=(cmake make python3 emscripten nlohmann-json3-dev zopfli gettext python3-polib)
 WEB_TEST_PACKAGES=(nodejs chromium poppler-utils nec2c fonts-ipafont-gothic)

@@ -1,8 +1,8 @@
 #include "tools/FieldNames.h"
 
-#include "model/editing/PageTexts.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/PageTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -155,7 +155,7 @@ std::string fieldListText() {
         text += "  " + padded(std::string(e.name), nameWidth) + "  " +
                 padded(unit.empty() ? "-" : unit, unitWidth) + "  " +
                 padded(fieldText(e.defaultValue, e.decimals), defaultWidth) + "  " +
-                spokenName(e.field) + "\n";
+                spokenName(e.field).english() + "\n";
     }
     return text;
 }

@@ -22,8 +22,9 @@ namespace {
 constexpr const char* missing =
     "nec2c is not installed: the NEC figures need Debian's package nec2c (apt install nec2c)";
 
-std::string failed(const std::string& what) {
-    return "nec2c (Debian package nec2c) failed: " + what;
+// The tool's own words, in English only: no catalog holds them.
+Message failed(const std::string& what) {
+    return Message("nec2c (Debian package nec2c) failed: " + what);
 }
 
 // A directory only this process can enter, and everything in it removed
@@ -96,7 +97,7 @@ std::optional<std::string> onPath(const char* program) {
 NecRun NecProcess::run(const std::string& deck, int timeoutMs) {
     const auto binary = onPath(program);
     if (!binary)
-        return {std::nullopt, missing};
+        return {std::nullopt, Message(missing)};
     PrivateDirectory dir;
     if (!dir.made())
         return {std::nullopt,
@@ -122,7 +123,7 @@ NecRun NecProcess::run(const std::string& deck, int timeoutMs) {
     const int spawned = posix_spawn(&pid, binary->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == ENOENT)
-        return {std::nullopt, missing};
+        return {std::nullopt, Message(missing)};
     if (spawned != 0)
         return {std::nullopt, failed(std::strerror(spawned))};
 
@@ -152,7 +153,7 @@ NecRun NecProcess::run(const std::string& deck, int timeoutMs) {
     if (WEXITSTATUS(status) != 0)
         return {std::nullopt, failed("exit status " + std::to_string(WEXITSTATUS(status)) + ": " +
                                      firstLine(contents(log)))};
-    return {contents(output), ""};
+    return {contents(output), Message("")};
 }
 
 NecRunner NecProcess::runner(int timeoutMs) {

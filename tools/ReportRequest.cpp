@@ -62,7 +62,7 @@ std::optional<std::string> readSweep(std::string_view range, ReportRequest& requ
     if (!points)
         return "POINTS is not a whole number";
     if (auto why = FrequencySweep::check(*from, *to, *points))
-        return why;
+        return why->english();
     request.sweepFromMHz = *from;
     request.sweepToMHz = *to;
     request.sweepPoints = static_cast<int>(*points);
@@ -79,6 +79,13 @@ readChecked(std::string_view text, std::optional<double>& to,
     if (auto why = check(*value))
         return why;
     to = *value;
+    return std::nullopt;
+}
+
+// The model's refusal of a value in English, the tool's one language.
+template <auto check> std::optional<std::string> inEnglish(double value) {
+    if (auto why = check(value))
+        return why->english();
     return std::nullopt;
 }
 
@@ -145,13 +152,13 @@ struct CommandLine {
         form("--svg", Form::svg, "the parts drawn to scale, as an SVG document");
         form("--nec", Form::nec,
              "the NEC-2 deck of the design, for a NEC-2 program of your choice");
-        power = valueOption("--power", "W", "a power in W",
-                            "the sheet and the current and voltages at W watts (" +
-                                whole(StressFigures::minPowerW) + " to " +
-                                whole(StressFigures::maxPowerW) + ")",
-                            [&](std::string_view text) {
-                                return readChecked(text, request.powerW, StressFigures::checkPower);
-                            });
+        power = valueOption(
+            "--power", "W", "a power in W",
+            "the sheet and the current and voltages at W watts (" +
+                whole(StressFigures::minPowerW) + " to " + whole(StressFigures::maxPowerW) + ")",
+            [&](std::string_view text) {
+                return readChecked(text, request.powerW, inEnglish<StressFigures::checkPower>);
+            });
         secondOpinion = flag("--second-opinion",
                              "the sheet, then the physical limits of its size and the figures\n"
                              "of a NEC-2 model run by Debian's nec2c");
@@ -161,7 +168,8 @@ struct CommandLine {
                               " mm; default: their\n"
                               "diameter), with --second-opinion or --nec",
                           [&](std::string_view text) {
-                              return readChecked(text, request.gapMm, CrosscheckInputs::checkGap);
+                              return readChecked(text, request.gapMm,
+                                                 inEnglish<CrosscheckInputs::checkGap>);
                           });
         analyser = valueOption("--analyser", "FILE", "a sweep file",
                                "the figures of an analyser's sweep saved as a one-port Touchstone\n"

@@ -16,7 +16,7 @@ SecondOpinionReport::SecondOpinionReport(const DesignSheet& sheet,
     nec_.runWith([&](const std::string& deck) {
         NecRun run = runner(deck);
         if (!run.output)
-            engineFailure_ = run.failure;
+            engineFailure_ = run.failure.english();
         return run;
     });
 }

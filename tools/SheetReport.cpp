@@ -304,14 +304,15 @@ int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
                  std::ostream& out, std::ostream& err) {
     const NecDeck deck(CrosscheckInputs::fromSheet(sheet, fault, request.gapMm));
     if (request.json)
-        out << jsonText(Json{{"messages", tracked.session.messages()},
-                             {"fault", textOrNull(fault)},
-                             {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
-                             {"nec_reason", textOrNull(deck.reason())}},
-                        2)
+        out << jsonText(
+                   Json{{"messages", tracked.session.messages()},
+                        {"fault", textOrNull(fault)},
+                        {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
+                        {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()}},
+                   2)
             << '\n';
     else if (deck.reason())
-        err << "dorvane-sheet: no NEC-2 deck: " << *deck.reason() << '\n';
+        err << "dorvane-sheet: no NEC-2 deck: " << deck.reason()->english() << '\n';
     else
         out << deck.designDeck();
     return tracked.reports().empty() && !deck.reason() ? 0 : 1;

@@ -1,9 +1,9 @@
 #include "tools/TypingNotes.h"
 
-#include "model/editing/PageTexts.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/FieldCoupling.h"
+#include "model/texts/PageTexts.h"
 #include "tools/FieldNames.h"
 
 #include <algorithm>

@@ -2,21 +2,23 @@
 
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
+#include "model/texts/Marks.h"
 
 #include <cmath>
 
 namespace dorvane {
 
-std::optional<std::string> FrequencySweep::check(double fromMHz, double toMHz, long long points) {
+std::optional<Message> FrequencySweep::check(double fromMHz, double toMHz, long long points) {
     if (!(fromMHz > 0) || !std::isfinite(fromMHz))
-        return "the lower frequency must be above 0 MHz";
+        return Message(N_("the lower frequency must be above 0 MHz"));
     if (!(toMHz > 0) || !std::isfinite(toMHz))
-        return "the upper frequency must be above 0 MHz";
+        return Message(N_("the upper frequency must be above 0 MHz"));
     if (!(fromMHz < toMHz))
-        return "the lower frequency must be below the upper one";
+        return Message(N_("the lower frequency must be below the upper one"));
     if (points < minPoints || points > maxPoints)
-        return "the number of points must be " + std::to_string(minPoints) + " to " +
-               std::to_string(maxPoints);
+        return Message(N_("the number of points must be %1$s to %2$s"))
+            .number(std::to_string(minPoints))
+            .number(std::to_string(maxPoints));
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 // each written as the frequency field holds it, and the design at each.
 #pragma once
 
+#include "model/texts/Message.h"
+
 #include "model/sheet/DesignRow.h"
 
 #include <optional>
@@ -20,7 +22,7 @@ public:
     static constexpr long long maxPoints = 1'000'000;
 
     // Why the bounds or the count make no sweep, in one line; nullopt if fine.
-    static std::optional<std::string> check(double fromMHz, double toMHz, long long points);
+    static std::optional<Message> check(double fromMHz, double toMHz, long long points);
 
     // Requires check() to have passed.
     FrequencySweep(double fromMHz, double toMHz, int points);

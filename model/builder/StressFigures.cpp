@@ -4,6 +4,7 @@
 #include "model/numbers/FloatingPointFault.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignSheet.h"
+#include "model/texts/Marks.h"
 
 namespace dorvane {
 namespace {
@@ -26,10 +27,12 @@ std::string StressFigures::Figure::text() const {
     return fault ? *fault : labelText(value, decimals);
 }
 
-std::optional<std::string> StressFigures::checkPower(double watts) {
+std::optional<Message> StressFigures::checkPower(double watts) {
     if (watts >= minPowerW && watts <= maxPowerW)
         return std::nullopt;
-    return "the power must be 1 to 10000 W";
+    return Message(N_("the power must be %1$s to %2$s W"))
+        .number(labelText(minPowerW, 0))
+        .number(labelText(maxPowerW, 0));
 }
 
 // A current that could not be formed shows its fault in all four figures,
@@ -37,11 +40,12 @@ std::optional<std::string> StressFigures::checkPower(double watts) {
 StressFigures stressAt(const DesignSheet& sheet, double powerW) {
     using X = Extended;
     using Figure = StressFigures::Figure;
-    const double Rr = sheet.value(Label::nRR);
-    const double Rl = sheet.value(Label::nRFRes);
-    const double f = sheet.value(Field::nioFreq);   // MHz
-    const double L = sheet.value(Label::nlblCoilL); // µH
-    const double Xc = sheet.value(Label::nlblXc);
+    const auto [rr, rl, coil, xc] = StressFigures::results;
+    const double Rr = sheet.value(rr);
+    const double Rl = sheet.value(rl);
+    const double f = sheet.value(Field::nioFreq); // MHz
+    const double L = sheet.value(coil);           // µH
+    const double Xc = sheet.value(xc);
 
     StressFigures s;
     s.powerW = powerW;

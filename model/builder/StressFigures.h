@@ -3,6 +3,10 @@
 // across it, the voltage on the cylinders and the power lost in the coil.
 #pragma once
 
+#include "model/sheet/SheetEntries.h"
+#include "model/texts/Marks.h"
+#include "model/texts/Message.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,7 +20,11 @@ struct StressFigures {
     static constexpr double minPowerW = 1;
     static constexpr double maxPowerW = 10000;
     static constexpr double defaultPowerW = 100;
-    static constexpr const char* caption = "rough figures";
+    static constexpr const char* caption = N_("rough figures");
+    // The sheet's results the figures are formed from, beside the frequency:
+    // a front end marks the figures when one of these is not current.
+    static constexpr std::array<Label, 4> results = {Label::nRR, Label::nRFRes, Label::nlblCoilL,
+                                                     Label::nlblXc};
 
     struct Figure {
         std::string_view key;     // the report tool's name: "current_A"
@@ -30,14 +38,14 @@ struct StressFigures {
         std::string text() const;
     };
 
-    // Why a power is refused, in one line; nullopt for 1 to 10000 W.
-    static std::optional<std::string> checkPower(double watts);
+    // Why a power is refused, in one line; nullopt from minPowerW to maxPowerW.
+    static std::optional<Message> checkPower(double watts);
 
     double powerW = defaultPowerW;
-    Figure current{"current_A", "Coil current", "A", 2, 0, std::nullopt};
-    Figure coilVoltage{"coil_voltage_V", "Tuning coil voltage", "V", 0, 0, std::nullopt};
-    Figure cylinderVoltage{"cylinder_voltage_V", "Cylinder voltage", "V", 0, 0, std::nullopt};
-    Figure coilLoss{"coil_loss_W", "Coil loss", "W", 1, 0, std::nullopt};
+    Figure current{"current_A", N_("Coil current"), "A", 2, 0, std::nullopt};
+    Figure coilVoltage{"coil_voltage_V", N_("Tuning coil voltage"), "V", 0, 0, std::nullopt};
+    Figure cylinderVoltage{"cylinder_voltage_V", N_("Cylinder voltage"), "V", 0, 0, std::nullopt};
+    Figure coilLoss{"coil_loss_W", N_("Coil loss"), "W", 1, 0, std::nullopt};
 
     std::array<const Figure*, 4> figures() const {
         return {&current, &coilVoltage, &cylinderVoltage, &coilLoss};

@@ -1,5 +1,7 @@
 #include "model/crosscheck/CrosscheckFigure.h"
 
+#include "model/texts/Marks.h"
+
 #include "model/numbers/TextRules.h"
 
 #include <cmath>
@@ -7,7 +9,7 @@
 namespace dorvane {
 
 std::string CrosscheckFigure::text() const {
-    return reason ? *reason : labelText(value, decimals);
+    return reason ? reason->english() : labelText(value, decimals);
 }
 
 void CrosscheckFigure::set(double v) {
@@ -16,7 +18,7 @@ void CrosscheckFigure::set(double v) {
         reason.reset();
     } else {
         value = 0;
-        reason = "beyond the range of a double";
+        reason = Message(N_("beyond the range of a double"));
     }
 }
 

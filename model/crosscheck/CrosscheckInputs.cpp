@@ -1,15 +1,19 @@
 #include "model/crosscheck/CrosscheckInputs.h"
 
+#include "model/numbers/TextRules.h"
 #include "model/sheet/DesignSheet.h"
+#include "model/texts/Marks.h"
 
 #include <cmath>
 
 namespace dorvane {
 
-std::optional<std::string> CrosscheckInputs::checkGap(double mm) {
+std::optional<Message> CrosscheckInputs::checkGap(double mm) {
     if (mm >= minGapMm && mm <= maxGapMm)
         return std::nullopt;
-    return "the gap must be 0 to 10000 mm";
+    return Message(N_("the gap must be %1$s to %2$s mm"))
+        .number(labelText(minGapMm, 0))
+        .number(labelText(maxGapMm, 0));
 }
 
 CrosscheckInputs CrosscheckInputs::fromSheet(const DesignSheet& sheet,

@@ -2,6 +2,8 @@
 // the gap between the cylinders, which the sheet does not hold.
 #pragma once
 
+#include "model/texts/Message.h"
+
 #include "model/sheet/SheetEntries.h"
 
 #include <array>
@@ -16,7 +18,7 @@ struct CrosscheckInputs {
     static constexpr double minGapMm = 0;
     static constexpr double maxGapMm = 10000;
     // Why a gap is refused, in one line; nullopt for 0 to 10000 mm.
-    static std::optional<std::string> checkGap(double mm);
+    static std::optional<Message> checkGap(double mm);
 
     double cylinderLengthMm = 0;   // nlblCylLen
     double cylinderDiameterMm = 0; // nioCylDia

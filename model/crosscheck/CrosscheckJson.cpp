@@ -7,30 +7,30 @@
 
 namespace dorvane {
 
-Json toJson(const CrosscheckFigure& figure) {
-    return figure.reason ? Json(*figure.reason) : Json(figure.value);
+Json toJson(const CrosscheckFigure& figure, MessageForm form) {
+    return figure.reason ? toJson(*figure.reason, form) : Json(figure.value);
 }
 
-Json toJson(const PhysicalLimits& limits) {
+Json toJson(const PhysicalLimits& limits, MessageForm form) {
     Json figures = Json::object();
     for (const CrosscheckFigure* f : limits.figures())
-        figures[std::string(f->key)] = toJson(*f);
+        figures[std::string(f->key)] = toJson(*f, form);
     return figures;
 }
 
-Json toJson(const SecondOpinion& opinion) {
+Json toJson(const SecondOpinion& opinion, MessageForm form) {
     Json nec;
     if (!opinion.reason()) {
         nec = Json::object();
         for (const CrosscheckFigure* f : opinion.figures().all())
-            nec[std::string(f->key)] = toJson(*f);
+            nec[std::string(f->key)] = toJson(*f, form);
         // a count, not a measure
         nec[std::string(opinion.figures().segments.key)] = opinion.deck().segments();
     }
     return {{"done", opinion.done()},
             {"runs", opinion.runs()},
             {"nec", std::move(nec)},
-            {"nec_reason", textOrNull(opinion.reason())}};
+            {"nec_reason", messageOrNull(opinion.reason(), form)}};
 }
 
 } // namespace dorvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/json/JsonText.h"
+#include "model/texts/MessageJson.h"
 
 namespace dorvane {
 
@@ -10,12 +11,12 @@ struct CrosscheckFigure;
 struct PhysicalLimits;
 class SecondOpinion;
 
-// The value, or the reason's text.
-Json toJson(const CrosscheckFigure& figure);
+// The value, or the reason: its English for the tool, the message for the page.
+Json toJson(const CrosscheckFigure& figure, MessageForm form = MessageForm::english);
 // {"enclosing_radius_m": value or reason, ...}
-Json toJson(const PhysicalLimits& limits);
+Json toJson(const PhysicalLimits& limits, MessageForm form = MessageForm::english);
 // {"done", "runs", "nec": {key: value or reason, ..., "segments": count} or
 // null, "nec_reason": why the figures are withheld, or null}
-Json toJson(const SecondOpinion& opinion);
+Json toJson(const SecondOpinion& opinion, MessageForm form = MessageForm::english);
 
 } // namespace dorvane

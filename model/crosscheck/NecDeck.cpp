@@ -1,5 +1,8 @@
 #include "model/crosscheck/NecDeck.h"
 
+#include "model/texts/Marks.h"
+#include "model/texts/PageTexts.h"
+
 #include "model/crosscheck/PhysicalConstants.h"
 #include "model/numbers/TextRules.h"
 
@@ -49,17 +52,18 @@ NecDeck::NecDeck(const CrosscheckInputs& in) : frequencyMHz_(in.frequencyMHz) {
 }
 
 void NecDeck::build(const CrosscheckInputs& in) {
-    const auto refuse = [&](std::string why) { reason_ = std::move(why); };
+    const auto refuse = [&](Message why) { reason_ = std::move(why); };
     if (in.sheetFault)
-        return refuse("the sheet faulted: " + *in.sheetFault);
+        return refuse(
+            Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)));
     if (auto why = CrosscheckInputs::checkGap(in.gapMm))
         return refuse(*why);
     if (!(in.cylinderLengthMm > 0) || !std::isfinite(in.cylinderLengthMm))
-        return refuse("the cylinder length is not above 0");
+        return refuse(Message(N_("the cylinder length is not above 0")));
     if (!(in.cylinderDiameterMm > 0) || !std::isfinite(in.cylinderDiameterMm))
-        return refuse("the cylinder diameter is not above 0: a wire needs a radius");
+        return refuse(Message(N_("the cylinder diameter is not above 0: a wire needs a radius")));
     if (!(in.frequencyMHz > 0) || !std::isfinite(in.frequencyMHz))
-        return refuse("the frequency is not above 0");
+        return refuse(Message(N_("the frequency is not above 0")));
 
     const double Lc = in.cylinderLengthMm / 1000, g = in.gapMm / 1000;
     const double radius = in.cylinderDiameterMm / 2000;
@@ -67,25 +71,28 @@ void NecDeck::build(const CrosscheckInputs& in) {
     // one fewer than both, so the count is odd and a segment straddles the gap.
     const double perCylinder = std::floor(Lc / (minSegmentRadii * radius));
     if (!(perCylinder >= minSegmentsPerCylinder))
-        return refuse("the cylinders are too short for their diameter: each would get fewer "
-                      "than 3 segments of at least two radii");
+        return refuse(Message(N_("the cylinders are too short for their diameter: each would get "
+                                 "fewer than %s segments of at least two radii"))
+                          .number(std::to_string(minSegmentsPerCylinder)));
     const int count =
         perCylinder > maxSegments ? maxSegments : 2 * static_cast<int>(perCylinder) - 1;
     const double halfLength = Lc + g / 2;
     const double segment = 2 * halfLength / count;
     if (!finite({halfLength, segment, radius}))
-        return refuse("the cylinders are too large for a number");
+        return refuse(Message(N_("the cylinders are too large for a number")));
     halfLengthM_ = halfLength;
     radiusM_ = radius;
     segments_ = count;
     if (in.frequencyMHz > maxFrequencyMHz())
-        return refuse("the wire is too long for NEC-2's segments at " +
-                      labelText(in.frequencyMHz, 3) + " MHz: each of " + std::to_string(count) +
-                      " would be over 0.05 wavelength");
+        return refuse(Message(N_("the wire is too long for NEC-2's segments at %1$s MHz: each of "
+                                 "%2$s would be over %3$s wavelength"))
+                          .number(labelText(in.frequencyMHz, 3))
+                          .number(std::to_string(count))
+                          .number(labelText(maxSegmentWavelengths, 2)));
     if (g > gapSegments * segment)
-        return refuse("the gap is wider than the centre segment and its neighbours (" +
-                      labelText(gapSegments * segment * 1000, 1) +
-                      " mm): one wire fills the gap with metal");
+        return refuse(Message(N_("the gap is wider than the centre segment and its neighbours "
+                                 "(%s mm): one wire fills the gap with metal"))
+                          .number(labelText(gapSegments * segment * 1000, 1)));
 
     comments_.push_back(
         commentCard("Dorvane design: two cylinders on one form, one wire fed at its centre"));

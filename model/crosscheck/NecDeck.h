@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/crosscheck/CrosscheckInputs.h"
+#include "model/texts/Message.h"
 
 #include <optional>
 #include <string>
@@ -42,7 +43,7 @@ public:
     explicit NecDeck(const CrosscheckInputs& inputs);
 
     // Why the design cannot be modelled; nullopt when it can.
-    const std::optional<std::string>& reason() const { return reason_; }
+    const std::optional<Message>& reason() const { return reason_; }
     int segments() const { return segments_; }
     int centreSegment() const { return segments_ / 2 + 1; }
     double halfLengthM() const { return halfLengthM_; } // the wire runs from −this to +this
@@ -63,7 +64,7 @@ public:
 private:
     void build(const CrosscheckInputs& in);
 
-    std::optional<std::string> reason_;
+    std::optional<Message> reason_;
     std::vector<std::string> comments_;
     double frequencyMHz_ = 0;
     double halfLengthM_ = 0, radiusM_ = 0;

@@ -1,13 +1,15 @@
 #include "model/crosscheck/NecOutput.h"
 
+#include "model/texts/Marks.h"
 #include <cmath>
 #include <cstdlib>
+
 #include <string>
 
 namespace dorvane {
 namespace {
 
-using Parsed = std::variant<NecOutput, std::string>;
+using Parsed = std::variant<NecOutput, Message>;
 
 // The text's lines, one at a time.
 class Lines {
@@ -75,20 +77,20 @@ Parsed NecOutput::parse(std::string_view text) {
             const auto row = lines.next();
             const auto w = row ? words(*row) : std::vector<std::string_view>();
             if (w.size() < 8)
-                return "the engine's input parameters are incomplete";
+                return Message(N_("the engine's input parameters are incomplete"));
             const auto re = finiteNumber(w[6]), im = finiteNumber(w[7]);
             if (!re || !im)
-                return "the engine gave no finite feed impedance";
+                return Message(N_("the engine gave no finite feed impedance"));
             out.frequencies.push_back({{*re, *im}, std::nullopt});
         } else if (line->find("POWER BUDGET") != std::string_view::npos) {
             if (out.frequencies.empty())
-                return "the engine gave a power budget before any input parameters";
+                return Message(N_("the engine gave a power budget before any input parameters"));
             for (int i = 0; i < 5; ++i) {
                 const auto budget = lines.next();
                 if (budget && budget->find("EFFICIENCY") != std::string_view::npos) {
                     const auto eta = valueAfter(*budget, '=');
                     if (!eta)
-                        return "the engine gave no finite efficiency";
+                        return Message(N_("the engine gave no finite efficiency"));
                     out.frequencies.back().efficiencyPercent = eta;
                     break;
                 }
@@ -96,12 +98,12 @@ Parsed NecOutput::parse(std::string_view text) {
         } else if (line->find("AVERAGE POWER GAIN") != std::string_view::npos) {
             const auto gain = valueAfter(*line, ':');
             if (!gain)
-                return "the engine gave no finite average gain";
+                return Message(N_("the engine gave no finite average gain"));
             out.averageGain = gain;
         }
     }
     if (out.frequencies.empty())
-        return "the engine's output holds no input parameters";
+        return Message(N_("the engine's output holds no input parameters"));
     return out;
 }
 

@@ -3,8 +3,10 @@
 // BUDGET"), and the pattern's average gain ("AVERAGE POWER GAIN").
 #pragma once
 
+#include "model/texts/Message.h"
 #include <complex>
 #include <optional>
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,7 +23,7 @@ struct NecOutput {
     std::optional<double> averageGain;  // of the last pattern
 
     // The figures, or why the text holds none, in one line.
-    static std::variant<NecOutput, std::string> parse(std::string_view text);
+    static std::variant<NecOutput, Message> parse(std::string_view text);
 };
 
 } // namespace dorvane

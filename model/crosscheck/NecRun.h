@@ -4,6 +4,8 @@
 // starts Debian's nec2c; the page's calls nec2c compiled to WebAssembly.
 #pragma once
 
+#include "model/texts/Message.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ namespace dorvane {
 
 struct NecRun {
     std::optional<std::string> output; // everything the engine wrote for the deck
-    std::string failure;               // when there is no output: why, in one line
+    Message failure{""};               // when there is no output: why, in one line
 };
 
 using NecRunner = std::function<NecRun(const std::string& deck)>;

@@ -2,6 +2,8 @@
 
 #include "model/crosscheck/CrosscheckInputs.h"
 #include "model/crosscheck/PhysicalConstants.h"
+#include "model/texts/Marks.h"
+#include "model/texts/PageTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +15,7 @@ namespace {
 using physics::pi;
 using physics::speedOfLight;
 using physics::sqrt2;
-using Why = std::optional<std::string>;
+using Why = std::optional<Message>;
 
 // s of the bandwidth's SWR: 2:1. (s − 1)/√s = 1/√2.
 constexpr double bandwidthSwr = 2;
@@ -52,28 +54,30 @@ double electricalSizeForQ(double q) {
 
 PhysicalLimits PhysicalLimits::of(const CrosscheckInputs& in) {
     const Why sheetWhy =
-        in.sheetFault ? Why("the sheet faulted: " + *in.sheetFault) : Why(std::nullopt);
+        in.sheetFault
+            ? Why(Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)))
+            : Why(std::nullopt);
     const auto positive = [&](double v, const char* what, bool fromSheet) -> Why {
         if (fromSheet && sheetWhy)
             return sheetWhy;
         if (!std::isfinite(v))
-            return std::string(what) + " is not a number";
+            return Message(N_("%s is not a number")).message(Message(what));
         if (!(v > 0))
-            return std::string(what) + " is not above 0";
+            return Message(N_("%s is not above 0")).message(Message(what));
         return std::nullopt;
     };
-    const Why lengthWhy = positive(in.cylinderLengthMm, "the cylinder length", true);
+    const Why lengthWhy = positive(in.cylinderLengthMm, N_("the cylinder length"), true);
     const Why diameterWhy = in.cylinderDiameterMm >= 0 && std::isfinite(in.cylinderDiameterMm)
                                 ? Why(std::nullopt)
-                                : Why("the cylinder diameter is below 0");
+                                : Why(Message(N_("the cylinder diameter is below 0")));
     const Why gapWhy = CrosscheckInputs::checkGap(in.gapMm);
-    const Why frequencyWhy = positive(in.frequencyMHz, "the frequency", false);
-    const Why bandwidthWhy = positive(in.bandwidthKHz, "the measured bandwidth", false);
-    const Why efficiencyWhy = positive(in.efficiencyPercent, "the sheet's efficiency", true);
+    const Why frequencyWhy = positive(in.frequencyMHz, N_("the frequency"), false);
+    const Why bandwidthWhy = positive(in.bandwidthKHz, N_("the measured bandwidth"), false);
+    const Why efficiencyWhy = positive(in.efficiencyPercent, N_("the sheet's efficiency"), true);
     const Why reactanceWhy = sheetWhy ? sheetWhy
                              : std::isfinite(in.reactanceOhm)
                                  ? Why(std::nullopt)
-                                 : Why("the sheet's reactance is not a number");
+                                 : Why(Message(N_("the sheet's reactance is not a number")));
 
     const double Lc = in.cylinderLengthMm / 1000, Dc = in.cylinderDiameterMm / 1000;
     const double g = in.gapMm / 1000;

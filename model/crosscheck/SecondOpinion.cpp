@@ -3,6 +3,7 @@
 #include "model/crosscheck/NecOutput.h"
 #include "model/crosscheck/PhysicalConstants.h"
 #include "model/numbers/TextRules.h"
+#include "model/texts/Marks.h"
 
 #include <cmath>
 #include <variant>
@@ -38,10 +39,11 @@ void SecondOpinion::take(const NecRun& run) {
         return;
     ++runs_;
     if (!run.output)
-        return withhold(run.failure.empty() ? "the NEC-2 engine gave no output" : run.failure);
+        return withhold(run.failure.id().empty() ? Message(N_("the NEC-2 engine gave no output"))
+                                                 : run.failure);
     auto parsed = NecOutput::parse(*run.output);
-    if (auto* why = std::get_if<std::string>(&parsed))
-        return withhold("nec2c's output: " + *why);
+    if (auto* why = std::get_if<Message>(&parsed))
+        return withhold(Message(N_("nec2c's output: %s")).message(*why));
     const NecOutput& out = std::get<NecOutput>(parsed);
     switch (stage_) {
     case Stage::feed:
@@ -55,7 +57,7 @@ void SecondOpinion::take(const NecRun& run) {
     }
 }
 
-void SecondOpinion::withhold(std::string why) {
+void SecondOpinion::withhold(Message why) {
     reason_ = why;
     for (CrosscheckFigure* f :
          {&figures_.impedanceRe, &figures_.impedanceIm, &figures_.radiationResistance,
@@ -72,11 +74,14 @@ void SecondOpinion::finish() {
 
 void SecondOpinion::takeFeed(const NecOutput& out) {
     if (!out.averageGain)
-        return withhold("nec2c's output holds no average gain");
+        return withhold(Message(N_("nec2c's output holds no average gain")));
     const double gain = *out.averageGain;
     if (!(gain >= minAverageGain && gain <= maxAverageGain))
-        return withhold("the lossless model's average gain is " + labelText(gain, 3) +
-                        ", outside 0.95 to 1.05: nec2c did not solve this wire well");
+        return withhold(Message(N_("the lossless model's average gain is %1$s, outside %2$s to "
+                                   "%3$s: nec2c did not solve this wire well"))
+                            .number(labelText(gain, 3))
+                            .number(labelText(minAverageGain, 2))
+                            .number(labelText(maxAverageGain, 2)));
     figures_.averageGain.set(gain);
     const std::complex<double> z = out.frequencies.front().impedanceOhm;
     figures_.impedanceRe.set(z.real());
@@ -87,17 +92,17 @@ void SecondOpinion::takeFeed(const NecOutput& out) {
     if (z.imag() < 0)
         figures_.coilForResonance.set(-z.imag() / omega / micro);
     else
-        figures_.coilForResonance.reason = "the cylinders are not capacitive at " +
-                                           labelText(inputs_.frequencyMHz, 3) +
-                                           " MHz: no coil resonates them";
+        figures_.coilForResonance.reason =
+            Message(N_("the cylinders are not capacitive at %s MHz: no coil resonates them"))
+                .number(labelText(inputs_.frequencyMHz, 3));
     askLoaded();
 }
 
 void SecondOpinion::askLoaded() {
-    std::optional<std::string> why = figures_.coilForResonance.reason;
+    std::optional<Message> why = figures_.coilForResonance.reason;
     const double R = inputs_.coilResistanceOhm;
     if (!why && !(R >= 0 && std::isfinite(R)))
-        why = "the sheet's coil resistance is not 0 or above";
+        why = Message(N_("the sheet's coil resistance is not 0 or above"));
     if (!why) {
         stage_ = Stage::loaded;
         const double f = inputs_.frequencyMHz;
@@ -105,7 +110,7 @@ void SecondOpinion::askLoaded() {
                               NecDeck::Load{R, figures_.coilForResonance.value * micro}, false);
         if (!pending_.empty())
             return;
-        why = "the slope's frequencies break the segment rules";
+        why = Message(N_("the slope's frequencies break the segment rules"));
     }
     figures_.efficiency.reason = why;
     figures_.bandwidth.reason = why;
@@ -114,7 +119,7 @@ void SecondOpinion::askLoaded() {
 
 void SecondOpinion::takeLoaded(const NecOutput& out) {
     if (out.frequencies.size() != 3) {
-        figures_.efficiency.reason = "nec2c's output lacks a frequency of the slope";
+        figures_.efficiency.reason = Message(N_("nec2c's output lacks a frequency of the slope"));
         figures_.bandwidth.reason = figures_.efficiency.reason;
         return askResonance();
     }
@@ -122,7 +127,7 @@ void SecondOpinion::takeLoaded(const NecOutput& out) {
     if (mid.efficiencyPercent)
         figures_.efficiency.set(*mid.efficiencyPercent);
     else
-        figures_.efficiency.reason = "nec2c's output holds no power budget";
+        figures_.efficiency.reason = Message(N_("nec2c's output holds no power budget"));
     const double f = inputs_.frequencyMHz * mega;
     const double dOmega = 2 * pi * (2 * f * slopeStep);
     const double slope =
@@ -132,14 +137,14 @@ void SecondOpinion::takeLoaded(const NecOutput& out) {
     if (R > 0 && Q > 0)
         figures_.bandwidth.set(inputs_.frequencyMHz * 1000 / (sqrt2 * Q));
     else
-        figures_.bandwidth.reason = "the loaded model's Q is not above 0";
+        figures_.bandwidth.reason = Message(N_("the loaded model's Q is not above 0"));
     askResonance();
 }
 
 void SecondOpinion::askResonance() {
     const double L = inputs_.coilMicroH * micro;
     if (!(L > 0 && std::isfinite(L))) {
-        figures_.resonanceWithSheetCoil.reason = "the sheet's coil is not above 0";
+        figures_.resonanceWithSheetCoil.reason = Message(N_("the sheet's coil is not above 0"));
         return finish();
     }
     stage_ = Stage::resonance;
@@ -158,7 +163,7 @@ void SecondOpinion::askResonance() {
 void SecondOpinion::askAt(double MHz) {
     if (searchRuns_ >= maxResonanceRuns) {
         figures_.resonanceWithSheetCoil.reason =
-            "no resonance found in " + std::to_string(maxResonanceRuns) + " runs";
+            Message(N_("no resonance found in %s runs")).number(std::to_string(maxResonanceRuns));
         return finish();
     }
     if (!(MHz > 0) || !std::isfinite(MHz))
@@ -166,8 +171,9 @@ void SecondOpinion::askAt(double MHz) {
     if (MHz > maxMHz_) {
         if (askedMHz_ == maxMHz_) {
             figures_.resonanceWithSheetCoil.reason =
-                "the sheet's coil resonates the cylinders above " + labelText(maxMHz_, 3) +
-                " MHz, beyond this wire's segment rules";
+                Message(N_("the sheet's coil resonates the cylinders above %s MHz, beyond this "
+                           "wire's segment rules"))
+                    .number(labelText(maxMHz_, 3));
             return finish();
         }
         MHz = maxMHz_;

@@ -63,7 +63,7 @@ public:
 
     // Why the NEC figures are withheld as a whole; nullopt when they stand
     // (single figures may still carry reasons of their own).
-    const std::optional<std::string>& reason() const { return reason_; }
+    const std::optional<Message>& reason() const { return reason_; }
     const Figures& figures() const { return figures_; }
     // Engine runs so far.
     int runs() const { return runs_; }
@@ -71,7 +71,7 @@ public:
 private:
     enum class Stage { feed, loaded, resonance, finished };
 
-    void withhold(std::string why);
+    void withhold(Message why);
     void finish();
     void askLoaded();
     void askResonance();
@@ -84,7 +84,7 @@ private:
     NecDeck deck_;
     Stage stage_ = Stage::feed;
     std::string pending_;
-    std::optional<std::string> reason_;
+    std::optional<Message> reason_;
     Figures figures_;
     int runs_ = 0;
 

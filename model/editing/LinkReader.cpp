@@ -1,7 +1,9 @@
 #include "model/editing/LinkReader.h"
 
+#include "model/texts/Marks.h"
+
 #include "model/editing/FieldEditor.h"
-#include "model/editing/PageTexts.h"
+#include "model/texts/PageTexts.h"
 
 #include <algorithm>
 
@@ -31,15 +33,16 @@ std::string cut(std::string_view name) {
 const char* words(LinkReader::Reason reason) {
     switch (reason) {
     case LinkReader::Reason::notAField:
-        return "not a field";
+        return N_("not a field");
     case LinkReader::Reason::notANumber:
-        return "not a number the field can hold";
+        return N_("not a number the field can hold");
     case LinkReader::Reason::malformedEscape:
-        return "a malformed %-escape";
+        // xgettext:no-c-format
+        return N_("a malformed %-escape");
     case LinkReader::Reason::noText:
-        return "no text";
+        return N_("no text");
     case LinkReader::Reason::notAValue:
-        return "not a value it takes";
+        return N_("not a value it takes");
     }
     return "";
 }
@@ -88,10 +91,10 @@ LinkReader::LinkReader(std::string_view fragment, std::span<const Entry> entries
         const auto known = std::find_if(entries.begin(), entries.end(),
                                         [&](const Entry& e) { return e.name == name; });
         const bool isEntry = !field && known != entries.end();
-        const std::string shown = field ? spokenName(*field) : cut(name);
+        const std::string shown = cut(name);
         if (eq == std::string_view::npos) {
             if (field || isEntry)
-                ignore(shown, Reason::noText);
+                ignore(shown, Reason::noText, {}, field);
             else
                 other(name, std::string());
             continue;
@@ -104,22 +107,22 @@ LinkReader::LinkReader(std::string_view fragment, std::span<const Entry> entries
                    field     ? Reason::notANumber
                    : isEntry ? Reason::notAValue
                              : Reason::notAField,
-                   field || isEntry ? std::string() : name);
+                   field || isEntry ? std::string() : name, field);
             continue;
         }
         if (!percentDecode(rawText, text)) {
-            ignore(shown, Reason::malformedEscape);
+            ignore(shown, Reason::malformedEscape, {}, field);
             continue;
         }
         if (isEntry) {
             if (known->takes(text))
                 keepLast(entries_, name, text);
             else
-                ignore(shown, Reason::notAValue);
+                ignore(shown, Reason::notAValue, {}, field);
         } else if (!field)
             other(name, text);
         else if (!FieldEditor::accepts(text))
-            ignore(shown, Reason::notANumber);
+            ignore(shown, Reason::notANumber, {}, field);
         else
             keepLast(texts_, *field, text);
     }
@@ -139,12 +142,13 @@ void LinkReader::keepLast(std::vector<std::pair<Key, std::string>>& kept, const 
 }
 
 // Only the first so many are kept to be shown or claimed; the rest are counted.
-void LinkReader::ignore(std::string shown, Reason reason, std::string key) {
+void LinkReader::ignore(std::string shown, Reason reason, std::string key,
+                        std::optional<Field> field) {
     if (ignored_.size() >= ignoredKept) {
         ++moreIgnored_;
         return;
     }
-    ignored_.push_back({std::move(shown), reason});
+    ignored_.push_back({std::move(shown), reason, field});
     ignoredKeys_.push_back(std::move(key));
 }
 
@@ -174,19 +178,33 @@ std::string LinkReader::claim(std::string_view name) {
     return text;
 }
 
-std::string LinkReader::notice() const {
+std::vector<Message> LinkReader::notice() const {
     if (ignored_.empty() && moreIgnored_ == 0)
         return {};
     const std::size_t n = ignored_.size() + moreIgnored_;
-    std::string out =
-        "Ignored from the link: " + std::to_string(n) + (n == 1 ? " entry." : " entries.");
-    out += '\n';
-    for (std::size_t k = 0; k < ignored_.size() && k < namesShown; ++k)
-        ((((out += k ? "; " : "") += ignored_[k].name) += " (") += words(ignored_[k].reason)) +=
-            ')';
+    std::vector<Message> lines{Message(n == 1 ? N_("Ignored from the link: %s entry.")
+                                              : N_("Ignored from the link: %s entries."))
+                                   .number(std::to_string(n))};
+    std::optional<Message> names;
+    for (std::size_t k = 0; k < ignored_.size() && k < namesShown; ++k) {
+        // TRANSLATORS: an entry of the link by its name, then why it was ignored.
+        Message item(NC_("link notice", "%1$s (%2$s)"));
+        if (ignored_[k].field)
+            item.message(spokenName(*ignored_[k].field));
+        else
+            item.text(ignored_[k].name);
+        item.message(Message(words(ignored_[k].reason)));
+        names = names ? Message(NC_("link notice", "%1$s; %2$s"))
+                            .message(std::move(*names))
+                            .message(std::move(item))
+                      : std::move(item);
+    }
     if (n > namesShown)
-        out += "; \u2026";
-    return out;
+        // TRANSLATORS: the names shown, then an ellipsis for the rest.
+        names = Message(NC_("link notice", "%s; …")).message(std::move(*names));
+    if (names)
+        lines.push_back(std::move(*names));
+    return lines;
 }
 
 } // namespace dorvane

@@ -7,7 +7,9 @@
 
 #include "model/editing/FieldEditor.h"
 #include "model/sheet/SheetEntries.h"
+#include "model/texts/Message.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ public:
     struct Ignored {
         std::string name; // as the link spells it, cut short
         Reason reason;
+        std::optional<Field> field; // named by its spoken name
     };
 
     explicit LinkReader(std::string_view fragment, std::span<const Entry> entries = {});
@@ -46,8 +49,8 @@ public:
     std::string claim(std::string_view name);
 
     // At most two lines: how many entries were ignored, then the first few by
-    // caption and reason. Empty when nothing was ignored.
-    std::string notice() const;
+    // caption and reason. None when nothing was ignored.
+    std::vector<Message> notice() const;
 
     static constexpr std::size_t namesShown = 3;
     // Longer names are cut in the notice; no field's name comes near it.
@@ -62,7 +65,8 @@ public:
     static constexpr std::size_t ignoredKept = 256, othersKept = 64;
 
 private:
-    void ignore(std::string shown, Reason reason, std::string key = {});
+    void ignore(std::string shown, Reason reason, std::string key = {},
+                std::optional<Field> field = {});
     void other(const std::string& name, const std::string& text);
     template <class Key>
     static void keepLast(std::vector<std::pair<Key, std::string>>& kept, const Key& key,

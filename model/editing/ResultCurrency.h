@@ -4,6 +4,7 @@
 // efficiency figures once the design has moved on from their evaluation.
 #pragma once
 
+#include "model/sheet/ResultState.h"
 #include "model/sheet/SheetEntries.h"
 
 #include <array>
@@ -13,13 +14,6 @@
 namespace dorvane {
 
 class DesignSheet;
-
-enum class ResultState {
-    current,
-    notWritten,    // the last pass due to write it faulted first
-    pending,       // a field holds a value the result does not reflect yet
-    earlierDesign, // evaluated for the design before the last edits
-};
 
 class ResultCurrency {
 public:

@@ -1,5 +1,7 @@
 #include "model/numbers/FloatingPointFault.h"
 
+#include "model/texts/Marks.h"
+
 namespace dorvane {
 
 FloatingPointFault::FloatingPointFault(Kind kind)
@@ -8,11 +10,11 @@ FloatingPointFault::FloatingPointFault(Kind kind)
 const char* FloatingPointFault::message(Kind kind) {
     switch (kind) {
     case Kind::InvalidOperation:
-        return "Invalid floating point operation";
+        return N_("Invalid floating point operation");
     case Kind::DivisionByZero:
-        return "Floating point division by zero";
+        return N_("Floating point division by zero");
     case Kind::Overflow:
-        return "Floating point overflow";
+        return N_("Floating point overflow");
     }
     return "Floating point fault";
 }

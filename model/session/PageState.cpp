@@ -2,8 +2,11 @@
 
 #include "model/builder/StressFigures.h"
 #include "model/editing/LinkWriter.h"
-#include "model/editing/PageTexts.h"
 #include "model/editing/UnitText.h"
+#include "model/texts/FaultAdvice.h"
+#include "model/texts/Marks.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/PageTexts.h"
 
 #include <algorithm>
 
@@ -16,15 +19,30 @@ bool takesPower(std::string_view text) {
 }
 
 // What a paste with a unit took, or why a paste was refused, in one line.
-std::string pasteTook(std::string_view number, std::string_view pasted) {
-    return "Pasted " + std::string(number) + " from \u201c" + std::string(pasted) + "\u201d.";
+Message pasteTook(std::string_view number, std::string_view pasted) {
+    // TRANSLATORS: the number a paste gave, then the text pasted.
+    return Message(N_("Pasted %1$s from “%2$s”."))
+        .number(std::string(number))
+        .text(std::string(pasted));
 }
-std::string pasteRefused(Field field) {
+Message pasteRefused(Field field) {
     const auto units = unitsOf(field);
-    std::string why = "Not pasted: this field takes a number";
-    if (!units.empty())
-        ((why += ", with or without ") += units.front()) += " after it";
-    return why + '.';
+    if (units.empty())
+        return Message(N_("Not pasted: this field takes a number."));
+    return Message(N_("Not pasted: this field takes a number, with or without %s after it."))
+        .text(std::string(units.front()));
+}
+
+// The status line as the page's script takes it: the line, and the advice
+// under it when there is any.
+std::string statusJson(const Message& line, std::string_view advice) {
+    std::string json = "{\"line\":";
+    appendMessageJson(json, line);
+    if (!advice.empty()) {
+        json += ",\"advice\":";
+        appendMessageJson(json, Message(std::string(advice)));
+    }
+    return json + '}';
 }
 
 } // namespace
@@ -61,11 +79,17 @@ void PageState::showReports() {
         return;
     }
     std::string texts;
-    for (const auto& r : reports)
+    std::optional<Message> said;
+    for (const auto& r : reports) {
         (texts += texts.empty() ? "" : " ") += r.text;
+        Message one = reportedMessage(r.text);
+        said = said ? sentences(std::move(*said), std::move(one)) : std::move(one);
+    }
     const Session::Report& first = reports.front();
-    shown_.status = statusText(texts, first.field, first.where == Session::Where::exit,
-                               session_.currency().firstNotWritten());
+    shown_.status =
+        statusJson(statusText(std::move(*said), first.field, first.where == Session::Where::exit,
+                              session_.currency().firstNotWritten()),
+                   faultAdvice(texts, first.field));
 }
 
 void PageState::startUp() {
@@ -85,7 +109,7 @@ void PageState::open(std::string_view fragment, bool asStep) {
 
 bool PageState::edit(Field field, Edit edit, std::string_view text, int caret, int selStart,
                      int selEnd) {
-    std::optional<std::string> said;
+    std::optional<Message> said;
     const bool changed = session_.edit(field, [&](FieldEditor& editor) {
         editor.setCaret(caret);
         editor.setSelection(selStart, selEnd);
@@ -132,7 +156,7 @@ bool PageState::edit(Field field, Edit edit, std::string_view text, int caret, i
         showReports();
     // A report of the handler says more than what the paste took.
     if (said && !(changed && shown_.status && !shown_.status->empty()))
-        shown_.status = *said;
+        shown_.status = statusJson(*said, {});
     return changed;
 }
 
@@ -206,9 +230,13 @@ std::string PageState::takeWritten() {
 }
 
 std::string PageState::takeSummary() {
-    std::string text = changeSummary(session_.sheet(), unannounced_);
+    const auto summary = changeSummary(session_.sheet(), unannounced_);
     unannounced_ = 0;
-    return text;
+    return summary ? messageJson(*summary) : std::string();
+}
+
+void PageState::say(std::string_view messageJson) {
+    shown_.status = "{\"line\":" + std::string(messageJson) + '}';
 }
 
 std::string PageState::claim(std::string_view name) {
@@ -229,8 +257,8 @@ void PageState::typeEntry(std::string_view name, std::string text) {
     session_.typeEntry(name, std::move(text));
 }
 
-std::string PageState::linkNotice() const {
-    return link_ ? link_->notice() : std::string();
+std::vector<Message> PageState::linkNotice() const {
+    return link_ ? link_->notice() : std::vector<Message>();
 }
 
 std::string PageState::link() const {

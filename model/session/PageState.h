@@ -71,13 +71,15 @@ public:
     // <text>" a field written, "l<index> <text>" a label changed (in sheet
     // order), "m<index> <state>" a label's ResultState changed, "i<index>"
     // the field marked invalid (-1 none), "h0" / "h1" the efficiency hint
-    // hidden or shown, "s <text>" a new status line. The reports are then
-    // dropped.
+    // hidden or shown, "s <json>" a new status line: {"line","advice"}, each
+    // a message (model/texts/MessageJson.h), the advice left out when there
+    // is none, or nothing to clear the line. The reports are then dropped.
     std::string takeWritten();
-    // A status line of the page's own, kept in the same bookkeeping, so the
-    // next action that reports nothing clears it.
-    void say(std::string text) { shown_.status = std::move(text); }
-    // The results changed since the last summary, in one sentence.
+    // A status line of the page's own, a message as JSON, kept in the same
+    // bookkeeping, so the next action that reports nothing clears it.
+    void say(std::string_view messageJson);
+    // The results changed since the last summary, in one sentence: a
+    // message as JSON, empty when none changed.
     std::string takeSummary();
 
     // A page entry's text, or a name no field nor entry that another part of
@@ -87,8 +89,8 @@ public:
     // rule takes it. Typed, it is a step undo takes back.
     void setEntry(std::string_view name, std::string text);
     void typeEntry(std::string_view name, std::string text);
-    // What the link ignored, empty when nothing.
-    std::string linkNotice() const;
+    // What the link ignored, a message a line; none when nothing.
+    std::vector<Message> linkNotice() const;
     // The link for the design as it stands: the sixteen texts, then each
     // entry its rule takes.
     std::string link() const;
@@ -116,7 +118,7 @@ private:
         std::array<ResultState, labelCount> states{};
         int invalid = -1;
         bool hint = false;
-        // A new status line not yet handed over; empty to clear the one shown.
+        // A new status line not yet handed over, as JSON; empty to clear the one shown.
         std::optional<std::string> status;
         bool statusShown = false;
     };

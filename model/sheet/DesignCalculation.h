@@ -4,12 +4,15 @@
 // before it keep their new values.
 #pragma once
 
+#include "model/texts/Marks.h"
+
 namespace dorvane {
 
 class DesignSheet;
 class Notifier;
 
-inline constexpr const char* wireOverPitchMessage = "Wire diameter must be less or equal spacing!";
+inline constexpr const char* wireOverPitchMessage =
+    N_("Wire diameter must be less or equal spacing!");
 
 void CalcClick(DesignSheet& sheet, Notifier& notifier);
 

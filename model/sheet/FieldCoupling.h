@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
+#include "model/texts/Marks.h"
 
 #include <cstddef>
 #include <iterator>
@@ -17,9 +18,9 @@ class DesignSheet;
 class Notifier;
 
 inline constexpr const char* wireExitMessage =
-    "The wire diameter must be equal to or smaller than the wire spacing!";
+    N_("The wire diameter must be equal to or smaller than the wire spacing!");
 inline constexpr const char* spacingExitMessage =
-    "The spacing must be equal to or bigger than the wire diameter!";
+    N_("The spacing must be equal to or bigger than the wire diameter!");
 
 class FieldCoupling {
 public:

@@ -198,7 +198,7 @@ TEST(NecProcess, FailingEngineGivesOneLineAndLeavesNothingBehind) {
         // well inside the 20 s a run not stopped would take, on a loaded machine too
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
         EXPECT_FALSE(run.output);
-        EXPECT_EQ(run.failure, row.failure);
+        EXPECT_EQ(run.failure.english(), row.failure);
         EXPECT_TRUE(engine.temporariesRemoved());
     }
 }
@@ -207,7 +207,7 @@ TEST(NecProcess, RealEngineLeavesNothingBehind) {
     const FailingEngine tmpOnly("exit 1");
     setenv("PATH", "/usr/bin:/bin", 1);
     const NecRun run = NecProcess::run(NecDeck(defaultInputs()).designDeck());
-    ASSERT_TRUE(run.output) << run.failure;
+    ASSERT_TRUE(run.output) << run.failure.english();
     EXPECT_NE(run.output->find("AVERAGE POWER GAIN"), std::string::npos);
     EXPECT_TRUE(tmpOnly.temporariesRemoved());
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The catalogs against what the page shows: po/dorvane.pot is what the model
-and the page's sources hold now, and every catalog translates each of its
-messages once, with the English placeholders.
+"""The catalogs against the sources: po/dorvane.pot is what xgettext finds
+marked in the model and the page's sources now, and every catalog
+translates each of its messages once, with the English placeholders, as
+msgfmt --check-format and the check here see it.
 
-usage: catalogs_test.py dorvane-model.js"""
+usage: catalogs_test.py [dorvane-model.js]"""
 import os
 import sys
 import tempfile
@@ -13,21 +14,22 @@ root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 sys.path.insert(0, os.path.join(root, 'web', 'build'))
 import catalogs  # noqa: E402
 
-model_js = (
+# The built model is no longer asked: the messages are read off the sources.
+if len(sys.argv) > 1 and sys.argv[1].endswith('.js'):
     sys.argv.pop(1)
-    if len(sys.argv) > 1
-    else os.path.join(root, 'build-web', 'web', 'dorvane-model.js')
-)
 template = os.path.join(root, 'po', 'dorvane.pot')
 
 
 def po(entries):
-    """A catalog file of (msgid, msgstr) pairs."""
+    """A catalog file of (msgid, msgstr) pairs, the placeholders' as C's."""
     f = tempfile.NamedTemporaryFile('w', suffix='.po', delete=False, encoding='utf-8')
-    f.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n')
-    for msgid, msgstr in entries:
-        f.write(f'msgid {catalogs.quoted(msgid)}\nmsgstr {catalogs.quoted(msgstr)}\n\n')
     f.close()
+    catalog = catalogs.polib.POFile()
+    catalog.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
+    for msgid, msgstr in entries:
+        flags = ['c-format'] if '%' in msgid else []
+        catalog.append(catalogs.polib.POEntry(msgid=msgid, msgstr=msgstr, flags=flags))
+    catalog.save(f.name)
     return f.name
 
 
@@ -58,7 +60,12 @@ class CheckFindsEachSlip(unittest.TestCase):
             (
                 'a placeholder lost',
                 [('Frequency', 'Frequenz'), ('%s While editing %s.', '%s Beim Bearbeiten.')],
-                ['placeholders differ'],
+                ['msgfmt --check-format', 'placeholders differ'],
+            ),
+            (
+                'a number for a text',
+                [('Frequency', 'Frequenz'), ('%s While editing %s.', '%s Beim Bearbeiten: %d.')],
+                ['msgfmt --check-format', 'placeholders differ'],
             ),
             (
                 'left empty',
@@ -74,16 +81,19 @@ class CheckFindsEachSlip(unittest.TestCase):
 
 
 class TheCatalogs(unittest.TestCase):
-    def test_template_is_what_the_page_shows(self):
-        wanted = catalogs.template_entries(model_js)
-        have = [(c, m) for c, m, _ in catalogs.read_po(template)]
+    def test_template_is_what_the_sources_mark(self):
+        with tempfile.TemporaryDirectory() as work:
+            extracted = os.path.join(work, 'dorvane.pot')
+            catalogs.extract(extracted)
+            wanted = [(c, m) for c, m, _ in catalogs.entries(extracted)]
+        have = [(c, m) for c, m, _ in catalogs.entries(template)]
         self.assertEqual(
-            sorted(set(have) - set(wanted), key=str), [], 'in the template, no longer shown'
+            sorted(set(have) - set(wanted), key=str), [], 'in the template, no longer marked'
         )
         self.assertEqual(
             sorted(set(wanted) - set(have), key=str),
             [],
-            'shown, not in the template: run catalogs.py extract',
+            'marked, not in the template: run catalogs.py update',
         )
 
     def test_every_catalog_is_complete(self):

@@ -86,6 +86,28 @@ test('the same design typed in English and in German gives the same model texts;
   assert.ok(results.en.fields.includes('3.65'), 'the frequency as typed');
 });
 
+test("in German the model's sentences are German, with decimal commas", async () => {
+  const page = await open({ lang: 'de', fragment: 'nioCylDia=-50.8&bogus=1' });
+  const shown = (id) => page.$eval(`#${id}`, (e) => (e.hidden ? '' : e.textContent));
+  // the tab's title with the language's decimal mark
+  assert.equal(await page.title(), 'Dorvane · 7,100 MHz · -50,8 mm');
+  // what the link ignored, and the results formed from a size no antenna has
+  assert.equal(await shown('linkNotice'), 'Aus dem Link übergangen: 1 Eintrag.bogus (kein Feld)');
+  await page.waitForFunction(() => !document.getElementById('nonPhysicalNote').hidden);
+  assert.equal(
+    await shown('nonPhysicalNote'),
+    'Nicht physikalisch: der Zylinderdurchmesser ist negativ (-50,8 mm); die markierten Ergebnisse werden daraus gebildet.',
+  );
+  // a fault's status line: the fault, where it arose, the first result not written
+  await typeInto(page, 'nioCylDia', '50,8');
+  await typeInto(page, 'nioFreq', '0');
+  const status = await shown('status');
+  assert.match(status, /^Gleitkommadivision durch null\. Beim Bearbeiten: Zylinder, Frequenz, Megahertz\. Nicht berechnet: .+\.$/);
+  assert.doesNotMatch(status, /While editing|Not calculated|Floating point|[a-z]+, and the/);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('in German a caret edit in the middle of a number keeps the caret, and undo brings the text back', async () => {
   const page = await open({ lang: 'de' });
   await page.click('#nioCylDia');

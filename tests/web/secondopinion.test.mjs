@@ -147,6 +147,33 @@ test("the default design's figures, as the issue measured them from outside", as
   await page.context().close();
 });
 
+test("in German the second opinion's sentences, figures and reasons are German, with decimal commas", async () => {
+  const page = await open('#lang=de');
+  const limits = await page.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
+  assert.equal(
+    limits[0],
+    'Keine Antenne dieser Größe kann bei 50,000 kHz Bandbreite mehr als 10,2 % Wirkungsgrad haben: ' +
+      'Chu\u2011McLean, für eine Kugel von 0,679 m um die Zylinder (Strahlungsgüte mindestens 981, gemessene Güte 100).',
+  );
+  assert.equal(limits[1], 'Die 93,3 % des Blatts bräuchten eine 2:1\u2011Bandbreite von höchstens 5,5 kHz oder eine 2,87 m hohe Antenne.');
+  assert.equal(await page.$eval('#limits li .sheet-figure', (s) => s.textContent), 'Das Blatt: 93,3 %');
+  assert.match(await page.$eval('#leftOut', (p) => p.textContent), /^Keine der beiden Prüfungen berücksichtigt die Speiseleitung/);
+  assert.match(await page.$eval('#necStatus', (p) => p.textContent), /^Aus \d+ Läufen von nec2c\.$/);
+  const figures = await necFigures(page);
+  assert.equal(figures.impedance_re_ohm, '0,17 Ω');
+  assert.equal(await page.$eval('#necFigures tbody tr th', (th) => th.textContent), 'Speiseimpedanz, Widerstand');
+  // a refused gap: the reason, worded through the catalog with the limits from the model
+  const shown = await shownCount(page);
+  await page.click('#gap');
+  await page.keyboard.type('50000');
+  await waitForNext(page, shown);
+  assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'Der Spalt wird abgelehnt: der Spalt muss 0 bis 10000 mm betragen.');
+  const words = await page.$eval('#secondOpinion', (s) => s.textContent);
+  assert.doesNotMatch(words, /No antenna|The sheet|runs of nec2c|would need|The gap/);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('the gap: typed it moves the sphere, kept in the link; refused, it says why and the diameter is used', async () => {
   const page = await open();
   const sphere = () => page.$eval('#limits li .sentence', (l) => l.textContent.match(/sphere of ([\d.]+) m/)?.[1]);

@@ -1,120 +1,94 @@
 #!/usr/bin/env python3
 """The page's translations: gettext catalogs in po/, one per language, keyed
-by the English texts. This module extracts the template (po/dorvane.pot)
-from what the model and the page's sources show, checks each catalog against
-it, and compiles the catalogs into the script the page is built with.
+by the English messages. The messages are marked where they are written
+(N_ and NC_ in the model's C++ and the page's scripts) and found there by
+xgettext; the page's markup gives its own texts. This module writes the
+template (po/dorvane.pot), merges it into the catalogs with msgmerge, checks
+them with msgfmt and against the template, and compiles them (read with
+polib) into the script the page is built with.
 
-usage: catalogs.py extract dorvane-model.js out.pot
+usage: catalogs.py extract out.pot
+       catalogs.py update            (template and catalogs in po/)
        catalogs.py check template.pot lang.po...
-(inline.py imports page_script.)
+(inline.py imports page_script and english.)
 """
+import glob
 import html.parser
 import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
+
+try:
+    import polib
+except ImportError:  # Debian's python3-polib, when another Python runs the build
+    sys.path.append('/usr/lib/python3/dist-packages')
+    import polib
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, here)
-import model_answers  # noqa: E402  (beside this script)
-import parts  # noqa: E402
-
-po_dir = os.path.join(here, '..', '..', 'po')
-page_dir = os.path.join(here, '..', 'page')
-# The page's own words are read from these sources, the builder's script as
-# its parts joined.
-page_sources = [
-    os.path.join(page_dir, name)
-    for name in ('page.html', 'page.js', os.path.join('builder', 'builder.js'), 'language.js')
+root = os.path.normpath(os.path.join(here, '..', '..'))
+page_dir = os.path.join(root, 'web', 'page')
+po_dir = os.path.join(root, 'po')
+template_file = os.path.join(po_dir, 'dorvane.pot')
+# The catalogs' own settings, each a message with its context.
+language_name, decimal_mark = 'language name', 'decimal mark'
+# Marks of a message (model/texts/Marks.h and their twins in the scripts).
+keywords = ['--keyword=N_', '--keyword=NC_:1c,2']
+xgettext_options = [
+    '--from-code=UTF-8',
+    '--add-comments=TRANSLATORS:',
+    '--no-location',
+    '--sort-output',
 ]
-builder_js = page_sources[2]
-# Messages with a context: the catalog's own settings, not texts of the page.
-settings = {
-    'language name': 'English',
-    'decimal mark': '.',
-    'list separator': ', ',
-    'sentence separator': ' ',
-}
 
 
-# ---- reading and writing PO ---------------------------------------------------
+# ---- the English of a message -------------------------------------------------
 
 
-def unquote(s):
-    return json.loads(s) if s.startswith('"') else s
+def fill(pattern, parts):
+    """A pattern's %s in turn, %1$s by number, %% a percent sign."""
+    turn = iter(range(len(pattern)))
+
+    def one(m):
+        if m.group(0) == '%%':
+            return '%'
+        k = int(m.group(1)) - 1 if m.group(1) else next(turn)
+        return parts[k] if k < len(parts) else ''
+
+    return re.sub(r'%%|%(?:(\d+)\$)?s', one, pattern)
 
 
-def read_po(path):
-    """[(context, msgid, msgstr)], in file order; the header (empty msgid) left out."""
-    entries, current, key = [], {}, None
-
-    def flush():
-        if current.get('msgid'):
-            entries.append((current.get('msgctxt'), current['msgid'], current.get('msgstr', '')))
-
-    with open(path, encoding='utf-8') as f:
-        lines = f.readlines()
-    for number, line in enumerate(lines, 1):
-        line = line.strip()
-        if not line or line.startswith('#'):
-            continue
-        m = re.match(r'(msgctxt|msgid|msgstr)\s+(".*")$', line)
-        if m:
-            key = m.group(1)
-            if key in ('msgctxt', 'msgid') and 'msgstr' in current:
-                flush()
-                current = {}
-            current[key] = unquote(m.group(2))
-        elif line.startswith('"') and key:
-            current[key] += unquote(line)
-        else:
-            sys.exit(f'{path}:{number}: cannot read: {line}')
-    flush()
-    return entries
+def english(message):
+    """A message of the model's JSON in English, as Message::english words it."""
+    args = message.get('args')
+    if not args:
+        return message['id']
+    return fill(
+        message['id'], [english(a) if 'id' in a else a.get('text', a.get('number')) for a in args]
+    )
 
 
-def quoted(text):
-    return json.dumps(text, ensure_ascii=False)
+# ---- what the sources say -------------------------------------------------------
 
 
-def write_pot(path, entries):
-    lines = [
-        '# The English texts of the Dorvane page, written by web/build/catalogs.py extract.',
-        'msgid ""',
-        'msgstr ""',
-        '"Content-Type: text/plain; charset=UTF-8\\n"',
-        '',
-    ]
-    for context, msgid in entries:
-        if '%s' in msgid:
-            lines.append('#, c-format')
-        if context:
-            lines.append(f'msgctxt {quoted(context)}')
-        lines += [f'msgid {quoted(msgid)}', 'msgstr ""', '']
-    open(path, 'w', encoding='utf-8').write('\n'.join(lines))
+def model_sources():
+    files = []
+    for pattern in ('model/**/*.h', 'model/**/*.cpp', 'web/**/*.cpp', 'web/**/*.h'):
+        files += glob.glob(os.path.join(root, pattern), recursive=True)
+    return sorted(os.path.relpath(f, root) for f in files)
 
 
-# ---- what the model and the page show -------------------------------------------
-
-
-def model_texts(model_js):
-    answers = model_answers.asked(model_js)
-    got = dict(answers['shown'], layout=answers['layout'])
-    texts, layout = [], got['layout']
-    for g in layout['groups']:
-        texts.append(g['caption'])
-    for e in layout['fields'] + layout['labels']:
-        texts += [e['left'], e['right']] + e['spoken'].split(', ')
-    texts += got['texts']['texts'] + got['texts']['patterns']
-    for c in got['bands']['columns']:
-        texts += [c['part'], c['caption'], c['unit']]
-    for f in got['stress']['figures']:
-        texts += [f['caption'], f['unit']]
-    texts += [got['refused']['error'], got['power']]
-    return texts
+def script_sources():
+    """The page's scripts, the builder's parts among them."""
+    files = glob.glob(os.path.join(page_dir, '*.js')) + glob.glob(os.path.join(page_dir, 'builder', '*.js'))
+    return sorted(os.path.relpath(f, root) for f in files)
 
 
 class _HtmlTexts(html.parser.HTMLParser):
+    """The page's markup: each text and each aria-label and title."""
+
     def __init__(self):
         super().__init__()
         self.texts, self.skip = [], 0
@@ -136,83 +110,85 @@ class _HtmlTexts(html.parser.HTMLParser):
             self.texts.append(text)
 
 
-# Literals of the page's scripts that name things rather than say them; and
-# the months of the printed date, which other languages have the browser
-# write (language.js).
-not_words = {
-    'Enter',
-    '(prefers-color-scheme: dark)',
-    'use strict',
-    'script, style',
-    'status advice %s',
-    '%spx %s',
-    'January',
-    'February',
-    'March',
-    'April',
-    'May',
-    'June',
-    'July',
-    'August',
-    'September',
-    'October',
-    'November',
-    'December',
-    # class and id lists
-    'gapHint gapError',
-    'value reason',
-}
+def markup_template(path):
+    parser = _HtmlTexts()
+    parser.feed(open(os.path.join(page_dir, 'page.html'), encoding='utf-8').read())
+    pot = polib.POFile()
+    pot.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
+    for text in dict.fromkeys(parser.texts):
+        pot.append(polib.POEntry(msgid=text, msgstr=''))
+    pot.save(path)
 
 
-def script_words(source):
-    """The page's words in a script: quoted texts ('...' + '...' joined) and
-    template texts (each ${...} a %s) that read as words to a person."""
-    found = []
-    source = re.sub(r'/\*.*?\*/', '', source, flags=re.S)
-    source = re.sub(r'(^|\s)//.*$', '', source, flags=re.M)
-    joined = re.sub(r"'\s*\+\s*\n?\s*'", '', source)
-    for m in re.finditer(r"'((?:[^'\\\n]|\\.)*)'|`((?:[^`\\]|\\.)*)`", joined):
-        text = m.group(1) if m.group(1) is not None else re.sub(r'\$\{[^}]*\}', '%s', m.group(2))
-        text = text.replace("\\'", "'")
-        if text in not_words or re.search(r'[#\[\]{}=<>\\/]', text):
-            continue
-        words = re.search(r'(^|\s)[A-Za-z]{2,}', text.replace('%s', ' '))
-        if words and (' ' in text.strip() or re.fullmatch(r'[A-Z][a-z]+', text)):
-            found.append(text)
-    return found
+def extract(out):
+    """The template of every message the model and the page hold."""
+    with tempfile.TemporaryDirectory() as work:
+        model, scripts, markup = (
+            os.path.join(work, n) for n in ('model.pot', 'scripts.pot', 'markup.pot')
+        )
+        run = lambda *a: subprocess.run(a, check=True, cwd=root)  # noqa: E731
+        run(
+            'xgettext',
+            '--language=C++',
+            *keywords,
+            *xgettext_options,
+            '-o',
+            model,
+            *model_sources(),
+        )
+        run(
+            'xgettext',
+            '--language=JavaScript',
+            *keywords,
+            *xgettext_options,
+            '-o',
+            scripts,
+            *script_sources(),
+        )
+        markup_template(markup)
+        run(
+            'msgcat',
+            '--use-first',
+            '--no-location',
+            '--sort-output',
+            '-o',
+            out,
+            model,
+            scripts,
+            markup,
+        )
+    # The header xgettext writes holds the time it ran: the template is the same text for the same sources.
+    pot = polib.pofile(out)
+    pot.header = 'The English messages of the Dorvane page, written by web/build/catalogs.py extract.'
+    pot.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
+    pot.save(out)
 
 
-def page_words():
-    texts = []
-    for name in page_sources:
-        source = parts.joined(name) if name == builder_js else open(name, encoding='utf-8').read()
-        if name.endswith('.html'):
-            parser = _HtmlTexts()
-            parser.feed(source)
-            texts += parser.texts
-        else:
-            texts += script_words(source)
-    return texts
-
-
-def template_entries(model_js):
-    seen, entries = set(), []
-    for context, english in settings.items():
-        entries.append((context, english))
-    for text in model_texts(model_js) + page_words():
-        # numbers and units alike in every language need no entry
-        if (
-            text
-            and text not in seen
-            and re.search(r'[A-Za-z]{2,}', text)
-            and text not in ('Dorvane',)
-        ):
-            seen.add(text)
-            entries.append((None, text))
-    return entries
+def update():
+    extract(template_file)
+    for po in catalog_files():
+        subprocess.run(
+            [
+                'msgmerge',
+                '--quiet',
+                '--update',
+                '--backup=none',
+                '--no-fuzzy-matching',
+                po,
+                template_file,
+            ],
+            check=True,
+        )
+        # a message gone from the sources leaves the catalog too
+        subprocess.run(['msgattrib', '--no-obsolete', '-o', po, po], check=True)
 
 
 # ---- checking and compiling ------------------------------------------------------
+
+
+def entries(path):
+    """[(context, msgid, msgstr)], in file order; the header and obsolete ones left out."""
+    return [(e.msgctxt, e.msgid, e.msgstr) for e in polib.pofile(path) if not e.obsolete]
 
 
 def placeholders(text):
@@ -225,10 +201,16 @@ def placeholders(text):
 
 def check(template, catalog):
     """Lines saying what is wrong with a catalog; none when it is complete."""
-    wanted = {(c, m) for c, m, _ in read_po(template)}
-    faults, have = [], set()
     name = os.path.basename(catalog)
-    for context, msgid, msgstr in read_po(catalog):
+    faults = []
+    checked = subprocess.run(
+        ['msgfmt', '--check-format', '-o', os.devnull, catalog], capture_output=True, text=True
+    )
+    if checked.returncode:
+        faults.append(f'{name}: msgfmt --check-format: {checked.stderr.strip()}')
+    wanted = {(c, m) for c, m, _ in entries(template)}
+    have = set()
+    for context, msgid, msgstr in entries(catalog):
         have.add((context, msgid))
         if (context, msgid) not in wanted:
             faults.append(f'{name}: no longer used: {msgid!r}')
@@ -241,26 +223,19 @@ def check(template, catalog):
     return faults
 
 
+def key(context, msgid):
+    """A message's key in the page's catalogs: gettext's context separator."""
+    return f'{context}\u0004{msgid}' if context else msgid
+
+
 def compiled():
-    """{code: {name, decimal, list, sentence, messages}} for English and every catalog."""
-    languages = {
-        'en': {'name': 'English', 'decimal': '.', 'list': ', ', 'sentence': ' ', 'messages': {}}
-    }
-    for file in sorted(os.listdir(po_dir)):
-        if not file.endswith('.po'):
-            continue
-        own = {}
-        messages = {}
-        for context, msgid, msgstr in read_po(os.path.join(po_dir, file)):
-            if context in settings:
-                own[context] = msgstr
-            elif msgstr:
-                messages[msgid] = msgstr
-        languages[file[:-3]] = {
-            'name': own['language name'],
-            'decimal': own['decimal mark'],
-            'list': own['list separator'],
-            'sentence': own['sentence separator'],
+    """{code: {name, decimal, messages}} for English and every catalog."""
+    languages = {'en': {'name': 'English', 'decimal': '.', 'messages': {}}}
+    for file in catalog_files():
+        messages = {key(c, m): s for c, m, s in entries(file) if s}
+        languages[os.path.basename(file)[:-3]] = {
+            'name': messages[key(language_name, 'English')],
+            'decimal': messages[key(decimal_mark, '.')],
             'messages': messages,
         }
     return languages
@@ -279,8 +254,10 @@ def catalog_files():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) == 4 and sys.argv[1] == 'extract':
-        write_pot(sys.argv[3], template_entries(sys.argv[2]))
+    if len(sys.argv) == 3 and sys.argv[1] == 'extract':
+        extract(sys.argv[2])
+    elif len(sys.argv) == 2 and sys.argv[1] == 'update':
+        update()
     elif len(sys.argv) >= 3 and sys.argv[1] == 'check':
         faults = [f for po in sys.argv[3:] or catalog_files() for f in check(sys.argv[2], po)]
         print('\n'.join(faults) or 'every catalog is complete')

@@ -91,20 +91,22 @@ def sheet_markup():
                 + (f';--w:{e["box"]}' if e['kind'] == 'label' else '')
                 + '}'
             )
-            ident, name = html.escape(e['id']), html.escape(e['spoken'])
+            # the spoken name in English, and as the message the page words it from
+            ident, name = html.escape(e['id']), html.escape(catalogs.english(e['spoken']))
+            spoken = html.escape(json.dumps(e['spoken'], ensure_ascii=False, separators=(',', ':')))
             if e['kind'] == 'field':
                 parts.append(
                     f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
                     f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
                     f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
                     f' aria-describedby="help_{ident}" data-help="help_{ident}"'
-                    f' data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
+                    f' data-spoken="{spoken}" data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
                 parts.append(
                     f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
                     f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-index="{e["index"]}"></output>'
+                    f' data-spoken="{spoken}" data-index="{e["index"]}"></output>'
                 )
             parts.append(
                 f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>'
@@ -116,20 +118,15 @@ def sheet_markup():
 def field_help_markup():
     """Every field's explanation, each the description of its field, in the
     room above the sheet: the page shows the focused field's and keeps the
-    room of the longest from its first frame. Written in English as
-    language.js would compose it; each carries its parts for the reader's
-    language."""
-    sentence = catalogs.settings['sentence separator']
+    room of the longest from its first frame. Written in English; each
+    carries its message, which language.js words in the reader's language."""
     parts = []
     for e in layout['fields']:
         help = answers['help'][e['index']]
-        text = sentence.join(
-            [help['what'], help['source'], help['unitSentence'].replace('%s', help['unit'])]
-        )
+        message = html.escape(json.dumps(help, ensure_ascii=False, separators=(',', ':')))
         parts.append(
-            f'<p id="help_{html.escape(e["id"])}"'
-            f' data-parts="{html.escape(json.dumps(help, separators=(",", ":")), quote=True)}">'
-            f'{html.escape(text, quote=False)}</p>'
+            f'<p id="help_{html.escape(e["id"])}" data-message="{message}">'
+            f'{html.escape(catalogs.english(help), quote=False)}</p>'
         )
     return ''.join(parts)
 

@@ -1,5 +1,5 @@
-"""What the page's build needs of the built model (its layout, the default
-design's texts, the texts it shows), asked of it in one run under Node by
+"""What the page's build needs of the built model (its layout and the
+default design's texts), asked of it in one run under Node by
 ask-model.cjs: read from the file the build wrote, or asked afresh."""
 import json
 import os

@@ -4,8 +4,11 @@ opened without a link shows the whole sheet in its first paint without
 waiting for the model to start. The page script starts the model after that
 paint and finds every field and label already holding its text."""
 import html
+import json
 import re
 import sys
+
+import catalogs
 
 
 def prefilled(page, design):
@@ -14,7 +17,7 @@ def prefilled(page, design):
     # Only field and label texts can be written ahead: a status line, a mark or
     # a notice on the default design would need the page script to show it.
     others = [line for line in design['written'].split('\n') if line and line[0] not in 'fl']
-    if others or design['notice']:
+    if others or json.loads(design['notice']):
         sys.exit(
             f'prefill.py: opening the default design writes more than texts: {others} {design["notice"]!r}'
         )
@@ -29,7 +32,9 @@ def prefilled(page, design):
     page, fields = re.subn(r'(<input [^>]*?data-index="(\d+)")', field, page)
     page, labels = re.subn(r'(<output [^>]*?data-index="(\d+)"[^>]*>)</output>', label, page)
     page, titles = re.subn(
-        r'<title>[^<]*</title>', lambda m: f'<title>{html.escape(design["title"])}</title>', page
+        r'<title>[^<]*</title>',
+        lambda m: f'<title>{html.escape(catalogs.english(json.loads(design["title"])))}</title>',
+        page,
     )
     if (fields, labels, titles) != (len(design['fields']), len(design['labels']), 1):
         sys.exit(f'prefill.py: {fields} fields, {labels} labels and {titles} titles found to fill')

@@ -8,7 +8,6 @@
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
-#include "model/editing/NonPhysicalInputs.h"
 #include "model/editing/ResultCurrency.h"
 #include "model/editing/UnitText.h"
 #include "model/json/JsonText.h"
@@ -16,6 +15,10 @@
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignRow.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/Marks.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/NonPhysicalInputs.h"
+#include "model/texts/PageTexts.h"
 #include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -43,23 +46,38 @@ struct BandColumn {
 };
 
 constexpr BandColumn bandColumns[] = {
-    {Label::nlblCoilL, "Tuning coil", "inductance"},
-    {Label::nTurns, "Tuning coil", "turns"},
-    {Label::nCoilLength, "Tuning coil", "coil length"},
-    {Label::nCoilLengthIn, "Tuning coil", "coil length"},
-    {Label::nWireLength, "Tuning coil", "wire length"},
-    {Label::nWireLengthIn, "Tuning coil", "wire length"},
-    {Label::nWireLenPhasingCoil, "Phasing coil", "wire length"},
-    {Label::nWireLenPhasingCoilIn, "Phasing coil", "wire length"},
-    {Label::nPhasingCoilTurns, "Phasing coil", "turns"},
-    {Label::nSourceCoilL, "Source coil", "inductance"},
-    {Label::nSourceCoilTurns, "Source coil", "turns"},
-    {Label::nEstBW, "Estimated", "band width"},
-    {Label::nEstQ, "Estimated", "Q"},
+    {Label::nlblCoilL, N_("Tuning coil"), N_("inductance")},
+    {Label::nTurns, N_("Tuning coil"), N_("turns")},
+    {Label::nCoilLength, N_("Tuning coil"), N_("coil length")},
+    {Label::nCoilLengthIn, N_("Tuning coil"), N_("coil length")},
+    {Label::nWireLength, N_("Tuning coil"), N_("wire length")},
+    {Label::nWireLengthIn, N_("Tuning coil"), N_("wire length")},
+    {Label::nWireLenPhasingCoil, N_("Phasing coil"), N_("wire length")},
+    {Label::nWireLenPhasingCoilIn, N_("Phasing coil"), N_("wire length")},
+    {Label::nPhasingCoilTurns, N_("Phasing coil"), N_("turns")},
+    {Label::nSourceCoilL, N_("Source coil"), N_("inductance")},
+    {Label::nSourceCoilTurns, N_("Source coil"), N_("turns")},
+    {Label::nEstBW, N_("Estimated"), N_("band width")},
+    {Label::nEstQ, N_("Estimated"), "Q"},
 };
-constexpr const char* coveragePart = "Coverage";
-constexpr const char* coverageCaption = "of the band";
+constexpr const char* coveragePart = N_("Coverage");
+constexpr const char* coverageCaption = N_("of the band");
 constexpr const char* coverageUnit = "%";
+
+// A row's messages and fault, one after the other, as messages the page
+// words in the row; none for a row with nothing to say.
+std::optional<Message> noteMessage(const DesignRow& row) {
+    std::optional<Message> note;
+    const auto add = [&](const std::string& text) {
+        Message said = reportedMessage(text);
+        note = note ? sentences(std::move(*note), std::move(said)) : std::move(said);
+    };
+    for (const auto& m : row.messages)
+        add(m);
+    if (row.fault)
+        add(*row.fault);
+    return note;
+}
 
 // A sweep of the page's fields, computed a few points per call so that no
 // task of the page's runs long. The chart shows the last complete one while
@@ -86,7 +104,8 @@ extern "C" {
 // "bands":[row]}. A column shows its label's text, or (label null) the
 // row's coverage; a faulted row's note says why it has no figures.
 EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
-    Json table = bandTableJson(bandTable(pageSheet()));
+    const std::vector<BandRow> rows = bandTable(pageSheet());
+    Json table = bandTableJson(rows);
     Json columns = Json::array();
     for (const auto& c : bandColumns)
         columns.push_back({{"label", entry(c.label).name},
@@ -97,6 +116,9 @@ EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
                        {"part", coveragePart},
                        {"caption", coverageCaption},
                        {"unit", coverageUnit}});
+    // Beside each row's English note, the same as messages the page words.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        table["bands"][i]["said"] = messageOrNull(noteMessage(rows[i].design));
     Json json{{"columns", std::move(columns)}};
     json.update(table);
     out = jsonText(json);
@@ -201,19 +223,28 @@ EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
 }
 
 // The results formed from an input that is no physical size, and the line
-// naming it: {"labels":[index],"note":text}, no labels and "" when none is.
+// naming it: {"labels":[index],"note":message}, no labels and no note when none is.
 EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
     const NonPhysicalInputs inputs(pageSheet());
     Json labels = Json::array();
     for (const auto& e : labelEntries)
         if (inputs.formedFromThem(e.label))
             labels.push_back(static_cast<int>(e.label));
-    out = jsonText({{"labels", std::move(labels)}, {"note", inputs.note()}});
+    out = jsonText({{"labels", std::move(labels)}, {"note", messageOrNull(inputs.note())}});
     return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_scale_drawing() {
     out = scaleDrawingSvg(pageSheet());
+    return out.c_str();
+}
+
+// The sheet's results the rough figures are formed from, by label index.
+EMSCRIPTEN_KEEPALIVE const char* dv_stress_results() {
+    Json labels = Json::array();
+    for (Label l : StressFigures::results)
+        labels.push_back(static_cast<int>(l));
+    out = jsonText(labels);
     return out.c_str();
 }
 
@@ -232,7 +263,16 @@ EMSCRIPTEN_KEEPALIVE const char* dv_stress(const char* powerText) {
     const std::optional<double> power = readPower(powerText);
     const auto refused =
         StressFigures::checkPower(power.value_or(std::numeric_limits<double>::quiet_NaN()));
-    out = jsonText(refused ? Json{{"error", *refused}} : toJson(stressAt(pageSheet(), *power)));
+    if (refused) {
+        out = jsonText({{"error", *refused}});
+        return out.c_str();
+    }
+    Json stress = toJson(stressAt(pageSheet(), *power));
+    // A figure's fault beside its English text as a message the page words.
+    for (Json& f : stress["figures"])
+        f["said"] =
+            f["fault"].is_null() ? Json() : Json(reportedMessage(f["fault"].get<std::string>()));
+    out = jsonText(stress);
     return out.c_str();
 }
 

@@ -13,6 +13,8 @@
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
 #include "model/sheet/SheetEntries.h"
+#include "model/texts/Marks.h"
+#include "model/texts/MessageJson.h"
 #include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -34,17 +36,24 @@ std::string engineOutput; // nec2c's output for the deck pending
 
 // What neither check holds, said once under both.
 constexpr const char* leftOut =
-    "Neither check includes the feed line, the ground, the phasing and source coils, or the "
-    "tuning coil's own capacitance.";
+    N_("Neither check includes the feed line, the ground, the phasing and source coils, or the "
+       "tuning coil's own capacitance.");
 
 // One limit: a sentence when its figures are formed, else the first
 // figure's reason; the sheet's own figure beside it.
 struct Limit {
-    std::string text, sheet;
+    Message text;
+    std::optional<Message> sheet;
 };
 
-std::string sheetLabel(Label label, const char* unit) {
-    return pageSheet().text(label) + unit;
+// A sheet's figure with its unit, for a sentence.
+Message sheetFigure(const std::string& text, const char* unit) {
+    // TRANSLATORS: a figure and its unit.
+    return Message(NC_("figure", "%1$s %2$s")).number(text).text(unit);
+}
+
+Message theSheet(Message figure) {
+    return Message(N_("The sheet: %s")).message(std::move(figure));
 }
 
 const CrosscheckFigure* firstUnformed(std::initializer_list<const CrosscheckFigure*> figures) {
@@ -54,46 +63,65 @@ const CrosscheckFigure* firstUnformed(std::initializer_list<const CrosscheckFigu
     return nullptr;
 }
 
-std::string cannotSay(const char* what, const CrosscheckFigure& why) {
-    return std::string(what) + ": not formed, " + *why.reason + ".";
+Message cannotSay(const char* what, const CrosscheckFigure& why) {
+    // TRANSLATORS: a limit of the second opinion, then why it has no figure.
+    return Message(N_("%1$s: not formed, %2$s.")).message(Message(what)).message(*why.reason);
 }
 
 std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimits& l) {
-    const std::string bandwidth = pageSheet().text(Field::nioMeasBW) + " kHz";
-    const std::string height = labelText((2 * in.cylinderLengthMm + in.gapMm) / 1000, 2) + " m";
+    const DesignSheet& sheet = pageSheet();
+    const Message bandwidth = sheetFigure(sheet.text(Field::nioMeasBW), "kHz");
+    const Message height =
+        sheetFigure(labelText((2 * in.cylinderLengthMm + in.gapMm) / 1000, 2), "m");
     std::vector<Limit> limits;
     if (const auto* why =
             firstUnformed({&l.efficiencyMax, &l.enclosingRadius, &l.chuQ, &l.measuredQ}))
-        limits.push_back({cannotSay("The highest efficiency at the measured bandwidth", *why), ""});
+        limits.push_back({cannotSay(N_("The highest efficiency at the measured bandwidth"), *why),
+                          std::nullopt});
     else
-        limits.push_back({"No antenna this size can be more than " + l.efficiencyMax.text() +
-                              " % efficient with a " + bandwidth +
-                              " bandwidth: Chu\u2011McLean, for a sphere of " +
-                              l.enclosingRadius.text() +
-                              " m around the cylinders (radiation Q at least " + l.chuQ.text() +
-                              ", measured Q " + l.measuredQ.text() + ").",
-                          "The sheet: " + sheetLabel(Label::nCalcEffPerCent, " %")});
+        limits.push_back(
+            {Message(N_("No antenna this size can be more than %1$s %% efficient with a %2$s "
+                        "bandwidth: Chu\u2011McLean, for a sphere of %3$s m around the cylinders "
+                        "(radiation Q at least %4$s, measured Q %5$s)."))
+                 .number(l.efficiencyMax.text())
+                 .message(bandwidth)
+                 .number(l.enclosingRadius.text())
+                 .number(l.chuQ.text())
+                 .number(l.measuredQ.text()),
+             theSheet(sheetFigure(sheet.text(Label::nCalcEffPerCent), "%"))});
     if (const auto* why = firstUnformed({&l.bandwidthMax, &l.heightNeeded}))
-        limits.push_back({cannotSay("What the sheet's efficiency would need", *why), ""});
+        limits.push_back(
+            {cannotSay(N_("What the sheet's efficiency would need"), *why), std::nullopt});
     else
-        limits.push_back({"The sheet's " + pageSheet().text(Label::nCalcEffPerCent) +
-                              " % would need a 2:1 bandwidth of at most " + l.bandwidthMax.text() +
-                              " kHz, or an antenna " + l.heightNeeded.text() + " m tall.",
-                          "Measured: " + bandwidth + ", " + height + " tall"});
+        limits.push_back(
+            {Message(N_("The sheet's %1$s %% would need a 2:1 bandwidth of at most %2$s kHz, or "
+                        "an antenna %3$s m tall."))
+                 .number(sheet.text(Label::nCalcEffPerCent))
+                 .number(l.bandwidthMax.text())
+                 .number(l.heightNeeded.text()),
+             Message(N_("Measured: %1$s, %2$s tall")).message(bandwidth).message(height)});
     if (const auto* why = firstUnformed({&l.rrTriangular, &l.rrUniform}))
-        limits.push_back({cannotSay("The short dipole's radiation resistance", *why), ""});
+        limits.push_back(
+            {cannotSay(N_("The short dipole's radiation resistance"), *why), std::nullopt});
     else
-        limits.push_back({"A short dipole " + height + " long radiates with " +
-                              l.rrTriangular.text() + " to " + l.rrUniform.text() +
-                              " \u03a9 (textbook, triangular to uniform current).",
-                          "The sheet: " + sheetLabel(Label::nRR, " \u03a9")});
+        limits.push_back(
+            {Message(N_("A short dipole %1$s long radiates with %2$s to %3$s \u03a9 (textbook, "
+                        "triangular to uniform current)."))
+                 .message(height)
+                 .number(l.rrTriangular.text())
+                 .number(l.rrUniform.text()),
+             theSheet(sheetFigure(sheet.text(Label::nRR), "\u03a9"))});
     if (const auto* why = firstUnformed({&l.totalResistance}))
-        limits.push_back({cannotSay("The resistance the bandwidth implies", *why), ""});
+        limits.push_back(
+            {cannotSay(N_("The resistance the bandwidth implies"), *why), std::nullopt});
     else
-        limits.push_back({"The measured bandwidth means " + l.totalResistance.text() +
-                              " \u03a9 in series in all: radiation and every loss.",
-                          "The sheet: " + sheetLabel(Label::nRR, " \u03a9") + " + coil " +
-                              sheetLabel(Label::nRFRes, " \u03a9")});
+        limits.push_back(
+            {Message(N_("The measured bandwidth means %s \u03a9 in series in all: radiation and "
+                        "every loss."))
+                 .number(l.totalResistance.text()),
+             theSheet(Message(N_("%1$s + coil %2$s"))
+                          .message(sheetFigure(sheet.text(Label::nRR), "\u03a9"))
+                          .message(sheetFigure(sheet.text(Label::nRFRes), "\u03a9")))});
     return limits;
 }
 
@@ -102,7 +130,7 @@ struct NecLine {
     const CrosscheckFigure* figure;
     const char* caption;
     const char* unit;
-    std::string sheet;
+    std::optional<Message> sheet;
 };
 
 } // namespace
@@ -116,13 +144,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
     const std::string typed = gapText;
     std::optional<double> gap;
-    std::optional<std::string> gapError;
+    std::optional<Message> gapError;
     if (!typed.empty()) {
         gap = readStrictNumber(typed);
         if (!gap)
-            gapError = "The gap must be a number of millimetres.";
+            gapError = Message(N_("The gap must be a number of millimetres."));
         else if (auto refused = CrosscheckInputs::checkGap(*gap))
-            gapError = "The gap is refused: " + *refused + ".";
+            gapError = Message(N_("The gap is refused: %s.")).message(*refused);
         if (gapError)
             gap.reset();
     }
@@ -133,12 +161,12 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
 
     Json sentences = Json::array();
     for (const Limit& l : limitSentences(in, limits))
-        sentences.push_back({{"text", l.text}, {"sheet", l.sheet}});
-    out = jsonText({{"gap", {{"text", fieldText(in.gapMm, 2)}, {"error", gapError.value_or("")}}},
+        sentences.push_back({{"text", l.text}, {"sheet", messageOrNull(l.sheet)}});
+    out = jsonText({{"gap", {{"text", fieldText(in.gapMm, 2)}, {"error", messageOrNull(gapError)}}},
                     {"limits", std::move(sentences)},
-                    {"leftOut", leftOut},
+                    {"leftOut", Message(leftOut)},
                     {"deckName", "dorvane-" + pageSheet().text(Field::nioFreq) + "MHz.nec"},
-                    {"deckReason", opinion->deck().reason().value_or("")}});
+                    {"deckReason", messageOrNull(opinion->deck().reason())}});
     return out.c_str();
 }
 
@@ -192,8 +220,13 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
             said.remove_prefix(1);
         while (!said.empty() && (said.back() == ' ' || said.back() == '\r'))
             said.remove_suffix(1);
-        run.failure = "nec2c stopped with exit status " + std::to_string(status & 0xff) + ": " +
-                      (said.empty() ? std::string("no message") : std::string(said));
+        // TRANSLATORS: nec2c's exit status, then the line it said, in its own words.
+        run.failure = Message(N_("nec2c stopped with exit status %1$s: %2$s"))
+                          .number(std::to_string(status & 0xff));
+        if (said.empty())
+            run.failure.message(Message(N_("no message")));
+        else
+            run.failure.text(std::string(said));
     }
     opinion->take(run);
 }
@@ -203,36 +236,42 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
 // them: "figures":[{key,caption,text,unit,formed,sheet}].
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
     Json json = opinion
-                    ? toJson(*opinion)
+                    ? toJson(*opinion, MessageForm::message)
                     : Json{{"done", true}, {"runs", 0}, {"nec", nullptr}, {"nec_reason", nullptr}};
     Json& figures = json["figures"] = Json::array();
     if (opinion) {
         const SecondOpinion::Figures& f = opinion->figures();
         const DesignSheet& sheet = pageSheet();
+        const auto beside = [&](const std::string& text, const char* unit) {
+            return std::optional(theSheet(sheetFigure(text, unit)));
+        };
         const NecLine lines[] = {
-            {&f.impedanceRe, "Feed impedance, resistance", "\u03a9", ""},
-            {&f.impedanceIm, "Feed impedance, reactance", "\u03a9",
-             "The sheet: " + sheet.text(Label::nlblXc) + " \u03a9 of the cylinders"},
-            {&f.radiationResistance, "Radiation resistance", "\u03a9",
-             "The sheet: " + sheet.text(Label::nRR) + " \u03a9"},
-            {&f.coilForResonance, "Coil that resonates it at the frequency", "\u00b5H",
-             "The sheet: " + sheet.text(Label::nlblCoilL) + " \u00b5H"},
-            {&f.resonanceWithSheetCoil, "Frequency the sheet's coil resonates it at", "MHz",
-             "The sheet: " + sheet.text(Field::nioFreq) + " MHz"},
-            {&f.efficiency, "Efficiency with that coil and its RF resistance", "%",
-             "The sheet: " + sheet.text(Label::nCalcEffPerCent) + " %"},
-            {&f.bandwidth, "2:1 SWR bandwidth with that coil", "kHz",
-             "Measured: " + sheet.text(Field::nioMeasBW) + " kHz"},
-            {&f.averageGain, "Average gain of the lossless model (1 when sound)", "", ""},
-            {&f.segments, "Segments of the wire", "", ""},
+            {&f.impedanceRe, N_("Feed impedance, resistance"), "\u03a9", std::nullopt},
+            {&f.impedanceIm, N_("Feed impedance, reactance"), "\u03a9",
+             theSheet(Message(N_("%s of the cylinders"))
+                          .message(sheetFigure(sheet.text(Label::nlblXc), "\u03a9")))},
+            {&f.radiationResistance, N_("Radiation resistance"), "\u03a9",
+             beside(sheet.text(Label::nRR), "\u03a9")},
+            {&f.coilForResonance, N_("Coil that resonates it at the frequency"), "\u00b5H",
+             beside(sheet.text(Label::nlblCoilL), "\u00b5H")},
+            {&f.resonanceWithSheetCoil, N_("Frequency the sheet's coil resonates it at"), "MHz",
+             beside(sheet.text(Field::nioFreq), "MHz")},
+            {&f.efficiency, N_("Efficiency with that coil and its RF resistance"), "%",
+             beside(sheet.text(Label::nCalcEffPerCent), "%")},
+            {&f.bandwidth, N_("2:1 SWR bandwidth with that coil"), "kHz",
+             Message(N_("Measured: %s")).message(sheetFigure(sheet.text(Field::nioMeasBW), "kHz"))},
+            {&f.averageGain, N_("Average gain of the lossless model (1 when sound)"), "",
+             std::nullopt},
+            {&f.segments, N_("Segments of the wire"), "", std::nullopt},
         };
         for (const NecLine& line : lines)
             figures.push_back({{"key", line.figure->key},
                                {"caption", line.caption},
-                               {"text", line.figure->text()},
+                               {"text", line.figure->formed() ? Json(line.figure->text())
+                                                              : Json(*line.figure->reason)},
                                {"unit", line.figure->formed() ? line.unit : ""},
                                {"formed", line.figure->formed()},
-                               {"sheet", line.sheet}});
+                               {"sheet", messageOrNull(line.sheet)}});
     }
     out = jsonText(json);
     return out.c_str();

@@ -4,11 +4,12 @@
 // allocates, never on the module's stack, so a link or a paste of any
 // length arrives whole.
 #include "model/editing/FieldEditor.h"
-#include "model/editing/PageTexts.h"
 #include "model/json/JsonText.h"
 #include "model/session/PageState.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/PageTexts.h"
 #include "web/exports/PageSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -43,7 +44,7 @@ const char* handOver(std::string text) {
 
 // One field's or label's members, open for the caller's own to follow.
 template <class Layout>
-Json entryMembers(int index, std::string_view id, const Layout& l, const std::string& spoken) {
+Json entryMembers(int index, std::string_view id, const Layout& l, const Message& spoken) {
     return {{"index", index},
             {"id", id},
             {"group", l.group},
@@ -135,8 +136,12 @@ EMSCRIPTEN_KEEPALIVE void dv_entry_typed(const char* name, const char* text) {
     page->typeEntry(name, text);
 }
 
+// What the link ignored: a JSON array of messages, a line each.
 EMSCRIPTEN_KEEPALIVE const char* dv_link_notice() {
-    return handOver(page->linkNotice());
+    Json lines = Json::array();
+    for (const Message& line : page->linkNotice())
+        lines.push_back(line);
+    return handOver(jsonText(lines));
 }
 
 // The link of the design as it stands.
@@ -265,8 +270,9 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_written() {
     return handOver(page->takeWritten());
 }
 
-EMSCRIPTEN_KEEPALIVE void dv_say(const char* text) {
-    page->say(text);
+// A status line of the page's own: a message as JSON.
+EMSCRIPTEN_KEEPALIVE void dv_say(const char* message) {
+    page->say(message);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_take_summary() {
@@ -274,7 +280,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_take_summary() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_title() {
-    return handOver(designTitle(page->sheet()));
+    return handOver(messageJson(designTitle(page->sheet())));
 }
 
 // Messages and faults in the order they were reported, until the page takes

@@ -1,16 +1,10 @@
-// The model's texts a translated page needs beyond the sheet's layout: the
-// English of every report and help text, for the catalogs, and the help
-// and advice for a field, for the page's help. The page translates what it
-// is given; every text is the model's.
-#include "model/editing/FaultAdvice.h"
-#include "model/editing/FieldHelp.h"
-#include "model/editing/PageTexts.h"
-#include "model/editing/StatusPatterns.h"
-#include "model/editing/TuningGuide.h"
+// The help a translated page needs beyond the sheet's layout: each field's
+// explanation and the tuning guide, as messages the page words through its
+// catalogs. Every text is the model's.
 #include "model/json/JsonText.h"
-#include "model/numbers/FloatingPointFault.h"
-#include "model/sheet/DesignCalculation.h"
-#include "model/sheet/FieldCoupling.h"
+#include "model/texts/FieldHelp.h"
+#include "model/texts/MessageJson.h"
+#include "model/texts/TuningGuide.h"
 
 #include <emscripten/emscripten.h>
 
@@ -38,79 +32,21 @@ Json guideCaptions() {
     return captions;
 }
 
-std::string faultText(FloatingPointFault::Kind kind) {
-    return FloatingPointFault(kind).boxText();
-}
-
-Json fieldHelpJson(Field field) {
-    const FieldHelp help = fieldHelp(field);
-    return {{"what", help.what},
-            {"source", sourceWords(help.source)},
-            {"unit", help.unit},
-            // the unit's sentence, with %s for the unit where there is one
-            {"unitSentence", help.unit.empty() ? noUnitWords : unitPattern}};
-}
-
 } // namespace
 
 extern "C" {
 
-// The texts the page may show that its layout does not list:
-// {"texts":[...],"patterns":[...]}, each pattern with %s for its parts.
-EMSCRIPTEN_KEEPALIVE const char* dv_texts() {
-    using Kind = FloatingPointFault::Kind;
-    Json texts = Json::array();
-    appendList(texts, {faultText(Kind::InvalidOperation), faultText(Kind::DivisionByZero),
-                       faultText(Kind::Overflow), wireOverPitchMessage, wireExitMessage,
-                       spacingExitMessage, efficiencyHint});
-    for (auto s : {ResultState::notWritten, ResultState::pending, ResultState::earlierDesign})
-        appendList(texts, {stateWords(s)});
-    for (auto s : {HelpSource::chosen, HelpSource::chosenInTwoUnits, HelpSource::measured})
-        appendList(texts, {sourceWords(s)});
-    appendList(texts, {noUnitWords});
-    for (const auto& e : fieldEntries)
-        appendList(texts, {fieldHelp(e.field).what});
-    for (std::string_view a : allFaultAdvice())
-        appendList(texts, {a});
-    for (Json& caption : guideCaptions())
-        texts.push_back(std::move(caption));
-    for (std::string_view s : TuningGuide::steps())
-        appendList(texts, {s});
-    for (const auto& f : TuningGuide::formulas())
-        appendList(texts, {f.result});
-    Json patterns = Json::array();
-    appendList(patterns, {StatusPatterns::whileEditing, StatusPatterns::onLeaving,
-                          StatusPatterns::onOpening, StatusPatterns::notCalculated, unitPattern});
-    out = jsonText({{"texts", std::move(texts)}, {"patterns", std::move(patterns)}});
-    return out.c_str();
-}
-
-// A field's explanation in its three parts: {"what","source","unit","unitSentence"}.
+// A field's explanation as one message.
 EMSCRIPTEN_KEEPALIVE const char* dv_field_help(int i) {
-    out = i >= 0 && i < fieldCount ? jsonText(fieldHelpJson(static_cast<Field>(i))) : "";
+    out.clear();
+    if (i >= 0 && i < fieldCount)
+        out = messageJson(fieldHelpText(static_cast<Field>(i)));
     return out.c_str();
 }
 
-// The status line's shapes, by the part they add: {"whileEditing","onLeaving",
-// "onOpening","notCalculated"}.
-EMSCRIPTEN_KEEPALIVE const char* dv_status_patterns() {
-    out = jsonText({{"whileEditing", StatusPatterns::whileEditing},
-                    {"onLeaving", StatusPatterns::onLeaving},
-                    {"onOpening", StatusPatterns::onOpening},
-                    {"notCalculated", StatusPatterns::notCalculated}});
-    return out.c_str();
-}
-
-// What to do after a report that arose from field i (-1: on opening).
-EMSCRIPTEN_KEEPALIVE const char* dv_fault_advice(const char* reported, int i) {
-    const std::optional<Field> field =
-        i >= 0 && i < fieldCount ? std::optional(static_cast<Field>(i)) : std::nullopt;
-    out = faultAdvice(reported, field);
-    return out.c_str();
-}
-
-// The guide: {"steps":[...],"formulas":[{"result","formula","unit"}]}; its
-// captions are in dv_texts, in the order TuningGuide lists them.
+// The guide: {"captions":[...],"steps":[...],"formulas":[{"result","formula",
+// "unit"}]}; captions, steps and results are messages by their English, the
+// formulas and units the same in every language.
 EMSCRIPTEN_KEEPALIVE const char* dv_guide() {
     Json steps = Json::array();
     for (std::string_view s : TuningGuide::steps())

@@ -1,13 +1,18 @@
-// The page in the reader's language. The model writes English; this script
-// shows it through the catalogs compiled into the page (dorvaneCatalogs, from
-// po/), with the language's decimal mark in what a person reads and types.
-// The model's texts, the link, CSV and the NEC deck keep the point: a mark
+// The page in the reader's language. The model hands over messages (an
+// English id, a context, the parts it is filled with); word() says them
+// through the catalogs compiled into the page (dorvaneCatalogs, from po/),
+// with the language's decimal mark in their numbers, and the markup's texts
+// are looked up by their English. The model's texts, the link, CSV and the
+// NEC deck keep the point: a mark
 // is swapped one character for one only where a text is shown and where one
 // is typed, so every caret and selection the field rules compute holds as
 // it is. It also builds the language chooser, and the help: each field's
 // explanation, the plain line under a report, the tuning steps and what the
 // page computes from what.
 'use strict';
+
+const N_ = (text) => text;
+const NC_ = (context, text) => ({ id: text, context });
 
 window.dorvaneLanguage = (() => {
   const catalogs = dorvaneCatalogs;
@@ -28,51 +33,37 @@ window.dorvaneLanguage = (() => {
   // The sheet's script rewrites the address as it opens the design.
   const linked = fromLink();
   const language = catalogs[code];
+  // Marks of the page's own messages for the catalogs (xgettext's N_ and
+  // NC_); the page shows the English through them.
   const messages = language.messages;
-  const mark = language.decimal;
+  // TRANSLATORS: the decimal mark, the catalog's setting (compiled as `decimal`).
+  const mark = language.decimal ?? NC_('decimal mark', '.').id;
 
-  // Patterns (%s or %1$s for their parts) as expressions, longest first, so
-  // the longest shape that fits a text is tried before a shorter one.
-  const patterns = Object.keys(messages)
-    .filter((m) => m.includes('%s'))
-    .sort((a, b) => b.length - a.length)
-    .map((m) => ({
-      english: m,
-      match: new RegExp(
-        `^${m
-          .split('%s')
-          .map((p) => p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'))
-          .join('(.+?)')}$`,
-        's',
-      ),
-    }));
+  // A message's key in the catalogs: its context, gettext's separator, its English.
+  const keyOf = (id, context) => (context ? `${context}\u0004${id}` : id);
   const fill = (pattern, parts) => {
     let next = 0;
-    return pattern.replace(/%(?:(\d+)\$)?s/g, (_, n) => parts[n ? +n - 1 : next++] ?? '');
+    return pattern.replace(/%%|%(?:(\d+)\$)?s/g, (all, n) => (all === '%%' ? '%' : (parts[n ? +n - 1 : next++] ?? '')));
   };
-
-  // A number in running text: after a space or bracket, before one or the
-  // sentence's end. Links and names keep their points.
-  const numberInText = /(^|[\s(–])(-?\d+)\.(\d+)(?=$|[\s),;:%–]|\.(?:\s|$))/g;
-  const numbersShown = (text) => (mark === '.' ? text : text.replace(numberInText, `$1$2${mark}$3`));
-
-  function translated(text) {
-    if (messages[text]) return messages[text];
-    for (const p of patterns) {
-      const m = p.match.exec(text);
-      if (m) return fill(messages[p.english], m.slice(1).map(translated));
-    }
-    // A spoken name: group, caption and unit, each of its own.
-    if (text.includes(', ')) {
-      const parts = text.split(', ');
-      if (parts.every((p) => messages[p])) return parts.map((p) => messages[p]).join(language.list);
-    }
-    // Several reports one after the other.
-    const sentences = text.split(/(?<=[.!]) (?=[A-Z])/);
-    if (sentences.length > 1 && sentences.some((s) => messages[s])) return sentences.map(translated).join(language.sentence);
-    return numbersShown(text);
+  const number = mark === '.' ? (text) => text : (text) => text.replaceAll('.', mark);
+  // The figures in a text the builder's section wrote as the model gave it (a
+  // table's cell, a chart's readout, the drawing's dimensions): a number
+  // after a space or bracket, before one or the text's end. Names keep their
+  // points.
+  const figureInText = /(^|[\s(–])(-?\d+)\.(\d+)(?=$|[\s),;:%–]|\.(?:\s|$))/g;
+  const figuresShown = mark === '.' ? (text) => text : (text) => text.replace(figureInText, `$1$2${mark}$3`);
+  // A message of the model or the page ({id, context, args}) in the reader's
+  // language: its parts worded first, numbers with the language's mark.
+  function word(message) {
+    const pattern = messages[keyOf(message.id, message.context)] ?? message.id;
+    if (!message.args) return pattern;
+    return fill(
+      pattern,
+      message.args.map((a) => ('id' in a ? word(a) : 'number' in a ? number(a.number) : a.text)),
+    );
   }
-  const t = code === 'en' ? (text) => text : (text) => translated(String(text));
+  // A text of the page's markup or a message without parts, by its English.
+  const t = (text, context) => messages[keyOf(text, context)] ?? text;
 
   const attributes = ['aria-label', 'title'];
   function translateTree(root) {
@@ -83,10 +74,13 @@ window.dorvaneLanguage = (() => {
       if (n.nodeType === Node.TEXT_NODE) {
         const text = n.data.trim();
         if (!text || n.parentElement?.closest('script, style')) continue;
-        // a caption with the window's spaces around it is a message of its own
-        const shown = messages[n.data] ?? t(text);
+        // a caption with the window's spaces around it is a message of its own;
+        // a text no catalog holds is a figure the section wrote, shown with the mark
+        const shown = messages[n.data] ?? messages[text] ?? figuresShown(text);
         if (shown !== text && shown !== n.data) n.data = messages[n.data] ? shown : n.data.replace(text, shown);
       } else {
+        // a name the model gave as a message
+        if (n.dataset?.spoken) n.setAttribute('aria-label', word(JSON.parse(n.dataset.spoken)));
         for (const a of attributes) {
           const value = n.getAttribute(a);
           if (!value) continue;
@@ -100,17 +94,12 @@ window.dorvaneLanguage = (() => {
   // ---- before the sheet's script reads the page ---------------------------
   document.documentElement.lang = code;
   const sheet = document.getElementById('sheet');
-  // The inputs' English names, by field index: a report names its field so.
-  const fieldNames = [...document.querySelectorAll('#sheet input[data-index]')].map((input) => [
-    input.getAttribute('aria-label'),
-    +input.dataset.index,
-  ]);
   translateTree(document.querySelector('header'));
   translateTree(document.querySelector('main'));
   if (code !== 'en') {
-    // each field's explanation composed in the language, over whatever the
-    // walk above made of the English one
-    for (const help of document.querySelectorAll('#fieldHelp > p')) help.textContent = helpText(JSON.parse(help.dataset.parts));
+    // each field's explanation worded in the language from its message, over
+    // whatever the walk above made of the English one
+    for (const help of document.querySelectorAll('#fieldHelp > p')) help.textContent = word(JSON.parse(help.dataset.message));
     const shared = JSON.parse(sheet.dataset.page);
     shared.states = shared.states.map((s) => (s ? t(s) : s));
     shared.efficiencyHint = t(shared.efficiencyHint);
@@ -123,13 +112,14 @@ window.dorvaneLanguage = (() => {
   const chooser = document.createElement('select');
   chooser.id = 'language';
   for (const [c, l] of Object.entries(catalogs)) {
-    const option = new Option(l.name, c, false, c === code);
+    // TRANSLATORS: the language's own name in the chooser.
+    const option = new Option(c === code ? word(NC_('language name', 'English')) : l.name, c, false, c === code);
     option.lang = c;
     chooser.append(option);
   }
   const chooserLabel = document.createElement('label');
   chooserLabel.htmlFor = chooser.id;
-  chooserLabel.textContent = t('Language');
+  chooserLabel.textContent = t(N_('Language'));
   const chooserBox = document.createElement('span');
   chooserBox.id = 'languageChoice';
   chooserBox.append(chooserLabel, ' ', chooser);
@@ -171,34 +161,10 @@ window.dorvaneLanguage = (() => {
     helpShown = help;
   });
 
-  // The report's shapes, from the model: reported text, then where.
-  const asExpression = (pattern) => new RegExp(`^${pattern.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%s/g, '(.+?)')}$`, 's');
-  let shapes = null,
-    notCalculated = null;
-  function showAdvice(status) {
-    let line = '';
-    if (M && status) {
-      if (!shapes) {
-        const p = JSON.parse(str(M._dv_status_patterns()));
-        shapes = [p.whileEditing, p.onLeaving, p.onOpening].map(asExpression);
-        notCalculated = asExpression(p.notCalculated);
-      }
-      const where = notCalculated.exec(status)?.[1] ?? status;
-      for (const shape of shapes) {
-        const m = shape.exec(where);
-        if (!m) continue;
-        const field = m[2] ? (fieldNames.find(([name]) => name === m[2])?.[1] ?? -1) : -1;
-        line = str(M.ccall('dv_fault_advice', 'number', ['string', 'number'], [m[1], field]));
-        break;
-      }
-    }
-    advice.textContent = t(line);
+  function showAdvice(message) {
+    const line = message ? word(message) : '';
+    advice.textContent = line;
     advice.hidden = !line;
-  }
-
-  function helpText(help) {
-    const unit = fill(t(help.unitSentence), [t(help.unit)]);
-    return [t(help.what), t(help.source), unit].join(language.sentence);
   }
 
   // One click away and printable: a disclosure after the sheet with every
@@ -219,13 +185,24 @@ window.dorvaneLanguage = (() => {
     // A list rather than a table: a long formula wraps on a phone.
     const table = element(
       'dl',
-      { id: 'formulas', 'aria-label': `${resultColumn}, ${formulaColumn}, ${unitColumn}` },
+      {
+        id: 'formulas',
+        'aria-label': word({
+          ...NC_('columns', '%1$s, %2$s, %3$s'),
+          args: [{ text: resultColumn }, { text: formulaColumn }, { text: unitColumn }],
+        }),
+      },
       ...guide.formulas.flatMap((f) => [
         element('dt', {}, t(f.result)),
-        element('dd', {}, numbersShown(f.formula), f.unit ? ` (${unitColumn}: ${f.unit})` : ''),
+        element(
+          'dd',
+          {},
+          number(f.formula),
+          f.unit ? word({ id: N_(' (%1$s: %2$s)'), args: [{ text: unitColumn }, { text: f.unit }] }) : '',
+        ),
       ]),
     );
-    const print = element('button', { type: 'button', id: 'printHelp' }, t('Print the help'));
+    const print = element('button', { type: 'button', id: 'printHelp' }, t(N_('Print the help')));
     // Hidden while closed as well: a closed disclosure's content keeps its boxes.
     const body = element(
       'div',
@@ -295,14 +272,16 @@ window.dorvaneLanguage = (() => {
   return {
     code,
     t,
+    word,
     // A field's or label's text as shown: the language's decimal mark.
-    number: mark === '.' ? (text) => text : (text) => text.replaceAll('.', mark),
+    number,
     // What a person typed, for the model: the point.
     typed: mark === '.' ? (text) => text : (text) => text.replaceAll(mark, '.'),
-    status(text) {
-      showAdvice(text);
-      return t(text);
+    // The status line the model handed over ({line, advice}, or nothing to
+    // clear it): the advice under it shown, the line worded.
+    status(status) {
+      showAdvice(status?.advice);
+      return status ? word(status.line) : '';
     },
-    title: numbersShown,
   };
 })();

@@ -14,7 +14,12 @@
   } catch (e) {
     // An empty sheet without a word would look like a page still loading.
     document.getElementById('status').textContent =
-      e instanceof DorvaneStartError ? e.message : `This page cannot start its calculator in this browser (${e?.message ?? e}).`;
+      e instanceof DorvaneStartError
+        ? e.message
+        : window.dorvaneLanguage.word({
+            id: N_('This page cannot start its calculator in this browser (%s).'),
+            args: [{ text: String(e?.message ?? e) }],
+          });
     sheet.setAttribute('aria-busy', 'false');
     console.error(e);
     return;
@@ -32,7 +37,10 @@
         // A UTF-16 unit is at most three bytes of UTF-8.
         const room = 3 * a.length + 1;
         const at = M._malloc(room);
-        if (!at) throw new RangeError(`a text of ${a.length} characters is more than the calculator's memory holds`);
+        if (!at)
+          throw new RangeError(
+            L.word({ id: N_("a text of %s characters is more than the calculator's memory holds"), args: [{ number: String(a.length) }] }),
+          );
         owned.push(at);
         const { written } = encoder.encodeInto(a, M.HEAPU8.subarray(at, at + room - 1));
         M.HEAPU8[at + written] = 0;
@@ -45,7 +53,7 @@
   }
   // Shown in the reader's language and decimal mark (language.js); the
   // model keeps English and the point.
-  const L = window.dorvaneLanguage ?? { number: (s) => s, typed: (s) => s, status: (s) => s, t: (s) => s, title: (s) => s };
+  const L = window.dorvaneLanguage;
   const shared = JSON.parse(sheet.dataset.page);
   const Edit = shared.edits;
   const stateNames = shared.stateNames; // by the model's state codes, current first
@@ -158,14 +166,14 @@
       f.caption?.classList.add('invalid');
     }
   }
-  function showStatus(text) {
+  function showStatus(json) {
     // The same text again is not announced again.
-    text = L.status(text);
+    const text = L.status(json ? JSON.parse(json) : null);
     if (status.textContent !== text) status.textContent = text;
   }
-  // The page's own reports go through the model's bookkeeping of the line.
-  function say(text) {
-    call('dv_say', text);
+  // The page's own reports, messages, go through the model's bookkeeping of the line.
+  function say(message) {
+    call('dv_say', JSON.stringify(message));
     showWritten();
   }
 
@@ -211,7 +219,7 @@
   const summaryPause = 1000;
   const summaryDue = dorvaneAfterPause(summaryPause, () => {
     const text = str(M._dv_take_summary());
-    if (text) summary.textContent = L.t(text);
+    if (text) summary.textContent = L.word(JSON.parse(text));
   }).due;
 
   // The page's own link entries beside the sixteen fields (the power, other
@@ -232,7 +240,7 @@
     } catch {
       location.replace(`#${fragment}`);
     }
-    document.title = L.title(str(M._dv_title()));
+    document.title = L.word(JSON.parse(str(M._dv_title())));
   }
 
   // Rewriting the address costs the browser a few milliseconds, more than a
@@ -262,20 +270,17 @@
   const linkNotice = document.getElementById('linkNotice');
   function showLinkNotice() {
     for (const name of claimed) claim(name);
-    const text = L.t(str(M._dv_link_notice()));
-    linkNotice.hidden = !text;
+    const lines = JSON.parse(str(M._dv_link_notice())).map(L.word);
+    linkNotice.hidden = !lines.length;
     // A line each, cut with an ellipsis where the screen is narrower; the
     // whole text stays for a screen reader.
     linkNotice.replaceChildren(
-      ...text
-        .split('\n')
-        .filter(Boolean)
-        .map((line) => {
-          const span = document.createElement('span');
-          span.textContent = line;
-          span.title = line; // what the ellipsis cuts, on pointing at it
-          return span;
-        }),
+      ...lines.map((line) => {
+        const span = document.createElement('span');
+        span.textContent = line;
+        span.title = line; // what the ellipsis cuts, on pointing at it
+        return span;
+      }),
     );
   }
   function openFragment(fragment, reset = false) {
@@ -285,7 +290,7 @@
     fields.forEach((_, i) => showField(i));
     showAllLabels();
     M._dv_take_summary(); // nothing to read out: the whole sheet is new
-    document.title = L.title(str(M._dv_title()));
+    document.title = L.word(JSON.parse(str(M._dv_title())));
   }
   function openDesign() {
     openFragment(location.hash.slice(1));
@@ -535,9 +540,9 @@
     fragmentNow();
     try {
       await navigator.clipboard.writeText(location.href);
-      say('Link copied.');
+      say({ id: N_('Link copied.') });
     } catch {
-      say(`Copy this link: ${location.href}`);
+      say({ id: N_('Copy this link: %s'), args: [{ text: location.href }] });
     }
   });
   document.getElementById('reset').addEventListener('click', () => {
@@ -547,7 +552,7 @@
     fragmentDue();
     fragmentNow();
     notifyWritten();
-    say('Reset to the defaults; Undo brings the design back.');
+    say({ id: N_('Reset to the defaults; Undo brings the design back.') });
   });
   undoButton.addEventListener('click', undo);
   redoButton.addEventListener('click', redo);

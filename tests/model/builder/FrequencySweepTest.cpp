@@ -97,9 +97,10 @@ TEST(FrequencySweep, CheckRefusesWhatMakesNoSweep) {
         SCOPED_TRACE(row.name);
         const auto why = FrequencySweep::check(row.from, row.to, row.points);
         if (row.why) {
-            EXPECT_EQ(why, std::optional<std::string>(row.why));
+            ASSERT_TRUE(why);
+            EXPECT_EQ(why->english(), row.why);
         } else {
-            EXPECT_FALSE(why) << *why;
+            EXPECT_FALSE(why) << why->english();
         }
     }
 }

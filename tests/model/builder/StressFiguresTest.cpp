@@ -128,7 +128,9 @@ TEST(StressFigures, PowerOutsideOneToTenThousandWattsIsRefused) {
         const auto why = StressFigures::checkPower(row.watts);
         EXPECT_EQ(why.has_value(), row.refused);
         if (why) {
-            EXPECT_EQ(*why, "the power must be 1 to 10000 W");
+            EXPECT_EQ(why->english(), "the power must be 1 to 10000 W");
+            // the limits are numbers the page writes with the language's mark
+            EXPECT_EQ(why->arguments().at(1).kind, Message::Argument::Kind::number);
         }
     }
 }

@@ -59,7 +59,7 @@ std::optional<WireAsRead> wireAsRead(const std::string& output) {
 
 TEST(NecDeck, DefaultDesignIsTheseCards) {
     const NecDeck deck(inputsFor({}));
-    ASSERT_FALSE(deck.reason()) << *deck.reason();
+    ASSERT_FALSE(deck.reason()) << deck.reason()->english();
     EXPECT_EQ(deck.designDeck(), "CM Dorvane design: two cylinders on one form, one wire fed at "
                                  "its centre\n"
                                  "CM nlblCylLen 652.8 mm each, gap 50.80 mm\n"
@@ -115,7 +115,7 @@ TEST(NecDeck, Nec2cReadsTheDesignsWire) {
         SCOPED_TRACE(row.name);
         const CrosscheckInputs in = inputsFor(row.fields, row.gapMm);
         const NecDeck deck(in);
-        ASSERT_FALSE(deck.reason()) << *deck.reason();
+        ASSERT_FALSE(deck.reason()) << deck.reason()->english();
         const double Lc = in.cylinderLengthMm / 1000, g = in.gapMm / 1000;
         const double radius = in.cylinderDiameterMm / 2000;
         const int perCylinder = static_cast<int>(std::floor(Lc / (2 * radius)));
@@ -134,7 +134,7 @@ TEST(NecDeck, Nec2cReadsTheDesignsWire) {
                                          NecDeck::Load{0.6, 50e-6}, false)}}) {
             SCOPED_TRACE(what);
             const NecRun run = NecProcess::run(text);
-            ASSERT_TRUE(run.output) << run.failure;
+            ASSERT_TRUE(run.output) << run.failure.english();
             EXPECT_EQ(run.output->find("ERROR"), std::string::npos);
             EXPECT_EQ(run.output->find("WARNING"), std::string::npos);
             const auto wire = wireAsRead(*run.output);
@@ -145,7 +145,8 @@ TEST(NecDeck, Nec2cReadsTheDesignsWire) {
             EXPECT_NEAR(wire->radius, radius, 5e-6);
             EXPECT_EQ(wire->segments, deck.segments());
             const auto parsed = NecOutput::parse(*run.output);
-            ASSERT_TRUE(std::holds_alternative<NecOutput>(parsed)) << std::get<std::string>(parsed);
+            ASSERT_TRUE(std::holds_alternative<NecOutput>(parsed))
+                << std::get<Message>(parsed).english();
         }
     }
 }
@@ -203,9 +204,10 @@ TEST(NecDeck, DesignsAWireCannotHoldGetReasons) {
         const NecDeck deck(inputsFor(row.fields, row.gapMm));
         ASSERT_TRUE(deck.reason());
         if (row.reason && std::string_view(row.reason).ends_with(": ")) {
-            EXPECT_TRUE(deck.reason()->starts_with(row.reason)) << *deck.reason();
+            EXPECT_TRUE(deck.reason()->english().starts_with(row.reason))
+                << deck.reason()->english();
         } else if (row.reason) {
-            EXPECT_EQ(*deck.reason(), row.reason);
+            EXPECT_EQ(deck.reason()->english(), row.reason);
         }
         EXPECT_EQ(deck.designDeck(), "");
     }
@@ -235,7 +237,7 @@ TEST(NecDeck, ReasonsForInputsTheSheetCannotMake) {
         row.change(in);
         const NecDeck deck(in);
         ASSERT_TRUE(deck.reason());
-        EXPECT_EQ(*deck.reason(), row.reason);
+        EXPECT_EQ(deck.reason()->english(), row.reason);
         EXPECT_EQ(deck.designDeck(), "");
     }
 }

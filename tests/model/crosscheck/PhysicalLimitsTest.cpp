@@ -89,7 +89,7 @@ TEST(PhysicalLimits, MatchGoldenValues) {
                 EXPECT_TRUE(figures[i]->reason);
                 continue;
             }
-            ASSERT_FALSE(figures[i]->reason) << *figures[i]->reason;
+            ASSERT_FALSE(figures[i]->reason) << figures[i]->reason->english();
             EXPECT_NEAR(figures[i]->value, row.golden[i], 1e-12 * row.golden[i]);
         }
     }

@@ -32,15 +32,15 @@ SecondOpinion computed(const CrosscheckInputs& in) {
 }
 
 NecOutput parsed(const NecRun& run) {
-    EXPECT_TRUE(run.output) << run.failure;
+    EXPECT_TRUE(run.output) << run.failure.english();
     auto out = NecOutput::parse(run.output.value_or(""));
-    EXPECT_TRUE(std::holds_alternative<NecOutput>(out)) << std::get<std::string>(out);
+    EXPECT_TRUE(std::holds_alternative<NecOutput>(out)) << std::get<Message>(out).english();
     return std::get<NecOutput>(out);
 }
 
 TEST(SecondOpinion, DefaultDesignMatchesTheFiguresMeasuredOutside) {
     const SecondOpinion o = computed(inputsFor({}));
-    ASSERT_FALSE(o.reason()) << *o.reason();
+    ASSERT_FALSE(o.reason()) << o.reason()->english();
     const auto& f = o.figures();
     for (const auto* figure : f.all())
         EXPECT_TRUE(figure->formed()) << figure->key << ": " << figure->text();
@@ -90,7 +90,7 @@ TEST(SecondOpinion, ThinHalfWaveDipoleGivesTheTextbookResistance) {
     in.cylinderDiameterMm = 2;
     in.gapMm = 2;
     const NecDeck deck(in);
-    ASSERT_FALSE(deck.reason()) << *deck.reason();
+    ASSERT_FALSE(deck.reason()) << deck.reason()->english();
     // 201 segments each run: a coarse sweep, the crossing interpolated
     const double first = 6.5, step = 0.05;
     const NecOutput out =
@@ -128,12 +128,12 @@ TEST(SecondOpinion, AsksForDecksOneAtATimeAndGivesTheSameFigures) {
 
 TEST(SecondOpinion, FailingEngineWithholdsEveryFigureButTheSegments) {
     const NecRunner failing = [](const std::string&) {
-        return NecRun{std::nullopt, "nec2c is not installed"};
+        return NecRun{std::nullopt, Message("nec2c is not installed")};
     };
     SecondOpinion o(inputsFor({}));
     o.runWith(failing);
     ASSERT_TRUE(o.reason());
-    EXPECT_EQ(*o.reason(), "nec2c is not installed");
+    EXPECT_EQ(o.reason()->english(), "nec2c is not installed");
     EXPECT_EQ(o.runs(), 1);
     EXPECT_EQ(o.figures().segments.text(), "23");
     for (const auto* f : o.figures().all())
@@ -147,9 +147,9 @@ TEST(SecondOpinion, RefusedRunIsReportedAndTheNextStillWorks) {
     SecondOpinion refused(in);
     refused.take(NecProcess::run("GW garbage\nEN\n"));
     ASSERT_TRUE(refused.reason());
-    EXPECT_NE(refused.reason()->find("nec2c (Debian package nec2c) failed: exit status"),
+    EXPECT_NE(refused.reason()->english().find("nec2c (Debian package nec2c) failed: exit status"),
               std::string::npos)
-        << *refused.reason();
+        << refused.reason()->english();
     const SecondOpinion next = computed(in);
     EXPECT_FALSE(next.reason());
 }
@@ -175,18 +175,19 @@ TEST(SecondOpinion, AverageGainAwayFromOneWithholdsTheFigures) {
         std::string changed = *real.output;
         changed.replace(at, line.size(), std::string("AVERAGE POWER GAIN:  ") + row.gain);
         SecondOpinion o(in);
-        o.take(NecRun{changed, ""});
+        o.take(NecRun{changed, Message("")});
         EXPECT_EQ(!o.reason().has_value(), row.stands);
         if (!row.stands) {
-            EXPECT_EQ(o.figures().impedanceRe.text(), *o.reason());
+            EXPECT_EQ(o.figures().impedanceRe.text(), o.reason()->english());
         }
     }
     SecondOpinion low(in);
     std::string changed = *real.output;
     changed.replace(at, line.size(), "AVERAGE POWER GAIN:  8.0000E-01");
-    low.take(NecRun{changed, ""});
-    EXPECT_EQ(low.reason(), "the lossless model's average gain is 0.800, outside 0.95 to 1.05: "
-                            "nec2c did not solve this wire well");
+    low.take(NecRun{changed, Message("")});
+    EXPECT_EQ(low.reason()->english(),
+              "the lossless model's average gain is 0.800, outside 0.95 to 1.05: "
+              "nec2c did not solve this wire well");
 }
 
 TEST(SecondOpinion, FiguresThatCannotBeFormedCarryReasons) {
@@ -217,11 +218,11 @@ TEST(SecondOpinion, FiguresThatCannotBeFormedCarryReasons) {
         CrosscheckInputs in = inputsFor({});
         row.change(in);
         const SecondOpinion o = computed(in);
-        ASSERT_FALSE(o.reason()) << *o.reason();
+        ASSERT_FALSE(o.reason()) << o.reason()->english();
         const CrosscheckFigure& f = o.figures().*row.figure;
         ASSERT_TRUE(f.reason);
         if (row.reason) {
-            EXPECT_EQ(*f.reason, row.reason);
+            EXPECT_EQ(f.reason->english(), row.reason);
         }
         EXPECT_TRUE(o.figures().impedanceRe.formed());
     }
@@ -266,7 +267,7 @@ TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
         CrosscheckInputs in = inputsFor({});
         row.change(in);
         const SecondOpinion o = computed(in);
-        EXPECT_EQ(o.reason().value_or("none"), row.reason ? row.reason : "none");
+        EXPECT_EQ(o.reason() ? o.reason()->english() : "none", row.reason ? row.reason : "none");
         for (const auto* f : o.figures().all()) {
             EXPECT_TRUE(f->reason || std::isfinite(f->value)) << f->key;
             EXPECT_EQ(f->text().find("nan"), std::string::npos) << f->key;
@@ -279,11 +280,11 @@ TEST(SecondOpinion, DesignWithoutADeckRunsNothing) {
     SecondOpinion o(inputsFor({}, 10000));
     o.runWith([&](const std::string&) {
         ++runs;
-        return NecRun{std::nullopt, "never"};
+        return NecRun{std::nullopt, Message("never")};
     });
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(o.done());
-    EXPECT_EQ(o.figures().segments.text(), *o.reason());
+    EXPECT_EQ(o.figures().segments.text(), o.reason()->english());
 }
 
 TEST(NecOutput, TextsWithoutFiguresGiveReasons) {
@@ -305,8 +306,8 @@ TEST(NecOutput, TextsWithoutFiguresGiveReasons) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto out = NecOutput::parse(row.text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(out));
-        EXPECT_EQ(std::get<std::string>(out), row.reason);
+        ASSERT_TRUE(std::holds_alternative<Message>(out));
+        EXPECT_EQ(std::get<Message>(out).english(), row.reason);
     }
 }
 

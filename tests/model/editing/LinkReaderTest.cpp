@@ -10,6 +10,16 @@
 
 using namespace dorvane;
 
+namespace {
+// The notice's lines in English, one under the other.
+std::string noticeText(const LinkReader& link) {
+    std::string text;
+    for (const Message& line : link.notice())
+        (text += text.empty() ? "" : "\n") += line.english();
+    return text;
+}
+} // namespace
+
 TEST(LinkReader, TakesWhatAFieldCanHoldAndNamesTheRest) {
     using Texts = std::vector<std::pair<Field, std::string>>;
     const struct {
@@ -80,7 +90,7 @@ TEST(LinkReader, TakesWhatAFieldCanHoldAndNamesTheRest) {
     for (const auto& r : rows) {
         const LinkReader link(r.fragment);
         EXPECT_EQ(link.texts(), r.texts) << r.row;
-        EXPECT_EQ(link.notice(), r.notice) << r.row;
+        EXPECT_EQ(noticeText(link), r.notice) << r.row;
     }
 }
 
@@ -88,9 +98,9 @@ TEST(LinkReader, ClaimedNamesAreHandedOverAndNotReported) {
     LinkReader link("power=100&bogus=1&power=400&nioFreq=3");
     EXPECT_EQ(link.claim("power"), "400");
     EXPECT_EQ(link.claim("absent"), "");
-    EXPECT_EQ(link.notice(), "Ignored from the link: 1 entry.\nbogus (not a field)");
+    EXPECT_EQ(noticeText(link), "Ignored from the link: 1 entry.\nbogus (not a field)");
     EXPECT_EQ(link.claim("bogus"), "1");
-    EXPECT_EQ(link.notice(), "");
+    EXPECT_EQ(noticeText(link), "");
 }
 
 // Every byte from its escape in either case of hex digit ("%2f" as many

@@ -7,6 +7,7 @@
 #include "model/sheet/SheetEntries.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -30,12 +31,29 @@ std::vector<std::string> linesOf(const std::string& written, char kind) {
     return lines;
 }
 
-// The status line handed over, if one was.
+// A message the page's script is handed, in English.
+std::string english(const nlohmann::json& message) {
+    std::vector<std::string> parts;
+    for (const auto& a : message.value("args", nlohmann::json::array()))
+        parts.push_back(a.contains("id") ? english(a) : a.value("text", a.value("number", "")));
+    return filledPattern(message["id"], parts);
+}
+
+// The status line handed over, if one was: its line in English, empty when
+// the line was cleared.
 std::optional<std::string> statusOf(const std::string& written) {
     const auto lines = linesOf(written, 's');
     if (lines.empty())
         return std::nullopt;
-    return lines.back().substr(3);
+    const std::string json = lines.back().substr(3);
+    return json.empty() ? json : english(nlohmann::json::parse(json)["line"]);
+}
+
+std::string noticeOf(const PageState& page) {
+    std::string text;
+    for (const Message& line : page.linkNotice())
+        (text += text.empty() ? "" : "\n") += line.english();
+    return text;
 }
 
 // Replaces a field's whole text, as a paste over a full selection does.
@@ -222,7 +240,7 @@ TEST(PageState, EveryLinkItWritesOpensAsTheDesignItWasWrittenFrom) {
                 << r.row << ' ' << e.name;
         for (const auto& [name, text] : r.entries)
             EXPECT_EQ(opened.claim(name), text) << r.row;
-        EXPECT_EQ(opened.linkNotice(), "") << r.row << ": " << link;
+        EXPECT_EQ(noticeOf(opened), "") << r.row << ": " << link;
         EXPECT_EQ(opened.link(), link) << r.row;
     }
 }
@@ -246,7 +264,7 @@ TEST(PageState, APowerIsReadByItsOwnRule) {
         PageState page;
         page.open(r.fragment);
         EXPECT_EQ(page.claim(PageState::powerEntry), r.power) << r.row;
-        EXPECT_EQ(page.linkNotice(), r.notice) << r.row;
+        EXPECT_EQ(noticeOf(page), r.notice) << r.row;
     }
     // a power the rule refuses is not written, so it cannot come back as a notice
     PageState page;
@@ -285,7 +303,7 @@ TEST(PageState, ALinkOfAnyLengthOpensWithWhatItCanRead) {
         page.open(r.fragment);
         EXPECT_EQ(page.sheet().text(Field::nioCylDia), r.cylDia) << r.row;
         EXPECT_EQ(page.sheet().text(Field::nioFreq), r.freq) << r.row;
-        EXPECT_EQ(page.linkNotice(), r.notice) << r.row;
+        EXPECT_EQ(noticeOf(page), r.notice) << r.row;
     }
 }
 

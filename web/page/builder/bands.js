@@ -1,18 +1,18 @@
 // The builder's band table: the design at every band's centre, the current
 // band marked, a band chosen to set the frequency. A part of start() in
 // builder.js, joined in when the page is built.
-/* global element, M, sheet, freqField */
+/* global element, M, sheet, freqField, word */
 /* exported bands, showBands, markCurrentBand */
 const bandBody = element('tbody');
 const bandTable = element('table', { id: 'bandTable' });
 const bands = element(
   'section',
   { id: 'bands', 'aria-labelledby': 'bandsTitle' },
-  element('h2', { id: 'bandsTitle' }, 'Bands'),
+  element('h2', { id: 'bandsTitle' }, N_('Bands')),
   element(
     'p',
     { class: 'hint', id: 'bandsHint' },
-    'The design at the centre of each band, every other field as it stands. ' + 'Choose a band to set the frequency.',
+    N_('The design at the centre of each band, every other field as it stands. Choose a band to set the frequency.'),
   ),
   element('div', { class: 'scroller' }, bandTable),
 );
@@ -23,7 +23,7 @@ function buildBandHead(columns) {
   const parts = element('tr'),
     captions = element('tr');
   parts.append(
-    element('th', { scope: 'col', rowspan: 2 }, 'Band'),
+    element('th', { scope: 'col', rowspan: 2 }, N_('Band')),
     element('th', { scope: 'col', rowspan: 2 }, 'Frequency', element('span', { class: 'unit' }, 'MHz')),
   );
   for (let c = 0; c < columns.length;) {
@@ -55,10 +55,11 @@ function bandRowElements(row, k, columns) {
     ),
     element('td', {}, row.nioFreq),
   );
-  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns.length }, row.note));
+  const note = row.said ? word(row.said) : '';
+  if (row.fault) tr.append(element('td', { class: 'fault', colspan: columns.length }, note));
   else tr.append(...cellsOf(row, columns).map((text) => element('td', {}, text)));
   if (row.fault || !row.note) return [tr];
-  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns.length + 2 }, row.note))];
+  return [tr, element('tr', { class: 'note' }, element('td', { colspan: columns.length + 2 }, note))];
 }
 
 // Rows that keep their shape keep their elements: only changed texts are
@@ -69,12 +70,13 @@ function showBands(table) {
   if (bandRows.length && shapeOf(bandRows) === shapeOf(table.bands)) {
     table.bands.forEach((row, k) => {
       const tr = bandBody.querySelector(`tr[data-band="${k}"]`);
-      const texts = [row.nioFreq, ...(row.fault ? [row.note] : cellsOf(row, table.columns))];
+      const said = row.said ? word(row.said) : '';
+      const texts = [row.nioFreq, ...(row.fault ? [said] : cellsOf(row, table.columns))];
       tr.querySelectorAll('td').forEach((td, c) => {
         if (td.textContent !== texts[c]) td.textContent = texts[c];
       });
       const note = !row.fault && row.note ? tr.nextElementSibling.firstElementChild : null;
-      if (note && note.textContent !== row.note) note.textContent = row.note;
+      if (note && note.textContent !== said) note.textContent = said;
     });
   } else {
     bandBody.replaceChildren(...table.bands.flatMap((row, k) => bandRowElements(row, k, table.columns)));

@@ -36,6 +36,11 @@
   const afterNextFrame = (fn) => requestAnimationFrame(() => inTask(fn));
 
   const element = dorvaneElement;
+  // The section's messages, said in the reader's language (language.js).
+  // eslint-disable-next-line no-unused-vars -- used by the parts
+  const word = window.dorvaneLanguage.word;
+  // eslint-disable-next-line no-unused-vars -- used by the parts
+  const shownNumber = window.dorvaneLanguage.number;
 
   // The NEC-2 engine runs in a worker made from the page's own data, so
   // that a run, which takes longer than a key's work, never holds up a key.
@@ -94,10 +99,11 @@
     const section = document.getElementById('builder');
     const freqField = sheet.fieldIndex('nioFreq');
     const labelOf = (id) => document.getElementById(id);
+    // eslint-disable-next-line no-unused-vars -- used by the parts
     const labelIndex = (id) => +labelOf(id).dataset.index;
     // The sheet's results the rough figures are formed from.
     // eslint-disable-next-line no-unused-vars -- used by the parts
-    const stressInputs = ['nRR', 'nRFRes', 'nlblCoilL', 'nlblXc'].map(labelIndex);
+    const stressInputs = parsed(M._dv_stress_results());
 
     // The features, in the order the section shows them:
     // @PART rough-figures.js

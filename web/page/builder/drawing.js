@@ -7,7 +7,7 @@ const drawingPlace = element('div', { class: 'svg', tabindex: 0, role: 'group', 
 const drawing = element(
   'figure',
   { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
-  element('figcaption', {}, element('h2', { id: 'drawingTitle' }, 'Scale drawing')),
+  element('figcaption', {}, element('h2', { id: 'drawingTitle' }, N_('Scale drawing'))),
   drawingPlace,
 );
 let drawingText = '';

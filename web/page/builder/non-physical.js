@@ -1,7 +1,7 @@
 // The marks on results formed from an input that is no physical size, and
 // the line naming it. A part of start() in builder.js, joined in when the
 // page is built.
-/* global element, parsed, M */
+/* global element, parsed, M, word */
 /* exported nonPhysicalNote, sheetOutputs, nonPhysical, showNonPhysical */
 // Marked like results that are not current, with a line naming the input.
 const nonPhysicalNote = element('p', { id: 'nonPhysicalNote', hidden: true });
@@ -22,6 +22,7 @@ function showNonPhysical() {
   const result = parsed(M._dv_non_physical());
   nonPhysical = new Set(result.labels);
   for (const out of sheetOutputs) markNonPhysical(out, nonPhysical.has(+out.dataset.index));
-  if (nonPhysicalNote.textContent !== result.note) nonPhysicalNote.textContent = result.note;
+  const note = result.note ? word(result.note) : '';
+  if (nonPhysicalNote.textContent !== note) nonPhysicalNote.textContent = note;
   nonPhysicalNote.hidden = !result.note;
 }

@@ -1,7 +1,7 @@
 // The builder's rough figures at the transmitter's power: the power entry,
 // the figures the model forms from it and the sheet's results, and the notes
 // on them. A part of start() in builder.js, joined in when the page is built.
-/* global element, sheet, str, M, parsed, stressInputs, nonPhysical, nonPhysicalNote, powerLinkName */
+/* global element, sheet, str, M, parsed, stressInputs, nonPhysical, nonPhysicalNote, powerLinkName, word */
 /* exported power, rough, showStress, linkedPower */
 const power = element('input', {
   id: 'power',
@@ -16,17 +16,17 @@ const powerError = element('p', { id: 'powerError', class: 'error', role: 'statu
 // Both notes hold their room, shown or not, in one cell: a band chosen
 // shows one, and nothing under the pointer may move for it. The update
 // button belongs to the earlier design's note and shows with it.
-const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, 'Update from the measured band width');
+const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, N_('Update from the measured band width'));
 rerun.addEventListener('click', () => sheet.rerunBandWidth());
 const staleTexts = {
   earlier: element(
     'span',
     {},
-    'Not current: the radiation resistance is from an earlier design; re-enter the measured band width.',
+    N_('Not current: the radiation resistance is from an earlier design; re-enter the measured band width.'),
     ' ',
     rerun,
   ),
-  notWritten: element('span', {}, 'Not current: results of the sheet they are formed from do not follow the fields.'),
+  notWritten: element('span', {}, N_('Not current: results of the sheet they are formed from do not follow the fields.')),
 };
 const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
 const figures = element('div', { class: 'figures' });
@@ -37,7 +37,7 @@ const rough = element(
   element(
     'div',
     { class: 'entry' },
-    element('label', { for: 'power' }, 'Transmitter power'),
+    element('label', { for: 'power' }, N_('Transmitter power')),
     power,
     element('span', { class: 'unit' }, 'W'),
   ),
@@ -71,7 +71,7 @@ function showStress() {
   const result = parsed(sheet.call('dv_stress', power.value));
   if (result.error) power.setAttribute('aria-invalid', 'true');
   else power.removeAttribute('aria-invalid');
-  powerError.textContent = result.error ?? '';
+  powerError.textContent = result.error ? word(result.error) : '';
   const marks = stressInputs.map(sheet.stateOf).filter(Boolean);
   const stale = marks.length > 0;
   rough.classList.toggle('stale', stale);
@@ -84,7 +84,7 @@ function showStress() {
   const unphysical = stressInputs.some((i) => nonPhysical.has(i));
   for (const f of result.figures ?? []) {
     const out = figureOutput(f);
-    out.textContent = f.text;
+    out.textContent = f.fault !== null ? word(f.said) : f.text;
     out.classList.toggle('fault', f.fault !== null);
     if (unphysical) out.setAttribute('data-nonphysical', '');
     else out.removeAttribute('data-nonphysical');

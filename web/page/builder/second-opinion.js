@@ -1,7 +1,7 @@
 // The builder's second opinion: the physical limits of the built size, and
 // the NEC-2 figures from the decks the model asks the page's engine to run.
 // A part of start() in builder.js, joined in when the page is built.
-/* global startEngine, element, str, M, parsed, sheet, updateSoon */
+/* global startEngine, element, str, M, parsed, sheet, updateSoon, word, shownNumber */
 /* exported gapLinkName, gap, opinion, opinionCurrent, runOpinion, finishOpinionNow */
 // (NEC-2 is written with a non-breaking hyphen: a line never splits it.)
 // The limits come with the sheet's own figures beside them; the NEC-2
@@ -33,41 +33,43 @@ const necTable = element(
     element(
       'tr',
       {},
-      element('th', { scope: 'col' }, 'Figure'),
+      element('th', { scope: 'col' }, N_('Figure')),
       element('th', { scope: 'col' }, 'NEC\u20112'),
-      element('th', { scope: 'col' }, 'Beside it'),
+      element('th', { scope: 'col' }, N_('Beside it')),
     ),
   ),
   necBody,
 );
 const leftOut = element('p', { id: 'leftOut' });
-const download = element('button', { id: 'downloadDeck', type: 'button' }, 'Download NEC\u20112 deck');
+const download = element('button', { id: 'downloadDeck', type: 'button' }, N_('Download NEC\u20112 deck'));
 const deckReason = element('p', { id: 'deckReason', class: 'error' });
 const opinionStale = element(
   'p',
   { id: 'opinionStale', class: 'stale-note', hidden: true },
-  'Not current: the second opinion is for the fields as they were; it follows once typing pauses.',
+  N_('Not current: the second opinion is for the fields as they were; it follows once typing pauses.'),
 );
 const opinion = element(
   'section',
   { id: 'secondOpinion', 'aria-labelledby': 'secondOpinionTitle' },
-  element('h2', { id: 'secondOpinionTitle' }, 'Second opinion'),
+  element('h2', { id: 'secondOpinionTitle' }, N_('Second opinion')),
   element(
     'p',
     { class: 'hint' },
-    'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
-      'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
+    N_(
+      'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
+        'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
+    ),
   ),
   element(
     'div',
     { class: 'entry' },
-    element('label', { for: 'gap' }, 'Gap between the cylinders'),
+    element('label', { for: 'gap' }, N_('Gap between the cylinders')),
     gap,
     element('span', { class: 'unit' }, 'mm'),
   ),
   gapHint,
   gapError,
-  element('h3', {}, 'Physical limits'),
+  element('h3', {}, N_('Physical limits')),
   limitsList,
   element('h3', { id: 'necTitle' }, 'NEC\u20112 model'),
   necStatus,
@@ -81,47 +83,50 @@ let deckShown = { name: '', text: '' };
 let opinionRun = 0;
 
 function showBegun(begun) {
-  gapError.textContent = begun.gap.error;
+  gapError.textContent = begun.gap.error ? word(begun.gap.error) : '';
   if (begun.gap.error) gap.setAttribute('aria-invalid', 'true');
   else gap.removeAttribute('aria-invalid');
   gap.placeholder = begun.gap.text;
-  gapHint.textContent = gap.value === '' ? `Until typed, the gap follows the cylinder diameter: ${begun.gap.text} mm.` : '';
+  gapHint.textContent =
+    gap.value === ''
+      ? word({ id: N_('Until typed, the gap follows the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })
+      : '';
   limitsList.replaceChildren(
     ...begun.limits.map((l) =>
       element(
         'li',
         {},
-        element('span', { class: 'sentence' }, l.text),
-        l.sheet ? element('span', { class: 'sheet-figure' }, l.sheet) : '',
+        element('span', { class: 'sentence' }, word(l.text)),
+        l.sheet ? element('span', { class: 'sheet-figure' }, word(l.sheet)) : '',
       ),
     ),
   );
-  leftOut.textContent = begun.leftOut;
+  leftOut.textContent = word(begun.leftOut);
   deckShown = { name: begun.deckName, text: str(M._dv_crosscheck_deck()) };
   download.disabled = deckShown.text === '';
-  deckReason.textContent = begun.deckReason ? `No deck: ${begun.deckReason}.` : '';
+  deckReason.textContent = begun.deckReason ? word({ id: N_('No deck: %s.'), args: [begun.deckReason] }) : '';
 }
 
 function showNec() {
   const nec = parsed(M._dv_crosscheck_nec());
   necStatus.textContent = nec.nec_reason
-    ? `No NEC\u20112 figures: ${nec.nec_reason}.`
+    ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [nec.nec_reason] })
     : nec.done
-      ? `From ${nec.runs} runs of nec2c.`
-      : 'nec2c is running\u2026';
+      ? word({ id: N_('From %s runs of nec2c.'), args: [{ number: String(nec.runs) }] })
+      : word({ id: N_('nec2c is running\u2026') });
   necTable.hidden = Boolean(nec.nec_reason) && !nec.figures.some((f) => f.formed);
   necBody.replaceChildren(
     ...nec.figures.map((f) =>
       element(
         'tr',
         { 'data-key': f.key },
-        element('th', { scope: 'row' }, f.caption),
+        element('th', { scope: 'row' }, word({ id: f.caption })),
         element(
           'td',
           { class: f.formed ? 'value' : 'value reason' },
-          !nec.done && !nec.nec_reason ? '\u2026' : f.unit ? `${f.text} ${f.unit}` : f.text,
+          !nec.done && !nec.nec_reason ? '\u2026' : !f.formed ? word(f.text) : [shownNumber(f.text), f.unit].filter(Boolean).join(' '),
         ),
-        element('td', {}, f.sheet),
+        element('td', {}, f.sheet ? word(f.sheet) : ''),
       ),
     ),
   );

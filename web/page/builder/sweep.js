@@ -1,7 +1,7 @@
 // The builder's sweep across the bands: the model's points computed in short
 // tasks and drawn as uPlot charts, the bands shaded and named. A part of
 // start() in builder.js, joined in when the page is built.
-/* global M, element, labelIndex, chartResults, sheetOutputs, str, sweepPoints, sweepChunk, inTask */
+/* global M, element, labelIndex, chartResults, sheetOutputs, str, sweepPoints, sweepChunk, inTask, word */
 /* exported sweepFrom, sweepTo, panels, sweep, charts, bandSpans, makeChart, createPlot, sweepDone, sweepComplete, runSweep, stopSweep */
 const sweepFrom = M._dv_sweep_default_from(),
   sweepTo = M._dv_sweep_default_to();
@@ -9,12 +9,14 @@ const panels = element('div', { class: 'panels' });
 const sweep = element(
   'section',
   { id: 'sweep', 'aria-labelledby': 'sweepTitle' },
-  element('h2', { id: 'sweepTitle' }, 'Sweep'),
+  element('h2', { id: 'sweepTitle' }, N_('Sweep')),
   element(
     'p',
     { class: 'hint' },
-    'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
-      'Point at a curve to read it; the band table above has the same figures.',
+    N_(
+      'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
+        'Point at a curve to read it; the band table above has the same figures.',
+    ),
   ),
   panels,
 );
@@ -127,7 +129,12 @@ function makeChart(panel, k) {
   );
   const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
   const names = element('div', { class: 'band-names', 'aria-hidden': 'true' });
-  panel.append(element('label', { for: select.id }, `Curve ${k + 1}`), select, names, place);
+  panel.append(
+    element('label', { for: select.id }, word({ id: N_('Curve %s'), args: [{ number: String(k + 1) }] })),
+    select,
+    names,
+    place,
+  );
   const chart = { panel, place, names, select, label: chosen, texts: [], logY: null, u: null };
   select.addEventListener('change', () => {
     chart.label = +select.value;
@@ -166,7 +173,7 @@ function createPlot(chart, logY) {
       axes: [
         {
           ...axis,
-          label: (window.dorvaneLanguage?.t ?? String)('MHz, on a log scale; the bands are shaded and named above'),
+          label: word({ id: N_('MHz, on a log scale; the bands are shaded and named above') }),
           labelSize: fontPx() * 1.2,
           space: xSpace,
           splits: logSplits,

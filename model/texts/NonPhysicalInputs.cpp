@@ -1,7 +1,8 @@
-#include "model/editing/NonPhysicalInputs.h"
+#include "model/texts/NonPhysicalInputs.h"
 
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/Marks.h"
 
 #include <array>
 
@@ -65,31 +66,31 @@ constexpr std::array<Inputs, labelCount> formedFrom{{
 const char* nameOf(Field field) {
     switch (field) {
     case F::nioFaktor:
-        return "the length/diameter ratio";
+        return N_("the length/diameter ratio");
     case F::nioCylDia:
     case F::nioCylDiaIn:
-        return "the cylinder diameter";
+        return N_("the cylinder diameter");
     case F::nioFreq:
-        return "the frequency";
+        return N_("the frequency");
     case F::nioTuneCoilDia:
     case F::nioTuneCoilDiaIn:
-        return "the tuning coil's diameter";
+        return N_("the tuning coil's diameter");
     case F::nWireDia:
     case F::nioWireDiaIn:
-        return "the wire diameter";
+        return N_("the wire diameter");
     case F::nSpacing:
     case F::nioSpacingIn:
-        return "the spacing";
+        return N_("the spacing");
     case F::nioPhasingCoilDia:
     case F::nioPhasingCoilDiaIn:
-        return "the phasing coil's diameter";
+        return N_("the phasing coil's diameter");
     case F::nioSourceCoilDia:
     case F::nioSourceCoilDiaIn:
-        return "the source coil's diameter";
+        return N_("the source coil's diameter");
     case F::nioMeasBW:
-        return "the measured band width";
+        return N_("the measured band width");
     case F::nioSourceCoilC:
-        return "the source coil's reactance";
+        return N_("the source coil's reactance");
     }
     return "";
 }
@@ -134,7 +135,7 @@ NonPhysicalInputs::NonPhysicalInputs(const DesignSheet& sheet) : sheet_(sheet) {
         }
 }
 
-std::string NonPhysicalInputs::note() const {
+std::optional<Message> NonPhysicalInputs::note() const {
     std::vector<Field> named;
     for (Field f : fields_) {
         bool shared = false;
@@ -144,16 +145,31 @@ std::string NonPhysicalInputs::note() const {
             named.push_back(f);
     }
     if (named.empty())
-        return {};
-    std::string line = "Not physical: ";
+        return std::nullopt;
+    std::optional<Message> list;
     for (std::size_t k = 0; k < named.size(); ++k) {
-        line += k == 0 ? "" : k + 1 == named.size() ? " and " : ", ";
-        line += std::string(nameOf(named[k])) + " is negative (" + sheet_.text(named[k]) + " " +
-                unitOf(named[k]) + ")";
+        // TRANSLATORS: an input, its figure and its unit.
+        Message item = Message(N_("%1$s is negative (%2$s %3$s)"))
+                           .message(Message(nameOf(named[k])))
+                           .number(sheet_.text(named[k]))
+                           .message(Message(unitOf(named[k])));
+        if (!list)
+            list = std::move(item);
+        else if (k + 1 == named.size())
+            // TRANSLATORS: the last of several inputs named.
+            list = Message(NC_("list", "%1$s and %2$s"))
+                       .message(std::move(*list))
+                       .message(std::move(item));
+        else
+            // TRANSLATORS: inputs named one after the other.
+            list = Message(NC_("list", "%1$s, %2$s"))
+                       .message(std::move(*list))
+                       .message(std::move(item));
     }
-    line += named.size() == 1 ? "; the results marked are formed from it."
-                              : "; the results marked are formed from them.";
-    return line;
+    return Message(named.size() == 1
+                       ? N_("Not physical: %s; the results marked are formed from it.")
+                       : N_("Not physical: %s; the results marked are formed from them."))
+        .message(std::move(*list));
 }
 
 } // namespace dorvane

@@ -1,8 +1,9 @@
-#include "model/editing/FaultAdvice.h"
+#include "model/texts/FaultAdvice.h"
 
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/FieldCoupling.h"
+#include "model/texts/Marks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,25 +21,25 @@ struct ZeroAdvice {
 };
 
 constexpr const char* cylinderZero =
-    "The cylinder diameter is empty or zero: type the cylinders' outer diameter.";
+    N_("The cylinder diameter is empty or zero: type the cylinders' outer diameter.");
 constexpr const char* tuningCoilZero =
-    "The coil diameter is empty or zero: type the diameter of the tuning coil's form.";
+    N_("The coil diameter is empty or zero: type the diameter of the tuning coil's form.");
 constexpr const char* wireZero =
-    "The wire diameter is empty or zero: type the diameter of the tuning coil's wire.";
+    N_("The wire diameter is empty or zero: type the diameter of the tuning coil's wire.");
 constexpr const char* spacingZero =
-    "The spacing is empty or zero: type the winding pitch, at least the wire diameter.";
+    N_("The spacing is empty or zero: type the winding pitch, at least the wire diameter.");
 constexpr const char* phasingZero =
-    "The coil diameter is empty or zero: type the diameter of the phasing coil's form.";
+    N_("The coil diameter is empty or zero: type the diameter of the phasing coil's form.");
 constexpr const char* sourceZero =
-    "The coil diameter is empty or zero: type the diameter of the source coil's form.";
+    N_("The coil diameter is empty or zero: type the diameter of the source coil's form.");
 
 constexpr ZeroAdvice zeroAdvice[] = {
     {Field::nioFaktor,
-     "The length to diameter ratio is empty or zero: type how many times longer a cylinder is "
-     "than wide."},
+     N_("The length to diameter ratio is empty or zero: type how many times longer a cylinder is "
+        "than wide.")},
     {Field::nioCylDia, cylinderZero},
     {Field::nioCylDiaIn, cylinderZero},
-    {Field::nioFreq, "The frequency is empty or zero: type the operating frequency in MHz."},
+    {Field::nioFreq, N_("The frequency is empty or zero: type the operating frequency in MHz.")},
     {Field::nioTuneCoilDia, tuningCoilZero},
     {Field::nioTuneCoilDiaIn, tuningCoilZero},
     {Field::nWireDia, wireZero},
@@ -48,25 +49,25 @@ constexpr ZeroAdvice zeroAdvice[] = {
     {Field::nioPhasingCoilDia, phasingZero},
     {Field::nioPhasingCoilDiaIn, phasingZero},
     {Field::nioSourceCoilC,
-     "The reactance is empty or zero: type the reactance measured where the antenna shows 50 "
-     "ohms."},
+     N_("The reactance is empty or zero: type the reactance measured where the antenna shows 50 "
+        "ohms.")},
     {Field::nioSourceCoilDia, sourceZero},
     {Field::nioSourceCoilDiaIn, sourceZero},
     {Field::nioMeasBW,
-     "The measured band width is empty or zero: type the 2:1 SWR bandwidth of the finished "
-     "antenna in kHz."},
+     N_("The measured band width is empty or zero: type the 2:1 SWR bandwidth of the finished "
+        "antenna in kHz.")},
 };
 static_assert(std::size(zeroAdvice) == fieldCount, "a line for every field");
 
 constexpr const char* zeroAtStart =
-    "A field is empty or zero: type a value into each empty field, starting with the first.";
+    N_("A field is empty or zero: type a value into each empty field, starting with the first.");
 constexpr const char* invalidAdvice =
-    "These values make no real coil: check that every diameter is positive and the wire is "
-    "thinner than the cylinder.";
+    N_("These values make no real coil: check that every diameter is positive and the wire is "
+       "thinner than the cylinder.");
 constexpr const char* overflowAdvice =
-    "A result is too large to hold: type a value nearer the usual range into this field.";
+    N_("A result is too large to hold: type a value nearer the usual range into this field.");
 constexpr const char* wireSpacingAdvice =
-    "Choose a thinner wire or a larger spacing: the turns of wire must not overlap.";
+    N_("Choose a thinner wire or a larger spacing: the turns of wire must not overlap.");
 
 bool holds(std::string_view reported, std::string_view text) {
     return reported.find(text) != std::string_view::npos;

@@ -3,23 +3,25 @@
 // offline needs no manual beside it.
 #pragma once
 
+#include "model/texts/Marks.h"
+
 #include <span>
 #include <string_view>
 
 namespace dorvane {
 
 struct TuningGuide {
-    static constexpr const char* title = "Help";
-    static constexpr const char* stepsTitle = "Tuning the finished antenna";
-    static constexpr const char* fieldsTitle = "The fields";
-    static constexpr const char* formulasTitle = "What the page computes from what";
-    static constexpr const char* resultColumn = "Result";
-    static constexpr const char* formulaColumn = "Formula";
-    static constexpr const char* unitColumn = "Unit";
-    static constexpr const char* formulasNote =
+    static constexpr const char* title = N_("Help");
+    static constexpr const char* stepsTitle = N_("Tuning the finished antenna");
+    static constexpr const char* fieldsTitle = N_("The fields");
+    static constexpr const char* formulasTitle = N_("What the page computes from what");
+    static constexpr const char* resultColumn = N_("Result");
+    static constexpr const char* formulaColumn = N_("Formula");
+    static constexpr const char* unitColumn = N_("Unit");
+    static constexpr const char* formulasNote = N_(
         "F is the length to diameter ratio, Dc the cylinder diameter, f the frequency, w the wire "
         "diameter, s the spacing, D, Dp and Ds the three coil diameters, X the reactance measured "
-        "at 50 ohms and B the measured band width. Inside, diameters are in inches (mm / 25.4).";
+        "at 50 ohms and B the measured band width. Inside, diameters are in inches (mm / 25.4).");
 
     // A result, its formula in symbols (the same in every language), its unit.
     struct Formula {

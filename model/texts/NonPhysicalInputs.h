@@ -5,8 +5,10 @@
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
+#include "model/texts/Message.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,8 @@ public:
     // The inputs that are not physical, in the sheet's order.
     const std::vector<Field>& fields() const { return fields_; }
     bool formedFromThem(Label label) const { return (reached_ & bit(label)) != 0; }
-    // One line naming each such input and its text, empty when there is none.
-    std::string note() const;
+    // One line naming each such input and its text, none when there is none.
+    std::optional<Message> note() const;
 
     // Whether a negative value of the field is no physical size.
     static bool mustNotBeNegative(Field field);

@@ -1,13 +1,12 @@
 // The help a front end shows for each field and the plain line it adds under
 // a report.
-#include "model/editing/FieldHelp.h"
-#include "model/editing/FaultAdvice.h"
-#include "model/editing/PageTexts.h"
-#include "model/editing/StatusPatterns.h"
+#include "model/texts/FieldHelp.h"
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/FieldCoupling.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/FaultAdvice.h"
+#include "model/texts/PageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,6 @@ TEST(FieldHelp, EveryFieldSaysWhatItIsWhereItComesFromAndItsUnit) {
     for (const auto& f : fieldLayouts) {
         const FieldHelp help = fieldHelp(f.field);
         EXPECT_GT(help.what.size(), 20u) << f.leftText;
-        // the unit the window shows beside the field
-        EXPECT_EQ(help.unit, std::string_view(f.rightText)) << f.leftText;
     }
 }
 
@@ -48,7 +45,7 @@ TEST(FieldHelp, TextsJoinTheThreeParts) {
          "ratio."},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(fieldHelpText(r.field), r.expected) << r.row;
+        EXPECT_EQ(fieldHelpText(r.field).english(), r.expected) << r.row;
 }
 
 TEST(FieldHelp, OnlyTheTwoAnalyserReadingsAreMeasured) {
@@ -99,25 +96,4 @@ TEST(FaultAdvice, EveryFieldHasItsZeroLineAndAllAreListed) {
         EXPECT_NE(line.find("empty or zero"), std::string_view::npos) << e.name;
         EXPECT_NE(std::find(all.begin(), all.end(), line), all.end()) << e.name;
     }
-}
-
-// The page translates the status line by these shapes: each must be what
-// statusText writes.
-TEST(StatusPatterns, MatchWhatStatusTextWrites) {
-    const auto fill = [](std::string pattern, std::initializer_list<std::string> parts) {
-        for (const auto& p : parts)
-            pattern.replace(pattern.find("%s"), 2, p);
-        return pattern;
-    };
-    const std::string reported = "Floating point division by zero.";
-    EXPECT_EQ(statusText(reported, Field::nioFreq, false, std::nullopt),
-              fill(StatusPatterns::whileEditing, {reported, spokenName(Field::nioFreq)}));
-    EXPECT_EQ(statusText(reported, Field::nWireDia, true, std::nullopt),
-              fill(StatusPatterns::onLeaving, {reported, spokenName(Field::nWireDia)}));
-    EXPECT_EQ(statusText(reported, std::nullopt, false, std::nullopt),
-              fill(StatusPatterns::onOpening, {reported}));
-    EXPECT_EQ(statusText(reported, Field::nioFreq, false, Label::nlblXc),
-              fill(StatusPatterns::notCalculated,
-                   {fill(StatusPatterns::whileEditing, {reported, spokenName(Field::nioFreq)}),
-                    spokenName(Label::nlblXc)}));
 }

@@ -2,7 +2,7 @@
 // results are formed from each input: the last against the design pass and
 // the efficiency evaluation themselves, by changing one field at a time and
 // seeing which results move.
-#include "model/editing/NonPhysicalInputs.h"
+#include "model/texts/NonPhysicalInputs.h"
 
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/DesignSheet.h"
@@ -92,7 +92,7 @@ TEST(NonPhysicalInputsTest, negativeSizesAreNamedWithTheirTexts) {
             sheet.setText(field, text);
         const NonPhysicalInputs inputs(sheet);
         EXPECT_EQ(inputs.fields(), c.fields) << c.name;
-        EXPECT_EQ(inputs.note(), c.note) << c.name;
+        EXPECT_EQ(inputs.note() ? inputs.note()->english() : "", c.note) << c.name;
         std::uint32_t reached = 0;
         for (Field f : c.fields)
             reached |= NonPhysicalInputs::resultsFormedFrom(f);
