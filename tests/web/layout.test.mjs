@@ -160,9 +160,10 @@ function layoutFaults() {
   const meets = (a, b) =>
     Math.min(a.right, b.right) - Math.max(a.left, b.left) > eps && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > eps;
   const focused = document.activeElement;
-  for (const { e, rect } of boxes) {
-    const line = pinned(e);
-    if (line && focused && focused !== document.body && !line.contains(focused) && meets(rect, focused.getBoundingClientRect()))
+  for (const box of boxes) {
+    // once a box: the pairs below ask it of every other box
+    const line = (box.line = pinned(box.e));
+    if (line && focused && focused !== document.body && !line.contains(focused) && meets(box.rect, focused.getBoundingClientRect()))
       faults.push(`${name(line)} hides the focused ${name(focused)}`);
   }
   for (let i = 0; i < boxes.length; ++i) {
@@ -170,7 +171,7 @@ function layoutFaults() {
       const a = boxes[i],
         b = boxes[j];
       if (a.e.contains(b.e) || b.e.contains(a.e)) continue;
-      if (pinned(a.e) !== pinned(b.e)) continue;
+      if (a.line !== b.line) continue;
       if (meets(a.rect, b.rect)) faults.push(`${name(a.e)} overlaps ${name(b.e)}`);
     }
   }
