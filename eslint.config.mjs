@@ -36,9 +36,10 @@ export default [
     languageOptions: { globals: { dorvaneElement: 'readonly', dorvaneAfterPause: 'readonly' } },
   },
   {
-    // what boot.js inflated, for the builder's script; the runner engine.js leaves it
+    // what boot.js inflated, for the builder's script; the runner engine.js leaves it;
+    // the marks of a message language.js leaves
     files: ['web/page/builder/*.js'],
-    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly', N_: 'readonly' } },
+    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly', N_: 'readonly', NC_: 'readonly' } },
   },
   {
     // what boot.js leaves for the page script

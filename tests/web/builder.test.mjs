@@ -439,13 +439,13 @@ test('rough figures follow the power, keep it in the link, refuse a power out of
   await marked.$eval('#nioFreq', (i) => i.setSelectionRange(0, i.value.length));
   await marked.keyboard.type('14');
   await marked.waitForSelector('#roughFigures.stale');
-  assert.equal(await staleNote(), '† Not current: the radiation resistance is from an earlier design; re-enter the measured band width.');
+  assert.equal(await staleNote(), '† Not current: the radiation resistance is from an earlier design; enter the measured bandwidth again.');
   assert.deepEqual(await figureMarks(), Array(4).fill('†'));
   await marked.keyboard.press('Control+A');
   await marked.keyboard.type('0');
   // both notes keep their room, so wait for the second one to be the one shown
   await marked.waitForFunction(() => document.querySelector('#roughStale > span:nth-child(2)').classList.contains('shown'));
-  assert.equal(await staleNote(), '† Not current: results of the sheet they are formed from do not follow the fields.');
+  assert.equal(await staleNote(), '† Not current: the sheet results these figures are formed from no longer match the fields.');
   await marked.context().close();
 
   // a negative measured band width makes Rr + Rl negative: no current

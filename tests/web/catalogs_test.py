@@ -21,14 +21,18 @@ template = os.path.join(root, 'po', 'dorvane.pot')
 
 
 def po(entries):
-    """A catalog file of (msgid, msgstr) pairs, the placeholders' as C's."""
+    """A catalog file of (msgid, msgstr) pairs, the placeholders' as C's; a
+    third item is the entry's translator note, a fourth its further flags."""
     f = tempfile.NamedTemporaryFile('w', suffix='.po', delete=False, encoding='utf-8')
     f.close()
     catalog = catalogs.polib.POFile()
     catalog.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
-    for msgid, msgstr in entries:
-        flags = ['c-format'] if '%' in msgid else []
-        catalog.append(catalogs.polib.POEntry(msgid=msgid, msgstr=msgstr, flags=flags))
+    for msgid, msgstr, *more in entries:
+        note = more[0] if more else ''
+        flags = (['c-format'] if '%' in msgid else []) + (more[1] if len(more) > 1 else [])
+        catalog.append(
+            catalogs.polib.POEntry(msgid=msgid, msgstr=msgstr, flags=flags, comment=note)
+        )
     catalog.save(f.name)
     return f.name
 
@@ -72,6 +76,11 @@ class CheckFindsEachSlip(unittest.TestCase):
                 [('Frequency', ''), ('%s While editing %s.', '%s: %s')],
                 ["not translated: 'Frequency'"],
             ),
+            (
+                "msgmerge's guess left fuzzy",
+                [('Frequency', 'Frequenz', '', ['fuzzy']), ('%s While editing %s.', '%s: %s')],
+                ["fuzzy: 'Frequency'"],
+            ),
         ]
         for name, entries, expected in rows:
             faults = catalogs.check(english, po(entries))
@@ -80,12 +89,53 @@ class CheckFindsEachSlip(unittest.TestCase):
                 self.assertIn(part, fault, name)
 
 
+class NotesForTheTranslators(unittest.TestCase):
+    def test_rows(self):
+        note = 'TRANSLATORS: a field caption, the operating frequency; short.'
+        rows = [
+            ('every message explained', [('Frequency', '', note), ('Undo', '', note)], []),
+            (
+                'one without a note',
+                [('Frequency', '', note), ('Undo', '')],
+                ["no note for the translators: 'Undo'"],
+            ),
+            (
+                'a comment not meant for them',
+                [('Frequency', '', 'the sheet reads it in MHz')],
+                ["no note for the translators: 'Frequency'"],
+            ),
+        ]
+        for name, entries, expected in rows:
+            self.assertEqual(catalogs.unexplained(po(entries)), expected, name)
+
+    def test_every_message_of_the_template_has_a_note(self):
+        self.assertEqual(catalogs.unexplained(template), [])
+
+    def test_markup_notes_and_buttons(self):
+        """A note in the markup goes with the text after it; a button's text has its context."""
+        parser = catalogs._HtmlTexts()
+        parser.feed(
+            '<p>Dorvane</p><!-- TRANSLATORS: a button: puts the design back. -->'
+            '<button id="reset">Reset</button><br><p title="Help">Results</p>'
+        )
+        self.assertEqual(
+            parser.texts,
+            [
+                (None, 'Dorvane', None),
+                ('button', 'Reset', 'TRANSLATORS: a button: puts the design back.'),
+                (None, 'Help', None),
+                (None, 'Results', None),
+            ],
+        )
+
+
 class TheCatalogs(unittest.TestCase):
     def test_template_is_what_the_sources_mark(self):
         with tempfile.TemporaryDirectory() as work:
             extracted = os.path.join(work, 'dorvane.pot')
             catalogs.extract(extracted)
             wanted = [(c, m) for c, m, _ in catalogs.entries(extracted)]
+            notes_now = {(e.msgctxt, e.msgid): e.comment for e in catalogs.polib.pofile(extracted)}
         have = [(c, m) for c, m, _ in catalogs.entries(template)]
         self.assertEqual(
             sorted(set(have) - set(wanted), key=str), [], 'in the template, no longer marked'
@@ -95,6 +145,9 @@ class TheCatalogs(unittest.TestCase):
             [],
             'marked, not in the template: run catalogs.py update',
         )
+        notes = {(e.msgctxt, e.msgid): e.comment for e in catalogs.polib.pofile(template)}
+        changed = sorted((k for k, v in notes.items() if notes_now.get(k, v) != v), key=str)
+        self.assertEqual(changed, [], 'notes for the translators changed: run catalogs.py update')
 
     def test_every_catalog_is_complete(self):
         files = catalogs.catalog_files()

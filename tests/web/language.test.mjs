@@ -108,6 +108,39 @@ test("in German the model's sentences are German, with decimal commas", async ()
   await page.context().close();
 });
 
+// A button's text is a command, looked up with the catalogs' "button" context:
+// the same English elsewhere (a note, a heading) keeps its own wording.
+test("the page's buttons are worded as commands, apart from the same English elsewhere", async () => {
+  const rows = [
+    [
+      'de',
+      {
+        reset: 'Auf Standardwerte zurücksetzen',
+        undo: 'Rückgängig',
+        printHelp: 'Hilfe drucken',
+        downloadDeck: 'NEC\u20112\u2011Eingabedatei herunterladen',
+      },
+    ],
+    [
+      'fr',
+      { reset: 'Réinitialiser', copyLink: 'Copier le lien', updateFromBandWidth: 'Recalculer d\u2019après la bande passante mesurée' },
+    ],
+    ['es', { reset: 'Restablecer', redo: 'Rehacer' }],
+    ['it', { reset: 'Ripristina', printHelp: 'Stampa la guida' }],
+    ['pl', { reset: 'Przywróć domyślne', downloadDeck: 'Pobierz plik NEC\u20112' }],
+    ['ja', { reset: '初期値に戻す', updateFromBandWidth: '実測帯域幅から再計算' }],
+  ];
+  for (const [lang, buttons] of rows) {
+    const page = await open({ lang });
+    await page.waitForSelector('#downloadDeck', { state: 'attached' });
+    for (const [id, text] of Object.entries(buttons)) {
+      assert.equal(await page.$eval(`#${id}`, (b) => b.textContent.trim()), text, `${lang}: #${id}`);
+    }
+    assert.deepEqual(page.errors, [], lang);
+    await page.context().close();
+  }
+});
+
 test('in German a caret edit in the middle of a number keeps the caret, and undo brings the text back', async () => {
   const page = await open({ lang: 'de' });
   await page.click('#nioCylDia');

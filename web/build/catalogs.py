@@ -36,9 +36,11 @@ template_file = os.path.join(po_dir, 'dorvane.pot')
 language_name, decimal_mark = 'language name', 'decimal mark'
 # Marks of a message (model/texts/Marks.h and their twins in the scripts).
 keywords = ['--keyword=N_', '--keyword=NC_:1c,2']
+# What marks a note for the translators, in the sources and the markup alike.
+translator_mark = 'TRANSLATORS:'
 xgettext_options = [
     '--from-code=UTF-8',
-    '--add-comments=TRANSLATORS:',
+    f'--add-comments={translator_mark}',
     '--no-location',
     '--sort-output',
 ]
@@ -87,27 +89,49 @@ def script_sources():
 
 
 class _HtmlTexts(html.parser.HTMLParser):
-    """The page's markup: each text and each aria-label and title."""
+    """The page's markup: each text and each aria-label and title, as
+    (context, text, note). A button's own text takes the context "button"; a
+    "<!-- TRANSLATORS: ... -->" comment is the note of the text after it, as
+    xgettext takes one in the scripts."""
 
     def __init__(self):
         super().__init__()
-        self.texts, self.skip = [], 0
+        self.texts, self.skip, self.note, self.open = [], 0, None, []
+
+    def _add(self, context, text):
+        self.texts.append((context, text, self.note))
+        self.note = None
 
     def handle_starttag(self, tag, attrs):
         if tag in ('script', 'style', 'title'):
             self.skip += 1
+        if tag not in void_elements:
+            self.open.append(tag)
         for name, value in attrs:
             if name in ('aria-label', 'title') and value and '@' not in value:
-                self.texts.append(value)
+                self._add(None, value)
 
     def handle_endtag(self, tag):
         if tag in ('script', 'style', 'title'):
             self.skip -= 1
+        if tag in self.open:
+            del self.open[len(self.open) - 1 - self.open[::-1].index(tag) :]
+
+    def handle_comment(self, data):
+        text = ' '.join(data.split())
+        if text.startswith(translator_mark):
+            self.note = text
 
     def handle_data(self, data):
         text = ' '.join(data.split())
         if not self.skip and text:
-            self.texts.append(text)
+            self._add(button_context if self.open and self.open[-1] == 'button' else None, text)
+
+
+# Elements without an end tag: they never hold a text.
+void_elements = {'meta', 'link', 'br', 'img', 'input', 'hr', 'wbr', 'source', 'area', 'base', 'col'}
+# The context of a button's text: a command, worded as the language words one.
+button_context = 'button'
 
 
 def markup_template(path):
@@ -115,8 +139,14 @@ def markup_template(path):
     parser.feed(open(os.path.join(page_dir, 'page.html'), encoding='utf-8').read())
     pot = polib.POFile()
     pot.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
-    for text in dict.fromkeys(parser.texts):
-        pot.append(polib.POEntry(msgid=text, msgstr=''))
+    seen = {}
+    for context, text, note in parser.texts:
+        entry = seen.get((context, text))
+        if entry is None:
+            entry = seen[(context, text)] = polib.POEntry(msgctxt=context, msgid=text, msgstr='')
+            pot.append(entry)
+        if note:
+            entry.comment = '\n'.join(filter(None, [entry.comment, note]))
     pot.save(path)
 
 
@@ -210,17 +240,32 @@ def check(template, catalog):
         faults.append(f'{name}: msgfmt --check-format: {checked.stderr.strip()}')
     wanted = {(c, m) for c, m, _ in entries(template)}
     have = set()
-    for context, msgid, msgstr in entries(catalog):
+    for entry in polib.pofile(catalog):
+        if entry.obsolete:
+            continue
+        context, msgid, msgstr = entry.msgctxt, entry.msgid, entry.msgstr
         have.add((context, msgid))
         if (context, msgid) not in wanted:
             faults.append(f'{name}: no longer used: {msgid!r}')
         elif not msgstr:
             faults.append(f'{name}: not translated: {msgid!r}')
+        elif 'fuzzy' in entry.flags:
+            # msgmerge's guess after the English changed: not yet read by a translator
+            faults.append(f'{name}: fuzzy: {msgid!r}')
         elif placeholders(msgid) != placeholders(msgstr):
             faults.append(f'{name}: placeholders differ from the English: {msgid!r} -> {msgstr!r}')
     for context, msgid in sorted(wanted - have, key=str):
         faults.append(f'{name}: missing: {msgid!r}')
     return faults
+
+
+def unexplained(template):
+    """The template's messages that carry no note for the translators."""
+    return [
+        f'no note for the translators: {e.msgid!r}' + (f' ({e.msgctxt})' if e.msgctxt else '')
+        for e in polib.pofile(template)
+        if not e.obsolete and translator_mark not in e.comment
+    ]
 
 
 def key(context, msgid):
@@ -259,7 +304,8 @@ if __name__ == '__main__':
     elif len(sys.argv) == 2 and sys.argv[1] == 'update':
         update()
     elif len(sys.argv) >= 3 and sys.argv[1] == 'check':
-        faults = [f for po in sys.argv[3:] or catalog_files() for f in check(sys.argv[2], po)]
+        faults = unexplained(sys.argv[2])
+        faults += [f for po in sys.argv[3:] or catalog_files() for f in check(sys.argv[2], po)]
         print('\n'.join(faults) or 'every catalog is complete')
         sys.exit(1 if faults else 0)
     else:

@@ -39,6 +39,8 @@ window.dorvaneLanguage = (() => {
   // TRANSLATORS: the decimal mark, the catalog's setting (compiled as `decimal`).
   const mark = language.decimal ?? NC_('decimal mark', '.').id;
 
+  // The context the catalogs give a button's text, the markup's (catalogs.py) and the scripts'.
+  const buttonContext = 'button';
   // A message's key in the catalogs: its context, gettext's separator, its English.
   const keyOf = (id, context) => (context ? `${context}\u0004${id}` : id);
   const fill = (pattern, parts) => {
@@ -74,10 +76,12 @@ window.dorvaneLanguage = (() => {
       if (n.nodeType === Node.TEXT_NODE) {
         const text = n.data.trim();
         if (!text || n.parentElement?.closest('script, style')) continue;
+        // a button's text is a command, worded apart from the same English elsewhere;
         // a caption with the window's spaces around it is a message of its own;
         // a text no catalog holds is a figure the section wrote, shown with the mark
-        const shown = messages[n.data] ?? messages[text] ?? figuresShown(text);
-        if (shown !== text && shown !== n.data) n.data = messages[n.data] ? shown : n.data.replace(text, shown);
+        const command = n.parentElement?.closest('button') ? messages[keyOf(text, buttonContext)] : undefined;
+        const shown = command ?? messages[n.data] ?? messages[text] ?? figuresShown(text);
+        if (shown !== text && shown !== n.data) n.data = !command && messages[n.data] ? shown : n.data.replace(text, shown);
       } else {
         // a name the model gave as a message
         if (n.dataset?.spoken) n.setAttribute('aria-label', word(JSON.parse(n.dataset.spoken)));
@@ -202,7 +206,7 @@ window.dorvaneLanguage = (() => {
         ),
       ]),
     );
-    const print = element('button', { type: 'button', id: 'printHelp' }, t(N_('Print the help')));
+    const print = element('button', { type: 'button', id: 'printHelp' }, word(NC_('button', 'Print the help')));
     // Hidden while closed as well: a closed disclosure's content keeps its boxes.
     const body = element(
       'div',

@@ -16,17 +16,17 @@ const powerError = element('p', { id: 'powerError', class: 'error', role: 'statu
 // Both notes hold their room, shown or not, in one cell: a band chosen
 // shows one, and nothing under the pointer may move for it. The update
 // button belongs to the earlier design's note and shows with it.
-const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, N_('Update from the measured band width'));
+const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, NC_('button', 'Update from the measured bandwidth').id);
 rerun.addEventListener('click', () => sheet.rerunBandWidth());
 const staleTexts = {
   earlier: element(
     'span',
     {},
-    N_('Not current: the radiation resistance is from an earlier design; re-enter the measured band width.'),
+    N_('Not current: the radiation resistance is from an earlier design; enter the measured bandwidth again.'),
     ' ',
     rerun,
   ),
-  notWritten: element('span', {}, N_('Not current: results of the sheet they are formed from do not follow the fields.')),
+  notWritten: element('span', {}, N_('Not current: the sheet results these figures are formed from no longer match the fields.')),
 };
 const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
 const figures = element('div', { class: 'figures' });

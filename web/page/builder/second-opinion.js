@@ -41,12 +41,12 @@ const necTable = element(
   necBody,
 );
 const leftOut = element('p', { id: 'leftOut' });
-const download = element('button', { id: 'downloadDeck', type: 'button' }, N_('Download NEC\u20112 deck'));
+const download = element('button', { id: 'downloadDeck', type: 'button' }, NC_('button', 'Download NEC\u20112 deck').id);
 const deckReason = element('p', { id: 'deckReason', class: 'error' });
 const opinionStale = element(
   'p',
   { id: 'opinionStale', class: 'stale-note', hidden: true },
-  N_('Not current: the second opinion is for the fields as they were; it follows once typing pauses.'),
+  N_('Not current: the second opinion is for the fields as they were; it is updated once typing pauses.'),
 );
 const opinion = element(
   'section',
@@ -89,7 +89,7 @@ function showBegun(begun) {
   gap.placeholder = begun.gap.text;
   gapHint.textContent =
     gap.value === ''
-      ? word({ id: N_('Until typed, the gap follows the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })
+      ? word({ id: N_('Until you type a gap, it is set from the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })
       : '';
   limitsList.replaceChildren(
     ...begun.limits.map((l) =>
