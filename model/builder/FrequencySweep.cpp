@@ -10,12 +10,20 @@ namespace dorvane {
 
 std::optional<Message> FrequencySweep::check(double fromMHz, double toMHz, long long points) {
     if (!(fromMHz > 0) || !std::isfinite(fromMHz))
+        // TRANSLATORS: under the sweep's frequency fields when the lower frequency typed is zero or
+        // negative. Lower case, no full stop.
         return Message(N_("the lower frequency must be above 0 MHz"));
     if (!(toMHz > 0) || !std::isfinite(toMHz))
+        // TRANSLATORS: under the sweep's frequency fields when the upper frequency typed is zero or
+        // negative. Lower case, no full stop.
         return Message(N_("the upper frequency must be above 0 MHz"));
     if (!(fromMHz < toMHz))
+        // TRANSLATORS: under the sweep's frequency fields when the two frequencies are the wrong
+        // way round. Lower case, no full stop.
         return Message(N_("the lower frequency must be below the upper one"));
     if (points < minPoints || points > maxPoints)
+        // TRANSLATORS: under the sweep's fields when the number of points is out of range: %1$s and
+        // %2$s the least and most points. Lower case, no full stop.
         return Message(N_("the number of points must be %1$s to %2$s"))
             .number(std::to_string(minPoints))
             .number(std::to_string(maxPoints));

@@ -30,6 +30,8 @@ std::string StressFigures::Figure::text() const {
 std::optional<Message> StressFigures::checkPower(double watts) {
     if (watts >= minPowerW && watts <= maxPowerW)
         return std::nullopt;
+    // TRANSLATORS: under the transmitter power field when what was typed is out of range: %1$s and
+    // %2$s are powers in watts (1 and 10000). Lower case, no full stop.
     return Message(N_("the power must be %1$s to %2$s W"))
         .number(labelText(minPowerW, 0))
         .number(labelText(maxPowerW, 0));

@@ -20,6 +20,8 @@ struct StressFigures {
     static constexpr double minPowerW = 1;
     static constexpr double maxPowerW = 10000;
     static constexpr double defaultPowerW = 100;
+    // TRANSLATORS: the heading of the builder's box of rough stress figures at the transmitter's
+    // power (coil current, voltages, coil loss). Two words, lower case as a heading here.
     static constexpr const char* caption = N_("rough figures");
     // The sheet's results the figures are formed from, beside the frequency:
     // a front end marks the figures when one of these is not current.
@@ -42,9 +44,17 @@ struct StressFigures {
     static std::optional<Message> checkPower(double watts);
 
     double powerW = defaultPowerW;
+    // TRANSLATORS: a rough figure at the transmitter's power: the RF current through the tuning
+    // coil, in A. Short.
     Figure current{"current_A", N_("Coil current"), "A", 2, 0, std::nullopt};
+    // TRANSLATORS: a rough figure at the transmitter's power: the RF voltage across the tuning
+    // coil, in V. Short.
     Figure coilVoltage{"coil_voltage_V", N_("Tuning coil voltage"), "V", 0, 0, std::nullopt};
+    // TRANSLATORS: a rough figure at the transmitter's power: the RF voltage on the cylinders, in
+    // V. Short.
     Figure cylinderVoltage{"cylinder_voltage_V", N_("Cylinder voltage"), "V", 0, 0, std::nullopt};
+    // TRANSLATORS: a rough figure at the transmitter's power: the power lost as heat in the tuning
+    // coil, in W. Short.
     Figure coilLoss{"coil_loss_W", N_("Coil loss"), "W", 1, 0, std::nullopt};
 
     std::array<const Figure*, 4> figures() const {

@@ -18,6 +18,8 @@ void CrosscheckFigure::set(double v) {
         reason.reset();
     } else {
         value = 0;
+        // TRANSLATORS: why a figure of the second opinion is missing, after "not formed,": it is
+        // too large for a number (a double is a floating point number). Lower case.
         reason = Message(N_("beyond the range of a double"));
     }
 }

@@ -11,6 +11,8 @@ namespace dorvane {
 std::optional<Message> CrosscheckInputs::checkGap(double mm) {
     if (mm >= minGapMm && mm <= maxGapMm)
         return std::nullopt;
+    // TRANSLATORS: why the second opinion's gap between the cylinders is refused, after "The gap is
+    // refused:": %1$s and %2$s the least and greatest gaps in mm. Lower case, no full stop.
     return Message(N_("the gap must be %1$s to %2$s mm"))
         .number(labelText(minGapMm, 0))
         .number(labelText(maxGapMm, 0));

@@ -55,14 +55,23 @@ void NecDeck::build(const CrosscheckInputs& in) {
     const auto refuse = [&](Message why) { reason_ = std::move(why); };
     if (in.sheetFault)
         return refuse(
+            // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower
+            // case, no full stop. %s is the sheet's calculation fault (e.g. "Floating point
+            // overflow").
             Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)));
     if (auto why = CrosscheckInputs::checkGap(in.gapMm))
         return refuse(*why);
     if (!(in.cylinderLengthMm > 0) || !std::isfinite(in.cylinderLengthMm))
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop.
         return refuse(Message(N_("the cylinder length is not above 0")));
     if (!(in.cylinderDiameterMm > 0) || !std::isfinite(in.cylinderDiameterMm))
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop. The NEC-2 model is a wire as thick as the cylinders.
         return refuse(Message(N_("the cylinder diameter is not above 0: a wire needs a radius")));
     if (!(in.frequencyMHz > 0) || !std::isfinite(in.frequencyMHz))
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop.
         return refuse(Message(N_("the frequency is not above 0")));
 
     const double Lc = in.cylinderLengthMm / 1000, g = in.gapMm / 1000;
@@ -71,6 +80,9 @@ void NecDeck::build(const CrosscheckInputs& in) {
     // one fewer than both, so the count is odd and a segment straddles the gap.
     const double perCylinder = std::floor(Lc / (minSegmentRadii * radius));
     if (!(perCylinder >= minSegmentsPerCylinder))
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop. %s is the least number of segments per cylinder; each segment must be at
+        // least two radii long.
         return refuse(Message(N_("the cylinders are too short for their diameter: each would get "
                                  "fewer than %s segments of at least two radii"))
                           .number(std::to_string(minSegmentsPerCylinder)));
@@ -79,17 +91,25 @@ void NecDeck::build(const CrosscheckInputs& in) {
     const double halfLength = Lc + g / 2;
     const double segment = 2 * halfLength / count;
     if (!finite({halfLength, segment, radius}))
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop. Their size overflows the numbers of the model.
         return refuse(Message(N_("the cylinders are too large for a number")));
     halfLengthM_ = halfLength;
     radiusM_ = radius;
     segments_ = count;
     if (in.frequencyMHz > maxFrequencyMHz())
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop. %1$s a frequency in MHz, %2$s the number of segments, %3$s a fraction of a
+        // wavelength (a number).
         return refuse(Message(N_("the wire is too long for NEC-2's segments at %1$s MHz: each of "
                                  "%2$s would be over %3$s wavelength"))
                           .number(labelText(in.frequencyMHz, 3))
                           .number(std::to_string(count))
                           .number(labelText(maxSegmentWavelengths, 2)));
     if (g > gapSegments * segment)
+        // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower case,
+        // no full stop. %s a length in mm: the gap between the cylinders would fill with wire in
+        // the model.
         return refuse(Message(N_("the gap is wider than the centre segment and its neighbours "
                                  "(%s mm): one wire fills the gap with metal"))
                           .number(labelText(gapSegments * segment * 1000, 1)));

@@ -77,19 +77,29 @@ Parsed NecOutput::parse(std::string_view text) {
             const auto row = lines.next();
             const auto w = row ? words(*row) : std::vector<std::string_view>();
             if (w.size() < 8)
+                // TRANSLATORS: why the NEC-2 figures are missing: what is wrong with the output of
+                // the engine (nec2c), after "nec2c's output:"; lower case. "Input parameters" is a
+                // part of the output of nec2c (the feed impedance).
                 return Message(N_("the engine's input parameters are incomplete"));
             const auto re = finiteNumber(w[6]), im = finiteNumber(w[7]);
             if (!re || !im)
+                // TRANSLATORS: why the NEC-2 figures are missing: what is wrong with the output of
+                // the engine (nec2c), after "nec2c's output:"; lower case.
                 return Message(N_("the engine gave no finite feed impedance"));
             out.frequencies.push_back({{*re, *im}, std::nullopt});
         } else if (line->find("POWER BUDGET") != std::string_view::npos) {
             if (out.frequencies.empty())
+                // TRANSLATORS: why the NEC-2 figures are missing: what is wrong with the output of
+                // the engine (nec2c), after "nec2c's output:"; lower case. "Power budget" and
+                // "input parameters" are parts of nec2c's output.
                 return Message(N_("the engine gave a power budget before any input parameters"));
             for (int i = 0; i < 5; ++i) {
                 const auto budget = lines.next();
                 if (budget && budget->find("EFFICIENCY") != std::string_view::npos) {
                     const auto eta = valueAfter(*budget, '=');
                     if (!eta)
+                        // TRANSLATORS: why the NEC-2 figures are missing: what is wrong with the
+                        // output of the engine (nec2c), after "nec2c's output:"; lower case.
                         return Message(N_("the engine gave no finite efficiency"));
                     out.frequencies.back().efficiencyPercent = eta;
                     break;
@@ -98,11 +108,15 @@ Parsed NecOutput::parse(std::string_view text) {
         } else if (line->find("AVERAGE POWER GAIN") != std::string_view::npos) {
             const auto gain = valueAfter(*line, ':');
             if (!gain)
+                // TRANSLATORS: why the NEC-2 figures are missing: what is wrong with the output of
+                // the engine (nec2c), after "nec2c's output:"; lower case.
                 return Message(N_("the engine gave no finite average gain"));
             out.averageGain = gain;
         }
     }
     if (out.frequencies.empty())
+        // TRANSLATORS: why the NEC-2 figures are missing: what is wrong with the output of the
+        // engine (nec2c), after "nec2c's output:"; lower case.
         return Message(N_("the engine's output holds no input parameters"));
     return out;
 }

@@ -55,28 +55,49 @@ double electricalSizeForQ(double q) {
 PhysicalLimits PhysicalLimits::of(const CrosscheckInputs& in) {
     const Why sheetWhy =
         in.sheetFault
+            // TRANSLATORS: why a physical limit of the second opinion has no figure, after "not
+            // formed,": %s is the calculation fault of the sheet (e.g. "Floating point division by
+            // zero"). Lower case.
             ? Why(Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)))
             : Why(std::nullopt);
     const auto positive = [&](double v, const char* what, bool fromSheet) -> Why {
         if (fromSheet && sheetWhy)
             return sheetWhy;
         if (!std::isfinite(v))
+            // TRANSLATORS: why a physical limit has no figure, after "not formed,": %s is a figure
+            // named as "the cylinder length", "the frequency". Lower case.
             return Message(N_("%s is not a number")).message(Message(what));
         if (!(v > 0))
+            // TRANSLATORS: why a physical limit has no figure, after "not formed,": %s is a figure
+            // named as "the cylinder length", "the frequency"; it is zero or negative. Lower case.
             return Message(N_("%s is not above 0")).message(Message(what));
         return std::nullopt;
     };
+    // TRANSLATORS: a figure named in "%s is not a number" and "%s is not above 0": the length of
+    // each cylinder. With the article the sentence needs.
     const Why lengthWhy = positive(in.cylinderLengthMm, N_("the cylinder length"), true);
     const Why diameterWhy = in.cylinderDiameterMm >= 0 && std::isfinite(in.cylinderDiameterMm)
                                 ? Why(std::nullopt)
+                                // TRANSLATORS: why a physical limit has no figure, after "not
+                                // formed,". Lower case.
                                 : Why(Message(N_("the cylinder diameter is below 0")));
     const Why gapWhy = CrosscheckInputs::checkGap(in.gapMm);
+    // TRANSLATORS: a figure named in "%s is not a number" and "%s is not above 0": the design
+    // frequency. With the article the sentence needs.
     const Why frequencyWhy = positive(in.frequencyMHz, N_("the frequency"), false);
+    // TRANSLATORS: a figure named in "%s is not a number", "%s is not above 0" and "%s is
+    // negative": the 2:1 SWR bandwidth measured on the built antenna. With the article the sentence
+    // needs.
     const Why bandwidthWhy = positive(in.bandwidthKHz, N_("the measured bandwidth"), false);
+    // TRANSLATORS: a figure named in "%s is not a number" and "%s is not above 0": the efficiency
+    // the sheet calculated. With the article the sentence needs.
     const Why efficiencyWhy = positive(in.efficiencyPercent, N_("the sheet's efficiency"), true);
     const Why reactanceWhy = sheetWhy ? sheetWhy
                              : std::isfinite(in.reactanceOhm)
                                  ? Why(std::nullopt)
+                                 // TRANSLATORS: why a physical limit has no figure, after "not
+                                 // formed,": the sheet's reactance of the cylinders (Xc). Lower
+                                 // case.
                                  : Why(Message(N_("the sheet's reactance is not a number")));
 
     const double Lc = in.cylinderLengthMm / 1000, Dc = in.cylinderDiameterMm / 1000;

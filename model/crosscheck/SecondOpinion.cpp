@@ -39,10 +39,15 @@ void SecondOpinion::take(const NecRun& run) {
         return;
     ++runs_;
     if (!run.output)
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The engine (nec2c) printed nothing.
         return withhold(run.failure.id().empty() ? Message(N_("the NEC-2 engine gave no output"))
                                                  : run.failure);
     auto parsed = NecOutput::parse(*run.output);
     if (auto* why = std::get_if<Message>(&parsed))
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. %s says what is wrong with the
+        // output of nec2c (keep the program's name).
         return withhold(Message(N_("nec2c's output: %s")).message(*why));
     const NecOutput& out = std::get<NecOutput>(parsed);
     switch (stage_) {
@@ -74,9 +79,16 @@ void SecondOpinion::finish() {
 
 void SecondOpinion::takeFeed(const NecOutput& out) {
     if (!out.averageGain)
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The average gain is a line of
+        // nec2c's output.
         return withhold(Message(N_("nec2c's output holds no average gain")));
     const double gain = *out.averageGain;
     if (!(gain >= minAverageGain && gain <= maxAverageGain))
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. %1$s the gain found, %2$s and %3$s
+        // the bounds of a sound result (numbers); in a language with a decimal comma keep the
+        // numbers apart with a semicolon or words.
         return withhold(Message(N_("the lossless model's average gain is %1$s, outside %2$s to "
                                    "%3$s: nec2c did not solve this wire well"))
                             .number(labelText(gain, 3))
@@ -93,6 +105,9 @@ void SecondOpinion::takeFeed(const NecOutput& out) {
         figures_.coilForResonance.set(-z.imag() / omega / micro);
     else
         figures_.coilForResonance.reason =
+            // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+            // figures:" or "not formed,"; lower case, no full stop. %s a frequency in MHz: the
+            // modelled cylinders are inductive there, so no tuning coil brings them to resonance.
             Message(N_("the cylinders are not capacitive at %s MHz: no coil resonates them"))
                 .number(labelText(inputs_.frequencyMHz, 3));
     askLoaded();
@@ -102,6 +117,9 @@ void SecondOpinion::askLoaded() {
     std::optional<Message> why = figures_.coilForResonance.reason;
     const double R = inputs_.coilResistanceOhm;
     if (!why && !(R >= 0 && std::isfinite(R)))
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The sheet's RF resistance of the
+        // tuning coil is negative or not a number.
         why = Message(N_("the sheet's coil resistance is not 0 or above"));
     if (!why) {
         stage_ = Stage::loaded;
@@ -110,6 +128,10 @@ void SecondOpinion::askLoaded() {
                               NecDeck::Load{R, figures_.coilForResonance.value * micro}, false);
         if (!pending_.empty())
             return;
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The three frequencies around the
+        // design frequency, used for the bandwidth (the slope of the reactance), make segments too
+        // long or too short for NEC-2.
         why = Message(N_("the slope's frequencies break the segment rules"));
     }
     figures_.efficiency.reason = why;
@@ -119,6 +141,9 @@ void SecondOpinion::askLoaded() {
 
 void SecondOpinion::takeLoaded(const NecOutput& out) {
     if (out.frequencies.size() != 3) {
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. One of the three frequencies around
+        // the design frequency (for the reactance slope) is missing from nec2c's output.
         figures_.efficiency.reason = Message(N_("nec2c's output lacks a frequency of the slope"));
         figures_.bandwidth.reason = figures_.efficiency.reason;
         return askResonance();
@@ -127,6 +152,9 @@ void SecondOpinion::takeLoaded(const NecOutput& out) {
     if (mid.efficiencyPercent)
         figures_.efficiency.set(*mid.efficiencyPercent);
     else
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The power budget is the part of
+        // nec2c's output giving input and radiated power.
         figures_.efficiency.reason = Message(N_("nec2c's output holds no power budget"));
     const double f = inputs_.frequencyMHz * mega;
     const double dOmega = 2 * pi * (2 * f * slopeStep);
@@ -137,6 +165,9 @@ void SecondOpinion::takeLoaded(const NecOutput& out) {
     if (R > 0 && Q > 0)
         figures_.bandwidth.set(inputs_.frequencyMHz * 1000 / (sqrt2 * Q));
     else
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The model with the tuning coil in
+        // it gives no positive quality factor Q.
         figures_.bandwidth.reason = Message(N_("the loaded model's Q is not above 0"));
     askResonance();
 }
@@ -144,6 +175,9 @@ void SecondOpinion::takeLoaded(const NecOutput& out) {
 void SecondOpinion::askResonance() {
     const double L = inputs_.coilMicroH * micro;
     if (!(L > 0 && std::isfinite(L))) {
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The sheet's tuning coil inductance
+        // is zero, negative or not a number.
         figures_.resonanceWithSheetCoil.reason = Message(N_("the sheet's coil is not above 0"));
         return finish();
     }
@@ -163,6 +197,9 @@ void SecondOpinion::askResonance() {
 void SecondOpinion::askAt(double MHz) {
     if (searchRuns_ >= maxResonanceRuns) {
         figures_.resonanceWithSheetCoil.reason =
+            // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+            // figures:" or "not formed,"; lower case, no full stop. %s is the number of runs of
+            // nec2c tried.
             Message(N_("no resonance found in %s runs")).number(std::to_string(maxResonanceRuns));
         return finish();
     }
@@ -171,6 +208,9 @@ void SecondOpinion::askAt(double MHz) {
     if (MHz > maxMHz_) {
         if (askedMHz_ == maxMHz_) {
             figures_.resonanceWithSheetCoil.reason =
+                // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+                // figures:" or "not formed,"; lower case, no full stop. %s a frequency in MHz above
+                // which the wire model's segments are too long.
                 Message(N_("the sheet's coil resonates the cylinders above %s MHz, beyond this "
                            "wire's segment rules"))
                     .number(labelText(maxMHz_, 3));

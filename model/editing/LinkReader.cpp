@@ -33,15 +33,25 @@ std::string cut(std::string_view name) {
 const char* words(LinkReader::Reason reason) {
     switch (reason) {
     case LinkReader::Reason::notAField:
+        // TRANSLATORS: why an entry of a link was ignored, in brackets after its name: the name is
+        // no field of the sheet. A few words, lower case.
         return N_("not a field");
     case LinkReader::Reason::notANumber:
+        // TRANSLATORS: why an entry of a link was ignored, in brackets after its name: its value is
+        // no number or too large. A few words, lower case.
         return N_("not a number the field can hold");
     case LinkReader::Reason::malformedEscape:
+        // TRANSLATORS: why an entry of a link was ignored, in brackets after its name: a "%" in it
+        // is not followed by two hex digits (URL escape). A few words, lower case.
         // xgettext:no-c-format
         return N_("a malformed %-escape");
     case LinkReader::Reason::noText:
+        // TRANSLATORS: why an entry of a link was ignored, in brackets after its name: it has no
+        // value after "=". Two or three words, lower case.
         return N_("no text");
     case LinkReader::Reason::notAValue:
+        // TRANSLATORS: why an entry of a link was ignored, in brackets after its name: the value is
+        // none the setting accepts (e.g. an unknown language). A few words, lower case.
         return N_("not a value it takes");
     }
     return "";
@@ -182,25 +192,33 @@ std::vector<Message> LinkReader::notice() const {
     if (ignored_.empty() && moreIgnored_ == 0)
         return {};
     const std::size_t n = ignored_.size() + moreIgnored_;
+    // TRANSLATORS: a notice over the sheet after opening a link: %s is the number of entries left
+    // out (here 1). Short.
     std::vector<Message> lines{Message(n == 1 ? N_("Ignored from the link: %s entry.")
+                                              // TRANSLATORS: a notice over the sheet after opening
+                                              // a link: %s is the number of entries left out (2 or
+                                              // more). Short.
                                               : N_("Ignored from the link: %s entries."))
                                    .number(std::to_string(n))};
     std::optional<Message> names;
     for (std::size_t k = 0; k < ignored_.size() && k < namesShown; ++k) {
-        // TRANSLATORS: an entry of the link by its name, then why it was ignored.
+        // TRANSLATORS: in the link notice: an entry of the link by its name (%1$s), then why it was
+        // ignored (%2$s), e.g. "bogus (not a field)".
         Message item(NC_("link notice", "%1$s (%2$s)"));
         if (ignored_[k].field)
             item.message(spokenName(*ignored_[k].field));
         else
             item.text(ignored_[k].name);
         item.message(Message(words(ignored_[k].reason)));
+        // TRANSLATORS: in the link notice: the ignored entries one after another; each may hold a
+        // value, so keep a separator that is no decimal mark.
         names = names ? Message(NC_("link notice", "%1$s; %2$s"))
                             .message(std::move(*names))
                             .message(std::move(item))
                       : std::move(item);
     }
     if (n > namesShown)
-        // TRANSLATORS: the names shown, then an ellipsis for the rest.
+        // TRANSLATORS: in the link notice: the names shown, then an ellipsis for the rest.
         names = Message(NC_("link notice", "%s; …")).message(std::move(*names));
     if (names)
         lines.push_back(std::move(*names));

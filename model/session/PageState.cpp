@@ -20,7 +20,8 @@ bool takesPower(std::string_view text) {
 
 // What a paste with a unit took, or why a paste was refused, in one line.
 Message pasteTook(std::string_view number, std::string_view pasted) {
-    // TRANSLATORS: the number a paste gave, then the text pasted.
+    // TRANSLATORS: in the status line after a paste into a field: %1$s the number taken, %2$s the
+    // text pasted (in quotes, use the language's quotation marks). Short.
     return Message(N_("Pasted %1$s from “%2$s”."))
         .number(std::string(number))
         .text(std::string(pasted));
@@ -28,7 +29,11 @@ Message pasteTook(std::string_view number, std::string_view pasted) {
 Message pasteRefused(Field field) {
     const auto units = unitsOf(field);
     if (units.empty())
+        // TRANSLATORS: in the status line when a paste into a field was refused: what was pasted is
+        // no number. Short.
         return Message(N_("Not pasted: this field takes a number."));
+    // TRANSLATORS: in the status line when a paste into a field was refused: %s is the field's unit
+    // (e.g. "mm"), which may follow the number. Short.
     return Message(N_("Not pasted: this field takes a number, with or without %s after it."))
         .text(std::string(units.front()));
 }

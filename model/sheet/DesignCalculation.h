@@ -12,6 +12,9 @@ class DesignSheet;
 class Notifier;
 
 inline constexpr const char* wireOverPitchMessage =
+    // TRANSLATORS: the window's message, also in the page's status line, while typing a wire
+    // diameter thicker than the winding pitch ("spacing", centre to centre). One sentence; the
+    // window's English is terse.
     N_("Wire diameter must be less or equal spacing!");
 
 void CalcClick(DesignSheet& sheet, Notifier& notifier);

@@ -18,8 +18,14 @@ class DesignSheet;
 class Notifier;
 
 inline constexpr const char* wireExitMessage =
+    // TRANSLATORS: the window's message, also in the page's status line, on leaving the wire
+    // diameter field when the wire is thicker than the winding pitch ("spacing" is the pitch,
+    // centre to centre). One sentence; the window's English says "wire spacing".
     N_("The wire diameter must be equal to or smaller than the wire spacing!");
 inline constexpr const char* spacingExitMessage =
+    // TRANSLATORS: the window's message, also in the page's status line, on leaving the spacing
+    // field (the winding pitch, centre to centre) when it is less than the wire diameter. One
+    // sentence.
     N_("The spacing must be equal to or bigger than the wire diameter!");
 
 class FieldCoupling {

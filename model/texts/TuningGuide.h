@@ -11,17 +11,34 @@
 namespace dorvane {
 
 struct TuningGuide {
+    // TRANSLATORS: the heading of the page's help, under the sheet. One word.
     static constexpr const char* title = N_("Help");
+    // TRANSLATORS: a heading in the help, over the numbered steps for tuning the
+    // built antenna with an antenna analyser. A few words.
     static constexpr const char* stepsTitle = N_("Tuning the finished antenna");
+    // TRANSLATORS: a heading in the help, over each field's caption and what it
+    // asks for. Two or three words.
     static constexpr const char* fieldsTitle = N_("The fields");
+    // TRANSLATORS: a heading in the help, over the table of formulas: which
+    // result the page calculates from which fields. A few words.
     static constexpr const char* formulasTitle = N_("What the page computes from what");
+    // TRANSLATORS: a column head in the help's table of formulas: the result a
+    // row calculates. One word.
     static constexpr const char* resultColumn = N_("Result");
+    // TRANSLATORS: a column head in the help's table of formulas: the formula in
+    // symbols. One word.
     static constexpr const char* formulaColumn = N_("Formula");
+    // TRANSLATORS: a column head in the help's table of formulas: the result's
+    // unit. One word.
     static constexpr const char* unitColumn = N_("Unit");
+    // TRANSLATORS: the note under the help's table of formulas: what each
+    // symbol stands for (keep the symbols F, Dc, f, w, s, D, Dp, Ds, X, B as they
+    // are); 25.4 is millimetres per inch. Two sentences.
     static constexpr const char* formulasNote = N_(
         "F is the length to diameter ratio, Dc the cylinder diameter, f the frequency, w the wire "
-        "diameter, s the spacing, D, Dp and Ds the three coil diameters, X the reactance measured "
-        "at 50 ohms and B the measured band width. Inside, diameters are in inches (mm / 25.4).");
+        "diameter, s the winding pitch, D, Dp and Ds the three coil diameters, X the reactance "
+        "measured at 50 ohms and B the measured bandwidth. Inside, diameters are in inches "
+        "(mm / 25.4).");
 
     // A result, its formula in symbols (the same in every language), its unit.
     struct Formula {

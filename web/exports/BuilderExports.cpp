@@ -45,22 +45,53 @@ struct BandColumn {
     const char* caption;
 };
 
+// The band table's column heads are two lines: the part (the coil), then the
+// figure under it.
 constexpr BandColumn bandColumns[] = {
-    {Label::nlblCoilL, N_("Tuning coil"), N_("inductance")},
-    {Label::nTurns, N_("Tuning coil"), N_("turns")},
-    {Label::nCoilLength, N_("Tuning coil"), N_("coil length")},
+    // TRANSLATORS: the first line of a column head in the band table: the
+    // tuning coil (the loading coil), over "inductance", "turns" and lengths.
+    // Short, one or two words.
+    {Label::nlblCoilL, N_("Tuning coil"),
+     // TRANSLATORS: the second line of a band table column head, under the coil's
+     // name: its inductance in µH. One word.
+     N_("inductance")},
+    {Label::nTurns, N_("Tuning coil"),
+     // TRANSLATORS: the second line of a band table column head, under the coil's
+     // name: how many turns to wind. One word.
+     N_("turns")},
+    {Label::nCoilLength, N_("Tuning coil"),
+     // TRANSLATORS: the second line of a band table column head, under the coil's
+     // name: its wound length, in mm or inches. One or two words.
+     N_("coil length")},
     {Label::nCoilLengthIn, N_("Tuning coil"), N_("coil length")},
-    {Label::nWireLength, N_("Tuning coil"), N_("wire length")},
+    {Label::nWireLength, N_("Tuning coil"),
+     // TRANSLATORS: the second line of a band table column head, under the coil's
+     // name: the length of wire to cut for it, in mm or inches. One or two words.
+     N_("wire length")},
     {Label::nWireLengthIn, N_("Tuning coil"), N_("wire length")},
+    // TRANSLATORS: the first line of a band table column head: the phasing coil
+    // (between the two cylinders). Short, one or two words.
     {Label::nWireLenPhasingCoil, N_("Phasing coil"), N_("wire length")},
     {Label::nWireLenPhasingCoilIn, N_("Phasing coil"), N_("wire length")},
     {Label::nPhasingCoilTurns, N_("Phasing coil"), N_("turns")},
+    // TRANSLATORS: the first line of a band table column head: the source coil,
+    // the small series matching coil at the feed. Short, one or two words.
     {Label::nSourceCoilL, N_("Source coil"), N_("inductance")},
     {Label::nSourceCoilTurns, N_("Source coil"), N_("turns")},
-    {Label::nEstBW, N_("Estimated"), N_("band width")},
+    // TRANSLATORS: the first line of a band table column head, over "bandwidth"
+    // and "Q": the sheet's estimates. One word.
+    {Label::nEstBW, N_("Estimated"),
+     // TRANSLATORS: the second line of a band table column head, under
+     // "Estimated": the 2:1 SWR bandwidth in kHz. One word if it can be.
+     N_("bandwidth")},
     {Label::nEstQ, N_("Estimated"), "Q"},
 };
+// TRANSLATORS: the first line of the band table's last column head, over "of
+// the band": how much of the amateur band the estimated bandwidth covers, in
+// per cent. One word.
 constexpr const char* coveragePart = N_("Coverage");
+// TRANSLATORS: the second line of the band table's last column head, under
+// "Coverage": of the amateur band. Two or three words.
 constexpr const char* coverageCaption = N_("of the band");
 constexpr const char* coverageUnit = "%";
 

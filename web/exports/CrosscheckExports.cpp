@@ -36,6 +36,8 @@ std::string engineOutput; // nec2c's output for the deck pending
 
 // What neither check holds, said once under both.
 constexpr const char* leftOut =
+    // TRANSLATORS: a note under the second opinion's two checks (physical limits and the NEC-2
+    // model): what both leave out. One sentence.
     N_("Neither check includes the feed line, the ground, the phasing and source coils, or the "
        "tuning coil's own capacitance.");
 
@@ -48,11 +50,14 @@ struct Limit {
 
 // A sheet's figure with its unit, for a sentence.
 Message sheetFigure(const std::string& text, const char* unit) {
-    // TRANSLATORS: a figure and its unit.
+    // TRANSLATORS: a figure and its unit, as in "18.2 pF"; change only the order or the space if
+    // the language needs it.
     return Message(NC_("figure", "%1$s %2$s")).number(text).text(unit);
 }
 
 Message theSheet(Message figure) {
+    // TRANSLATORS: in the "Beside it" column of the second opinion: the sheet's own figure for
+    // comparison; %s is a figure with its unit. Short.
     return Message(N_("The sheet: %s")).message(std::move(figure));
 }
 
@@ -64,7 +69,9 @@ const CrosscheckFigure* firstUnformed(std::initializer_list<const CrosscheckFigu
 }
 
 Message cannotSay(const char* what, const CrosscheckFigure& why) {
-    // TRANSLATORS: a limit of the second opinion, then why it has no figure.
+    // TRANSLATORS: a limit of the second opinion that has no figure: %1$s is the limit's name (e.g.
+    // "The highest efficiency at the measured bandwidth"), %2$s why (e.g. "the measured bandwidth
+    // is not above 0"). One sentence.
     return Message(N_("%1$s: not formed, %2$s.")).message(Message(what)).message(*why.reason);
 }
 
@@ -76,10 +83,16 @@ std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimi
     std::vector<Limit> limits;
     if (const auto* why =
             firstUnformed({&l.efficiencyMax, &l.enclosingRadius, &l.chuQ, &l.measuredQ}))
+        // TRANSLATORS: the name of a physical limit in the second opinion, said when it has no
+        // figure: the Chu-McLean bound on efficiency at the bandwidth measured. A phrase.
         limits.push_back({cannotSay(N_("The highest efficiency at the measured bandwidth"), *why),
                           std::nullopt});
     else
         limits.push_back(
+            // TRANSLATORS: a physical limit in the second opinion. %1$s the greatest efficiency in
+            // per cent (%% is a per cent sign), %2$s the measured bandwidth with its unit, %3$s the
+            // radius of the enclosing sphere in metres, %4$s and %5$s quality factors (numbers).
+            // Chu-McLean is the name of the bound. Two or three lines.
             {Message(N_("No antenna this size can be more than %1$s %% efficient with a %2$s "
                         "bandwidth: Chu\u2011McLean, for a sphere of %3$s m around the cylinders "
                         "(radiation Q at least %4$s, measured Q %5$s)."))
@@ -91,20 +104,33 @@ std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimi
              theSheet(sheetFigure(sheet.text(Label::nCalcEffPerCent), "%"))});
     if (const auto* why = firstUnformed({&l.bandwidthMax, &l.heightNeeded}))
         limits.push_back(
+            // TRANSLATORS: the name of a physical limit in the second opinion, said when it has no
+            // figure: the bandwidth or height the sheet's efficiency would need. A phrase.
             {cannotSay(N_("What the sheet's efficiency would need"), *why), std::nullopt});
     else
         limits.push_back(
+            // TRANSLATORS: a physical limit in the second opinion: %1$s the sheet's efficiency in
+            // per cent (%% is the sign), %2$s the widest 2:1 SWR bandwidth it allows in kHz, %3$s
+            // the height in metres an antenna would need instead. One sentence.
             {Message(N_("The sheet's %1$s %% would need a 2:1 bandwidth of at most %2$s kHz, or "
                         "an antenna %3$s m tall."))
                  .number(sheet.text(Label::nCalcEffPerCent))
                  .number(l.bandwidthMax.text())
                  .number(l.heightNeeded.text()),
+             // TRANSLATORS: in the "Beside it" column: the antenna as built, %1$s its measured
+             // bandwidth with unit, %2$s its height with unit. Two figures: in a language with a
+             // decimal comma keep them apart with a semicolon. Short.
              Message(N_("Measured: %1$s, %2$s tall")).message(bandwidth).message(height)});
     if (const auto* why = firstUnformed({&l.rrTriangular, &l.rrUniform}))
         limits.push_back(
+            // TRANSLATORS: the name of a physical limit in the second opinion, said when it has no
+            // figure: the textbook radiation resistance of a short dipole of this length. A phrase.
             {cannotSay(N_("The short dipole's radiation resistance"), *why), std::nullopt});
     else
         limits.push_back(
+            // TRANSLATORS: a physical limit in the second opinion: %1$s a length with its unit,
+            // %2$s and %3$s radiation resistances in ohms (for triangular and for uniform current
+            // along the dipole). One sentence.
             {Message(N_("A short dipole %1$s long radiates with %2$s to %3$s \u03a9 (textbook, "
                         "triangular to uniform current)."))
                  .message(height)
@@ -113,12 +139,19 @@ std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimi
              theSheet(sheetFigure(sheet.text(Label::nRR), "\u03a9"))});
     if (const auto* why = firstUnformed({&l.totalResistance}))
         limits.push_back(
+            // TRANSLATORS: the name of a physical limit in the second opinion, said when it has no
+            // figure: the total series resistance the measured bandwidth implies. A phrase.
             {cannotSay(N_("The resistance the bandwidth implies"), *why), std::nullopt});
     else
         limits.push_back(
+            // TRANSLATORS: a physical limit in the second opinion: %s the total series resistance
+            // in ohms (radiation resistance plus every loss) that the measured bandwidth implies.
+            // One sentence.
             {Message(N_("The measured bandwidth means %s \u03a9 in series in all: radiation and "
                         "every loss."))
                  .number(l.totalResistance.text()),
+             // TRANSLATORS: in the "Beside it" column: the sheet's radiation resistance (%1$s) plus
+             // its coil's RF resistance (%2$s), each with its unit. Short.
              theSheet(Message(N_("%1$s + coil %2$s"))
                           .message(sheetFigure(sheet.text(Label::nRR), "\u03a9"))
                           .message(sheetFigure(sheet.text(Label::nRFRes), "\u03a9")))});
@@ -148,8 +181,12 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
     if (!typed.empty()) {
         gap = readStrictNumber(typed);
         if (!gap)
+            // TRANSLATORS: under the second opinion's gap field (the gap between the two cylinders)
+            // when what was typed is no number. One sentence.
             gapError = Message(N_("The gap must be a number of millimetres."));
         else if (auto refused = CrosscheckInputs::checkGap(*gap))
+            // TRANSLATORS: under the second opinion's gap field (the gap between the cylinders): %s
+            // says why, e.g. "the gap must be 1 to 100 mm". One sentence.
             gapError = Message(N_("The gap is refused: %s.")).message(*refused);
         if (gapError)
             gap.reset();
@@ -220,10 +257,14 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
             said.remove_prefix(1);
         while (!said.empty() && (said.back() == ' ' || said.back() == '\r'))
             said.remove_suffix(1);
-        // TRANSLATORS: nec2c's exit status, then the line it said, in its own words.
+        // TRANSLATORS: in the second opinion when the NEC-2 engine (the program nec2c, keep its
+        // name) failed: %1$s its exit status (a number), %2$s the line it printed, in English. One
+        // line.
         run.failure = Message(N_("nec2c stopped with exit status %1$s: %2$s"))
                           .number(std::to_string(status & 0xff));
         if (said.empty())
+            // TRANSLATORS: in place of the line nec2c printed when it printed nothing (after "nec2c
+            // stopped with exit status 1:"). Two or three words.
             run.failure.message(Message(N_("no message")));
         else
             run.failure.text(std::string(said));
@@ -246,22 +287,47 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
             return std::optional(theSheet(sheetFigure(text, unit)));
         };
         const NecLine lines[] = {
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the real part of the model's
+            // feed-point impedance, in ohms. A phrase, about 30 characters.
             {&f.impedanceRe, N_("Feed impedance, resistance"), "\u03a9", std::nullopt},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the imaginary part of the
+            // model's feed-point impedance, in ohms. A phrase, about 30 characters.
             {&f.impedanceIm, N_("Feed impedance, reactance"), "\u03a9",
+             // TRANSLATORS: in the "Beside it" column of the feed reactance: %s is the sheet's
+             // reactance figure with its unit, "1234.9 Ω of the cylinders". Short.
              theSheet(Message(N_("%s of the cylinders"))
                           .message(sheetFigure(sheet.text(Label::nlblXc), "\u03a9")))},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the model's radiation
+            // resistance, in ohms. Short.
             {&f.radiationResistance, N_("Radiation resistance"), "\u03a9",
              beside(sheet.text(Label::nRR), "\u03a9")},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the inductance, in µH, that
+            // brings the modelled cylinders to resonance at the design frequency. A phrase, about
+            // 40 characters.
             {&f.coilForResonance, N_("Coil that resonates it at the frequency"), "\u00b5H",
              beside(sheet.text(Label::nlblCoilL), "\u00b5H")},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the frequency, in MHz, at
+            // which the sheet's tuning coil brings the modelled cylinders to resonance. A phrase,
+            // about 40 characters.
             {&f.resonanceWithSheetCoil, N_("Frequency the sheet's coil resonates it at"), "MHz",
              beside(sheet.text(Field::nioFreq), "MHz")},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the model's efficiency in per
+            // cent with that coil and its RF loss resistance. A phrase, about 45 characters.
             {&f.efficiency, N_("Efficiency with that coil and its RF resistance"), "%",
              beside(sheet.text(Label::nCalcEffPerCent), "%")},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the model's bandwidth between
+            // the 2:1 SWR points, in kHz. A phrase, about 35 characters.
             {&f.bandwidth, N_("2:1 SWR bandwidth with that coil"), "kHz",
+             // TRANSLATORS: in the "Beside it" column: %s is the bandwidth measured on the finished
+             // antenna, with its unit. Short.
              Message(N_("Measured: %s")).message(sheetFigure(sheet.text(Field::nioMeasBW), "kHz"))},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: the model's average gain
+            // without losses, which is 1 when the engine solved the wire well. A phrase, about 50
+            // characters.
             {&f.averageGain, N_("Average gain of the lossless model (1 when sound)"), "",
              std::nullopt},
+            // TRANSLATORS: a row of the second opinion's NEC-2 table: how many segments the
+            // modelled wire is cut into (a count). A phrase.
             {&f.segments, N_("Segments of the wire"), "", std::nullopt},
         };
         for (const NecLine& line : lines)

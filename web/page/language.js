@@ -36,7 +36,8 @@ window.dorvaneLanguage = (() => {
   // Marks of the page's own messages for the catalogs (xgettext's N_ and
   // NC_); the page shows the English through them.
   const messages = language.messages;
-  // TRANSLATORS: the decimal mark, the catalog's setting (compiled as `decimal`).
+  // TRANSLATORS: the decimal mark of the language's numbers, one character ("," or "."); it is the
+  // catalog's setting, not a text shown.
   const mark = language.decimal ?? NC_('decimal mark', '.').id;
 
   // The context the catalogs give a button's text, the markup's (catalogs.py) and the scripts'.
@@ -116,13 +117,15 @@ window.dorvaneLanguage = (() => {
   const chooser = document.createElement('select');
   chooser.id = 'language';
   for (const [c, l] of Object.entries(catalogs)) {
-    // TRANSLATORS: the language's own name in the chooser.
+    // TRANSLATORS: the language's own name in the language chooser ("Deutsch", "Français"), as its
+    // speakers write it.
     const option = new Option(c === code ? word(NC_('language name', 'English')) : l.name, c, false, c === code);
     option.lang = c;
     chooser.append(option);
   }
   const chooserLabel = document.createElement('label');
   chooserLabel.htmlFor = chooser.id;
+  // TRANSLATORS: the caption of the language chooser among the page's buttons. One word.
   chooserLabel.textContent = t(N_('Language'));
   const chooserBox = document.createElement('span');
   chooserBox.id = 'languageChoice';
@@ -192,6 +195,8 @@ window.dorvaneLanguage = (() => {
       {
         id: 'formulas',
         'aria-label': word({
+          // TRANSLATORS: the name a screen reader gives the help's table of formulas: its three
+          // column heads ("Result, Formula, Unit") one after the other.
           ...NC_('columns', '%1$s, %2$s, %3$s'),
           args: [{ text: resultColumn }, { text: formulaColumn }, { text: unitColumn }],
         }),
@@ -202,10 +207,13 @@ window.dorvaneLanguage = (() => {
           'dd',
           {},
           number(f.formula),
+          // TRANSLATORS: after a formula in the help: %1$s is the word "Unit", %2$s the unit (e.g.
+          // "pF"); keep the leading space or the language's own spacing.
           f.unit ? word({ id: N_(' (%1$s: %2$s)'), args: [{ text: unitColumn }, { text: f.unit }] }) : '',
         ),
       ]),
     );
+    // TRANSLATORS: a button under the help: prints the help. A command, a few words.
     const print = element('button', { type: 'button', id: 'printHelp' }, word(NC_('button', 'Print the help')));
     // Hidden while closed as well: a closed disclosure's content keeps its boxes.
     const body = element(

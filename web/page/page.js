@@ -17,6 +17,8 @@
       e instanceof DorvaneStartError
         ? e.message
         : window.dorvaneLanguage.word({
+            // TRANSLATORS: shown instead of the sheet when the browser cannot run the calculator:
+            // %s is the reason, often the browser's own English. One sentence.
             id: N_('This page cannot start its calculator in this browser (%s).'),
             args: [{ text: String(e?.message ?? e) }],
           });
@@ -39,6 +41,8 @@
         const at = M._malloc(room);
         if (!at)
           throw new RangeError(
+            // TRANSLATORS: why a text could not be handed to the calculator: %s is its length in
+            // characters. Lower case, part of a longer message.
             L.word({ id: N_("a text of %s characters is more than the calculator's memory holds"), args: [{ number: String(a.length) }] }),
           );
         owned.push(at);
@@ -540,8 +544,12 @@
     fragmentNow();
     try {
       await navigator.clipboard.writeText(location.href);
+      // TRANSLATORS: in the status line after Copy link put the page's address on the clipboard.
+      // Short.
       say({ id: N_('Link copied.') });
     } catch {
+      // TRANSLATORS: in the status line when the browser refused the clipboard: %s is the page's
+      // address, for the reader to copy by hand. Short.
       say({ id: N_('Copy this link: %s'), args: [{ text: location.href }] });
     }
   });
@@ -552,6 +560,8 @@
     fragmentDue();
     fragmentNow();
     notifyWritten();
+    // TRANSLATORS: in the status line after the reset button: every field is back at its starting
+    // value; "Undo" is the button, written as it is translated. One sentence.
     say({ id: N_('Reset to the defaults; Undo brings the design back.') });
   });
   undoButton.addEventListener('click', undo);

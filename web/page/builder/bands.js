@@ -8,10 +8,14 @@ const bandTable = element('table', { id: 'bandTable' });
 const bands = element(
   'section',
   { id: 'bands', 'aria-labelledby': 'bandsTitle' },
+  // TRANSLATORS: the heading of the band table: the design worked out at the centre of each amateur
+  // band. One word.
   element('h2', { id: 'bandsTitle' }, N_('Bands')),
   element(
     'p',
     { class: 'hint', id: 'bandsHint' },
+    // TRANSLATORS: the note over the band table: each row is the design at the centre of an amateur
+    // band, the other fields as typed; choosing a band sets the frequency field. Two sentences.
     N_('The design at the centre of each band, every other field as it stands. Choose a band to set the frequency.'),
   ),
   element('div', { class: 'scroller' }, bandTable),
@@ -23,6 +27,8 @@ function buildBandHead(columns) {
   const parts = element('tr'),
     captions = element('tr');
   parts.append(
+    // TRANSLATORS: the band table's first column head: the amateur band (160 m, 80 m, ...). One
+    // word.
     element('th', { scope: 'col', rowspan: 2 }, N_('Band')),
     element('th', { scope: 'col', rowspan: 2 }, 'Frequency', element('span', { class: 'unit' }, 'MHz')),
   );

@@ -7,6 +7,8 @@ const drawingPlace = element('div', { class: 'svg', tabindex: 0, role: 'group', 
 const drawing = element(
   'figure',
   { id: 'drawing', 'aria-labelledby': 'drawingTitle' },
+  // TRANSLATORS: the heading of the to-scale drawing of the antenna: cylinders and coils with their
+  // dimensions. Two words.
   element('figcaption', {}, element('h2', { id: 'drawingTitle' }, N_('Scale drawing'))),
   drawingPlace,
 );

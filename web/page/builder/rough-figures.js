@@ -16,16 +16,24 @@ const powerError = element('p', { id: 'powerError', class: 'error', role: 'statu
 // Both notes hold their room, shown or not, in one cell: a band chosen
 // shows one, and nothing under the pointer may move for it. The update
 // button belongs to the earlier design's note and shows with it.
+// TRANSLATORS: a button beside the rough figures' note that the radiation resistance is from an
+// earlier design: runs the measured bandwidth's evaluation again for the fields as they are. A
+// command, a few words.
 const rerun = element('button', { type: 'button', id: 'updateFromBandWidth' }, NC_('button', 'Update from the measured bandwidth').id);
 rerun.addEventListener('click', () => sheet.rerunBandWidth());
 const staleTexts = {
   earlier: element(
     'span',
     {},
+    // TRANSLATORS: a note under the rough figures, after a dagger: the radiation resistance they
+    // use belongs to an earlier design; the reader should type the measured bandwidth again (the
+    // button beside it does it). One or two sentences.
     N_('Not current: the radiation resistance is from an earlier design; enter the measured bandwidth again.'),
     ' ',
     rerun,
   ),
+  // TRANSLATORS: a note under the rough figures, after a dagger: the sheet's results they are
+  // formed from are struck through (they belong to earlier values of the fields). One sentence.
   notWritten: element('span', {}, N_('Not current: the sheet results these figures are formed from no longer match the fields.')),
 };
 const staleNote = element('p', { id: 'roughStale', class: 'stale-note' }, staleTexts.earlier, staleTexts.notWritten);
@@ -37,6 +45,8 @@ const rough = element(
   element(
     'div',
     { class: 'entry' },
+    // TRANSLATORS: the caption of the rough figures' field: the transmitter's output power, in W.
+    // Two words.
     element('label', { for: 'power' }, N_('Transmitter power')),
     power,
     element('span', { class: 'unit' }, 'W'),

@@ -33,28 +33,40 @@ const necTable = element(
     element(
       'tr',
       {},
+      // TRANSLATORS: a column head of the second opinion's NEC-2 table: the figure named in each
+      // row. One word.
       element('th', { scope: 'col' }, N_('Figure')),
       element('th', { scope: 'col' }, 'NEC\u20112'),
+      // TRANSLATORS: a column head of the second opinion's NEC-2 table: the sheet's or the measured
+      // figure to compare with the NEC-2 one. One or two words ("Comparison").
       element('th', { scope: 'col' }, N_('Beside it')),
     ),
   ),
   necBody,
 );
 const leftOut = element('p', { id: 'leftOut' });
+// TRANSLATORS: a button in the second opinion: saves the NEC-2 input file (the "deck" of cards
+// nec2c reads) of the model. A command, a few words.
 const download = element('button', { id: 'downloadDeck', type: 'button' }, NC_('button', 'Download NEC\u20112 deck').id);
 const deckReason = element('p', { id: 'deckReason', class: 'error' });
 const opinionStale = element(
   'p',
   { id: 'opinionStale', class: 'stale-note', hidden: true },
+  // TRANSLATORS: a note over the second opinion while fields are being typed: its figures are for
+  // the earlier values; they are recalculated once typing pauses. One or two sentences.
   N_('Not current: the second opinion is for the fields as they were; it is updated once typing pauses.'),
 );
 const opinion = element(
   'section',
   { id: 'secondOpinion', 'aria-labelledby': 'secondOpinionTitle' },
+  // TRANSLATORS: the heading of the section that checks the sheet independently (physical limits
+  // and a NEC-2 model). Two words.
   element('h2', { id: 'secondOpinionTitle' }, N_('Second opinion')),
   element(
     'p',
     { class: 'hint' },
+    // TRANSLATORS: the second opinion's opening note: the two independent checks of the sheet
+    // (physical limits, a NEC-2 model run by the program nec2c in the page). One sentence.
     N_(
       'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
         'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
@@ -63,12 +75,16 @@ const opinion = element(
   element(
     'div',
     { class: 'entry' },
+    // TRANSLATORS: the caption of the second opinion's field for the gap between the two cylinders,
+    // in mm, where the feed sits in the NEC-2 model. A phrase.
     element('label', { for: 'gap' }, N_('Gap between the cylinders')),
     gap,
     element('span', { class: 'unit' }, 'mm'),
   ),
   gapHint,
   gapError,
+  // TRANSLATORS: a heading in the second opinion, over the bounds physics puts on an antenna of
+  // this size (Chu-McLean, short dipole). Two words.
   element('h3', {}, N_('Physical limits')),
   limitsList,
   element('h3', { id: 'necTitle' }, 'NEC\u20112 model'),
@@ -89,6 +105,8 @@ function showBegun(begun) {
   gap.placeholder = begun.gap.text;
   gapHint.textContent =
     gap.value === ''
+      // TRANSLATORS: under the second opinion's gap field while it is empty: %s is the gap used, in
+      // mm, taken from the cylinder diameter. One sentence.
       ? word({ id: N_('Until you type a gap, it is set from the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })
       : '';
   limitsList.replaceChildren(
@@ -104,15 +122,22 @@ function showBegun(begun) {
   leftOut.textContent = word(begun.leftOut);
   deckShown = { name: begun.deckName, text: str(M._dv_crosscheck_deck()) };
   download.disabled = deckShown.text === '';
+  // TRANSLATORS: in the second opinion when no NEC-2 input file (deck) can be written: %s says why.
+  // Short.
   deckReason.textContent = begun.deckReason ? word({ id: N_('No deck: %s.'), args: [begun.deckReason] }) : '';
 }
 
 function showNec() {
   const nec = parsed(M._dv_crosscheck_nec());
   necStatus.textContent = nec.nec_reason
+    // TRANSLATORS: in the second opinion when the NEC-2 model gives no figures: %s says why. Short.
     ? word({ id: N_('No NEC\u20112 figures: %s.'), args: [nec.nec_reason] })
     : nec.done
+      // TRANSLATORS: under the second opinion's NEC-2 table: %s is how many times the program nec2c
+      // ran (keep its name). Short.
       ? word({ id: N_('From %s runs of nec2c.'), args: [{ number: String(nec.runs) }] })
+      // TRANSLATORS: under the second opinion's NEC-2 table while the program nec2c (keep its name)
+      // runs. Short.
       : word({ id: N_('nec2c is running\u2026') });
   necTable.hidden = Boolean(nec.nec_reason) && !nec.figures.some((f) => f.formed);
   necBody.replaceChildren(

@@ -9,10 +9,14 @@ const panels = element('div', { class: 'panels' });
 const sweep = element(
   'section',
   { id: 'sweep', 'aria-labelledby': 'sweepTitle' },
+  // TRANSLATORS: the heading of the section that charts the design across a range of frequencies
+  // (turns, inductance, bandwidth against MHz). One or two words; a heading, not a command.
   element('h2', { id: 'sweepTitle' }, N_('Sweep')),
   element(
     'p',
     { class: 'hint' },
+    // TRANSLATORS: the note over the sweep's charts: each point is the design worked out at that
+    // frequency; the typed frequency is a line; pointing at a curve reads it. Two sentences.
     N_(
       'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
         'Point at a curve to read it; the band table above has the same figures.',
@@ -130,6 +134,8 @@ function makeChart(panel, k) {
   const place = element('div', { class: 'chart', 'aria-hidden': 'true' });
   const names = element('div', { class: 'band-names', 'aria-hidden': 'true' });
   panel.append(
+    // TRANSLATORS: the caption of a chooser of what a chart of the sweep shows: %s is the curve's
+    // number (1, 2). Short.
     element('label', { for: select.id }, word({ id: N_('Curve %s'), args: [{ number: String(k + 1) }] })),
     select,
     names,
@@ -173,6 +179,8 @@ function createPlot(chart, logY) {
       axes: [
         {
           ...axis,
+          // TRANSLATORS: the caption of the sweep charts' frequency axis: in MHz, on a logarithmic
+          // scale; the amateur bands are shaded and named over the chart. A phrase.
           label: word({ id: N_('MHz, on a log scale; the bands are shaded and named above') }),
           labelSize: fontPx() * 1.2,
           space: xSpace,
