@@ -31,10 +31,10 @@ struct TuningGuide {
     // TRANSLATORS: a column head in the help's table of formulas: the result's
     // unit. One word.
     static constexpr const char* unitColumn = N_("Unit");
-    // TRANSLATORS: the note under the help's table of formulas: what each
-    // symbol stands for (keep the symbols F, Dc, f, w, s, D, Dp, Ds, X, B as they
-    // are); 25.4 is millimetres per inch. Two sentences.
     static constexpr const char* formulasNote = N_(
+        // TRANSLATORS: the note under the help's table of formulas: what each
+        // symbol stands for (keep the symbols F, Dc, f, w, s, D, Dp, Ds, X, B as they
+        // are); 25.4 is millimetres per inch. Two sentences.
         "F is the length to diameter ratio, Dc the cylinder diameter, f the frequency, w the wire "
         "diameter, s the winding pitch, D, Dp and Ds the three coil diameters, X the reactance "
         "measured at 50 ohms and B the measured bandwidth. Inside, diameters are in inches "

@@ -65,9 +65,9 @@ const opinion = element(
   element(
     'p',
     { class: 'hint' },
-    // TRANSLATORS: the second opinion's opening note: the two independent checks of the sheet
-    // (physical limits, a NEC-2 model run by the program nec2c in the page). One sentence.
     N_(
+      // TRANSLATORS: the second opinion's opening note: the two independent checks of the sheet
+      // (physical limits, a NEC-2 model run by the program nec2c in the page). One sentence.
       'Two checks of the sheet from outside its formula: the limits physics puts on an antenna of the built ' +
         'size, and a NEC\u20112 model of the two cylinders, run by nec2c inside this page.',
     ),

@@ -15,9 +15,9 @@ const sweep = element(
   element(
     'p',
     { class: 'hint' },
-    // TRANSLATORS: the note over the sweep's charts: each point is the design worked out at that
-    // frequency; the typed frequency is a line; pointing at a curve reads it. Two sentences.
     N_(
+      // TRANSLATORS: the note over the sweep's charts: each point is the design worked out at that
+      // frequency; the typed frequency is a line; pointing at a curve reads it. Two sentences.
       'Each point is the design at that frequency; the bands are shaded, the line marks the frequency typed. ' +
         'Point at a curve to read it; the band table above has the same figures.',
     ),
