@@ -164,6 +164,19 @@ class TheCatalogs(unittest.TestCase):
             {c: l['decimal'] for c, l in languages.items()},
             {'en': '.', 'de': ',', 'fr': ',', 'es': ',', 'it': ',', 'pl': ',', 'ja': '.'},
         )
+        # the thousands apart as each language's typesetters set them; English as the model writes
+        self.assertEqual(
+            {c: l['group'] for c, l in languages.items()},
+            {
+                'en': '',
+                'de': '.',
+                'fr': '\u202f',
+                'es': '\u202f',
+                'it': '.',
+                'pl': '\u202f',
+                'ja': ',',
+            },
+        )
 
 
 if __name__ == '__main__':

@@ -141,6 +141,25 @@ test("the page's buttons are worded as commands, apart from the same English els
   }
 });
 
+// A sentence's number of five digits or more has its thousands apart as the
+// language sets them; the field the number came from keeps its own text.
+test('sentences group the thousands of long numbers in each language; English and the fields keep them whole', async () => {
+  const rows = [
+    ['en', 'the power must be 1 to 10000 W'],
+    ['fr', 'la puissance doit être de 1 à 10\u202f000 W'],
+    ['de', 'die Leistung muss 1 bis 10.000 W betragen'],
+    ['ja', '電力は1～10,000 Wにしてください'],
+  ];
+  for (const [lang, error] of rows) {
+    const page = await open({ lang });
+    await page.waitForSelector('#power');
+    await page.fill('#power', '20000');
+    assert.equal(await page.textContent('#powerError'), error, lang);
+    assert.equal(await page.inputValue('#power'), '20000', lang);
+    await page.context().close();
+  }
+});
+
 test('in German a caret edit in the middle of a number keeps the caret, and undo brings the text back', async () => {
   const page = await open({ lang: 'de' });
   await page.click('#nioCylDia');

@@ -33,7 +33,7 @@ page_dir = os.path.join(root, 'web', 'page')
 po_dir = os.path.join(root, 'po')
 template_file = os.path.join(po_dir, 'dorvane.pot')
 # The catalogs' own settings, each a message with its context.
-language_name, decimal_mark = 'language name', 'decimal mark'
+language_name, decimal_mark, digit_group = 'language name', 'decimal mark', 'digit group'
 # Marks of a message (model/texts/Marks.h and their twins in the scripts).
 keywords = ['--keyword=N_', '--keyword=NC_:1c,2']
 # What marks a note for the translators, in the sources and the markup alike.
@@ -274,13 +274,15 @@ def key(context, msgid):
 
 
 def compiled():
-    """{code: {name, decimal, messages}} for English and every catalog."""
-    languages = {'en': {'name': 'English', 'decimal': '.', 'messages': {}}}
+    """{code: {name, decimal, group, messages}} for English and every catalog;
+    English sentences keep the model's numbers as they are, ungrouped."""
+    languages = {'en': {'name': 'English', 'decimal': '.', 'group': '', 'messages': {}}}
     for file in catalog_files():
         messages = {key(c, m): s for c, m, s in entries(file) if s}
         languages[os.path.basename(file)[:-3]] = {
             'name': messages[key(language_name, 'English')],
             'decimal': messages[key(decimal_mark, '.')],
+            'group': messages[key(digit_group, ',')],
             'messages': messages,
         }
     return languages

@@ -39,6 +39,10 @@ window.dorvaneLanguage = (() => {
   // TRANSLATORS: the decimal mark of the language's numbers, one character ("," or "."); it is the
   // catalog's setting, not a text shown.
   const mark = language.decimal ?? NC_('decimal mark', '.').id;
+  // TRANSLATORS: what keeps the thousands of a number of five digits or more apart in the page's
+  // sentences ("10 000 W"), one character (a narrow no-break space, "." or ","); the catalog's
+  // setting, not a text shown. English sentences leave the numbers ungrouped.
+  const group = language.group ?? NC_('digit group', ',').id;
 
   // The context the catalogs give a button's text, the markup's (catalogs.py) and the scripts'.
   const buttonContext = 'button';
@@ -55,14 +59,19 @@ window.dorvaneLanguage = (() => {
   // points.
   const figureInText = /(^|[\s(–])(-?\d+)\.(\d+)(?=$|[\s),;:%–]|\.(?:\s|$))/g;
   const figuresShown = mark === '.' ? (text) => text : (text) => text.replace(figureInText, `$1$2${mark}$3`);
+  // A number in a sentence with its thousands apart, from five digits on (four stay whole, as
+  // typesetters keep them); digits after the decimal mark never. Fields and labels keep theirs
+  // as typed, one character for one.
+  const thousands = /(?<![\d.,])\d{5,}/g;
+  const grouped = group ? (text) => text.replace(thousands, (d) => d.replace(/\B(?=(\d{3})+$)/g, group)) : (text) => text;
   // A message of the model or the page ({id, context, args}) in the reader's
-  // language: its parts worded first, numbers with the language's mark.
+  // language: its parts worded first, numbers with the language's marks.
   function word(message) {
     const pattern = messages[keyOf(message.id, message.context)] ?? message.id;
     if (!message.args) return pattern;
     return fill(
       pattern,
-      message.args.map((a) => ('id' in a ? word(a) : 'number' in a ? number(a.number) : a.text)),
+      message.args.map((a) => ('id' in a ? word(a) : 'number' in a ? grouped(number(a.number)) : a.text)),
     );
   }
   // A text of the page's markup or a message without parts, by its English.
