@@ -37,73 +37,67 @@ inline constexpr GroupLayout groupLayouts[] = {
 struct FieldLayout {
     Field field;
     const char* group;
-    const char* leftText;
-    const char* rightText;
+    const char* leftText; // the unit on the right is the entry's
     int leftSpace, left, top, width;
     bool hasExit; // the wire and pitch fields check each other when left
 };
 
 inline constexpr FieldLayout fieldLayouts[] = {
-    {Field::nioFaktor, "GroupBox1", N_("Length/Diameter"), "", 85, 169, 16, 137, false},
-    {Field::nioCylDia, "GroupBox1", N_("Cylinder diameter"), N_("mm"), 85, 8, 16, 158, false},
-    {Field::nioFreq, "GroupBox1", N_("Frequency"), N_("MHz"), 60, 33, 48, 137, false},
-    {Field::nioTuneCoilDia, "GroupBox2", N_("Coil diameter"), N_("mm"), 75, 2, 15, 151, false},
-    {Field::nWireDia, "GroupBox2", N_("Wire diameter"), N_("mm"), 75, 2, 40, 150, true},
-    {Field::nSpacing, "GroupBox2", N_("Spacing"), N_("mm"), 75, 2, 64, 150, true},
-    {Field::nioPhasingCoilDia, "GroupBox3", N_("Coil diameter"), N_("mm"), 75, 2, 19, 147, false},
-    {Field::nioSourceCoilC, "GroupBox4", N_("Xc at R=50ohm"), N_("ohm"), 80, 6, 18, 157, false},
-    {Field::nioSourceCoilDia, "GroupBox4", N_("Coil diameter"), N_("mm"), 75, 11, 45, 147, false},
-    {Field::nioCylDiaIn, "GroupBox6", N_("Cylinder diameter"), N_("inch"), 85, 8, 16, 158, false},
-    {Field::nioTuneCoilDiaIn, "GroupBox7", N_("Coil diameter"), N_("inch"), 85, 8, 16, 158, false},
-    {Field::nioWireDiaIn, "GroupBox7", N_("Wire diameter"), N_("inch"), 85, 8, 40, 157, true},
-    {Field::nioSpacingIn, "GroupBox7", N_("Spacing"), N_("inch"), 85, 8, 64, 157, true},
-    {Field::nioMeasBW, "GroupBox8", N_("Measured Band Width"), N_("kHz"), 120, 655, 16, 200, false},
-    {Field::nioPhasingCoilDiaIn, "GroupBox9", N_("Coil diameter"), N_("inch"), 65, 8, 20, 138,
-     false},
-    {Field::nioSourceCoilDiaIn, "GroupBox10", N_("Coil diameter"), N_("inch"), 65, 8, 20, 138,
-     false},
+    {Field::nioFaktor, "GroupBox1", N_("Length/Diameter"), 85, 169, 16, 137, false},
+    {Field::nioCylDia, "GroupBox1", N_("Cylinder diameter"), 85, 8, 16, 158, false},
+    {Field::nioFreq, "GroupBox1", N_("Frequency"), 60, 33, 48, 137, false},
+    {Field::nioTuneCoilDia, "GroupBox2", N_("Coil diameter"), 75, 2, 15, 151, false},
+    {Field::nWireDia, "GroupBox2", N_("Wire diameter"), 75, 2, 40, 150, true},
+    {Field::nSpacing, "GroupBox2", N_("Spacing"), 75, 2, 64, 150, true},
+    {Field::nioPhasingCoilDia, "GroupBox3", N_("Coil diameter"), 75, 2, 19, 147, false},
+    {Field::nioSourceCoilC, "GroupBox4", N_("Xc at R=50ohm"), 80, 6, 18, 157, false},
+    {Field::nioSourceCoilDia, "GroupBox4", N_("Coil diameter"), 75, 11, 45, 147, false},
+    {Field::nioCylDiaIn, "GroupBox6", N_("Cylinder diameter"), 85, 8, 16, 158, false},
+    {Field::nioTuneCoilDiaIn, "GroupBox7", N_("Coil diameter"), 85, 8, 16, 158, false},
+    {Field::nioWireDiaIn, "GroupBox7", N_("Wire diameter"), 85, 8, 40, 157, true},
+    {Field::nioSpacingIn, "GroupBox7", N_("Spacing"), 85, 8, 64, 157, true},
+    {Field::nioMeasBW, "GroupBox8", N_("Measured Band Width"), 120, 655, 16, 200, false},
+    {Field::nioPhasingCoilDiaIn, "GroupBox9", N_("Coil diameter"), 65, 8, 20, 138, false},
+    {Field::nioSourceCoilDiaIn, "GroupBox10", N_("Coil diameter"), 65, 8, 20, 138, false},
 };
 
 struct LabelLayout {
     Label label;
     const char* group;
     const char* leftText;
-    const char* rightText;
     int leftSpace, boxWidth, left, top, width;
 };
 
 inline constexpr LabelLayout labelLayouts[] = {
-    {Label::nlblCylLen, "GroupBox1", N_("Cylinder length"), N_("mm"), 75, 60, 337, 17, 160},
-    {Label::nlblSelfCap, "GroupBox1", N_("Cylinder C"), N_("pF d"), 75, 45, 180, 49, 160},
-    {Label::nlblXc, "GroupBox1", N_("Xc"), N_("Ohms"), 30, 60, 382, 49, 128},
-    {Label::nlblCoilL, "GroupBox2", N_("Tuning coil"), N_("uH"), 75, 60, 337, 17, 160},
-    {Label::nTurns, "GroupBox2", N_("Number of turns"), "", 80, 60, 332, 41, 152},
-    {Label::nCoilLength, "GroupBox2", N_("Coil length"), N_("mm"), 75, 60, 337, 65, 163},
-    {Label::nCylC, "GroupBox2", N_("Cylinder wire C"), N_("pF"), 75, 45, 179, 16, 147},
-    {Label::nEstC, "GroupBox2", N_("Estimated coil C"), N_("pF"), 80, 45, 174, 41, 152},
-    {Label::nTotC, "GroupBox2", N_("Total C"), N_("pF"), 75, 45, 179, 65, 150},
-    {Label::nTurnsPerCm, "GroupBox2", N_("Turns per cm"), "", 75, 45, 2, 89, 129},
-    {Label::nWireLength, "GroupBox2", N_("Wire length"), N_("mm"), 75, 60, 337, 89, 163},
-    {Label::nPhasingCoilTurns, "GroupBox3", N_("Phasing coil turns"), "", 90, 50, 331, 20, 152},
-    {Label::nWireLenPhasingCoil, "GroupBox3", N_("Wire length"), N_("mm"), 65, 45, 185, 20, 137},
-    {Label::nSourceCoilL, "GroupBox4", N_("Required L"), N_("uH"), 65, 45, 185, 20, 141},
-    {Label::nSourceCoilLen, "GroupBox4", N_("Wire length"), N_("mm"), 65, 50, 355, 20, 142},
-    {Label::nSourceCoilTurns, "GroupBox4", N_("Coil turns"), "", 65, 45, 185, 47, 125},
-    {Label::nlblCylLenIn, "GroupBox6", N_("Cylinder length"), N_("inch"), 75, 60, 174, 17, 165},
-    {Label::nTurnsPerIn, "GroupBox7", N_("Turns per inch"), "", 75, 45, 17, 89, 129},
-    {Label::nCoilLengthIn, "GroupBox7", N_("Coil length"), N_("inch"), 75, 60, 173, 65, 163},
-    {Label::nWireLengthIn, "GroupBox7", N_("Wire length"), N_("inch"), 75, 60, 173, 89, 163},
-    {Label::nRFRes, "GroupBox8", N_("RF resistance in coil"), N_("Ohms"), 110, 45, 5, 20, 195},
-    {Label::nEstBW, "GroupBox8", N_("Estimated Band Width"), N_("kHz"), 110, 60, 214, 20, 203},
-    {Label::nEstQ, "GroupBox8", N_("Estimated Q"), "", 110, 60, 214, 44, 177},
-    {Label::nCalcEffPerCent, "GroupBox8", N_("Calculated antenna efficiency"), N_("%"), 150, 60,
-     427, 20, 229},
-    {Label::nCalcEffdB, "GroupBox8", N_("Calculated antenna efficiency"), N_("dB"), 150, 60, 427,
-     44, 231},
-    {Label::nRR, "GroupBox8", N_("Radiation resistance"), N_("Ohms"), 110, 45, 665, 44, 195},
-    {Label::nWireLenPhasingCoilIn, "GroupBox9", N_("Wire length"), N_("inch"), 65, 50, 188, 20,
-     152},
-    {Label::nSourceCoilLenIn, "GroupBox10", N_("Wire length"), N_("inch"), 65, 50, 188, 20, 152},
+    {Label::nlblCylLen, "GroupBox1", N_("Cylinder length"), 75, 60, 337, 17, 160},
+    {Label::nlblSelfCap, "GroupBox1", N_("Cylinder C"), 75, 45, 180, 49, 160},
+    {Label::nlblXc, "GroupBox1", N_("Xc"), 30, 60, 382, 49, 128},
+    {Label::nlblCoilL, "GroupBox2", N_("Tuning coil"), 75, 60, 337, 17, 160},
+    {Label::nTurns, "GroupBox2", N_("Number of turns"), 80, 60, 332, 41, 152},
+    {Label::nCoilLength, "GroupBox2", N_("Coil length"), 75, 60, 337, 65, 163},
+    {Label::nCylC, "GroupBox2", N_("Cylinder wire C"), 75, 45, 179, 16, 147},
+    {Label::nEstC, "GroupBox2", N_("Estimated coil C"), 80, 45, 174, 41, 152},
+    {Label::nTotC, "GroupBox2", N_("Total C"), 75, 45, 179, 65, 150},
+    {Label::nTurnsPerCm, "GroupBox2", N_("Turns per cm"), 75, 45, 2, 89, 129},
+    {Label::nWireLength, "GroupBox2", N_("Wire length"), 75, 60, 337, 89, 163},
+    {Label::nPhasingCoilTurns, "GroupBox3", N_("Phasing coil turns"), 90, 50, 331, 20, 152},
+    {Label::nWireLenPhasingCoil, "GroupBox3", N_("Wire length"), 65, 45, 185, 20, 137},
+    {Label::nSourceCoilL, "GroupBox4", N_("Required L"), 65, 45, 185, 20, 141},
+    {Label::nSourceCoilLen, "GroupBox4", N_("Wire length"), 65, 50, 355, 20, 142},
+    {Label::nSourceCoilTurns, "GroupBox4", N_("Coil turns"), 65, 45, 185, 47, 125},
+    {Label::nlblCylLenIn, "GroupBox6", N_("Cylinder length"), 75, 60, 174, 17, 165},
+    {Label::nTurnsPerIn, "GroupBox7", N_("Turns per inch"), 75, 45, 17, 89, 129},
+    {Label::nCoilLengthIn, "GroupBox7", N_("Coil length"), 75, 60, 173, 65, 163},
+    {Label::nWireLengthIn, "GroupBox7", N_("Wire length"), 75, 60, 173, 89, 163},
+    {Label::nRFRes, "GroupBox8", N_("RF resistance in coil"), 110, 45, 5, 20, 195},
+    {Label::nEstBW, "GroupBox8", N_("Estimated Band Width"), 110, 60, 214, 20, 203},
+    {Label::nEstQ, "GroupBox8", N_("Estimated Q"), 110, 60, 214, 44, 177},
+    {Label::nCalcEffPerCent, "GroupBox8", N_("Calculated antenna efficiency"), 150, 60, 427, 20,
+     229},
+    {Label::nCalcEffdB, "GroupBox8", N_("Calculated antenna efficiency"), 150, 60, 427, 44, 231},
+    {Label::nRR, "GroupBox8", N_("Radiation resistance"), 110, 45, 665, 44, 195},
+    {Label::nWireLenPhasingCoilIn, "GroupBox9", N_("Wire length"), 65, 50, 188, 20, 152},
+    {Label::nSourceCoilLenIn, "GroupBox10", N_("Wire length"), 65, 50, 188, 20, 152},
 };
 
 // Where each field's and label's layout stands in its table, found once at
