@@ -52,16 +52,6 @@ std::size_t distance(const std::string& typed, std::string_view fieldName) {
     return best;
 }
 
-const FieldLayout& layout(Field field) {
-    return *std::find_if(std::begin(fieldLayouts), std::end(fieldLayouts),
-                         [&](const FieldLayout& l) { return l.field == field; });
-}
-
-const LabelLayout& layout(Label label) {
-    return *std::find_if(std::begin(labelLayouts), std::end(labelLayouts),
-                         [&](const LabelLayout& l) { return l.label == label; });
-}
-
 struct Spelling {
     std::string_view shown, inName;
 };
@@ -124,11 +114,11 @@ std::string unknownFieldText(std::string_view name) {
 }
 
 std::string unitOf(Field field) {
-    return layout(field).rightText;
+    return entry(field).unit;
 }
 
 std::string unitOf(Label label) {
-    return layout(label).rightText;
+    return entry(label).unit;
 }
 
 std::string withUnit(std::string_view name, std::string_view unit) {

@@ -172,7 +172,7 @@ void TForm1::buildControls() {
     for (const auto& f : dorvane::fieldLayouts) {
         auto* w = new TNumIO2(group(f.group));
         const auto& e = dorvane::entry(f.field);
-        nameAndSides(w, e.name, f.leftText, f.rightText);
+        nameAndSides(w, e.name, f.leftText, e.unit);
         w->setDecimals(e.decimals);
         w->setText(QString::fromStdString(sheet().text(f.field)));
         fields_[static_cast<std::size_t>(f.field)] = w;
@@ -188,7 +188,7 @@ void TForm1::buildControls() {
     for (const auto& l : dorvane::labelLayouts) {
         auto* w = new TNumLab(group(l.group));
         const auto& e = dorvane::entry(l.label);
-        nameAndSides(w, e.name, l.leftText, l.rightText);
+        nameAndSides(w, e.name, l.leftText, e.unit);
         w->setDecimals(e.decimals);
         labels_[static_cast<std::size_t>(l.label)] = w;
     }

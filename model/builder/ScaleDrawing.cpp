@@ -111,10 +111,10 @@ const char* leftText(Label label) {
     return layoutOf(label).leftText;
 }
 const char* rightText(Field field) {
-    return layoutOf(field).rightText;
+    return entry(field).unit;
 }
 const char* rightText(Label label) {
-    return layoutOf(label).rightText;
+    return entry(label).unit;
 }
 
 // A length as the sheet shows it in its two units: "50.80 mm / 2.000 inch".

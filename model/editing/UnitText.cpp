@@ -35,7 +35,7 @@ bool sameUnit(std::string_view a, std::string_view b) {
 } // namespace
 
 std::span<const std::string_view> unitsOf(Field field) {
-    const std::string_view shown = layoutOf(field).rightText;
+    const std::string_view shown = entry(field).unit;
     for (const UnitWritings& u : unitWritings)
         if (u.shown == shown)
             return u.writings;

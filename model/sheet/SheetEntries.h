@@ -1,8 +1,13 @@
-// The names, decimals and defaults of the sixteen input fields and
-// twenty-eight result labels, in the order the design sheet lists them.
+// The sixteen input fields and twenty-eight result labels, in the order the
+// design sheet lists them, each described once: its name, decimals and
+// default, its unit, the words a front end says it in, and for a result what
+// it is formed from. Every other description of them derives from here.
 #pragma once
 
+#include "model/texts/Marks.h"
+
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -64,68 +69,263 @@ inline constexpr long double mmPerInch = 25.4L;
 inline constexpr int fieldCount = 16;
 inline constexpr int labelCount = 28;
 
+// A field or result as one bit of a set; both counts fit a 32-bit word.
+constexpr std::uint32_t bitOf(Field f) {
+    return std::uint32_t{1} << static_cast<int>(f);
+}
+constexpr std::uint32_t bitOf(Label l) {
+    return std::uint32_t{1} << static_cast<int>(l);
+}
+template <class... E> constexpr std::uint32_t bitsOf(E... e) {
+    return (std::uint32_t{0} | ... | bitOf(e));
+}
+static_assert(fieldCount <= 32 && labelCount <= 32, "a bit for every field and result");
+
+// Where a field's value comes from, as its help says.
+enum class HelpSource { chosen, chosenInTwoUnits, measured };
+
+// What a result is formed from directly: the fields and the results its
+// formula takes, read off the design pass and the efficiency evaluation.
+struct FormedFrom {
+    std::uint32_t fields = 0, labels = 0;
+};
+
 struct FieldEntry {
     Field field;
     std::string_view name;
     int decimals;
     double defaultValue;
+    const char* unit;       // as the window shows it right of the field; "" for a ratio
+    const char* spoken;     // the caption as a screen reader says it, after the group
+    const char* named;      // how a sentence names the input
+    const char* help;       // what the field is
+    HelpSource source;      // where its value comes from
+    const char* zeroAdvice; // what to type when a division by zero arose from it
 };
 
 struct LabelEntry {
     Label label;
     std::string_view name;
     int decimals;
+    const char* unit;   // as the window shows it right of the label; "" for a count
+    const char* spoken; // the caption as a screen reader says it, after the group
+    FormedFrom from;
 };
 
+// The words fields and results share: the millimetre and inch entries of
+// one length are one size and are described alike.
+namespace entry_words {
+inline constexpr const char* mm = N_("mm");
+inline constexpr const char* inch = N_("inch");
+inline constexpr const char* coilDiameter = N_("coil diameter");
+inline constexpr const char* cylinderDiameter = N_("cylinder diameter");
+inline constexpr const char* wireDiameter = N_("wire diameter");
+inline constexpr const char* spacing = N_("spacing");
+inline constexpr const char* cylinderLength = N_("cylinder length");
+inline constexpr const char* coilLength = N_("coil length");
+inline constexpr const char* wireLength = N_("wire length");
+inline constexpr const char* efficiency = N_("calculated antenna efficiency");
+inline constexpr const char* ohms = N_("Ohms");
+inline constexpr const char* picofarads = N_("pF");
+inline constexpr const char* microhenries = N_("uH");
+
+inline constexpr const char* cylinderDiameterNamed = N_("the cylinder diameter");
+inline constexpr const char* tuningCoilDiameterNamed = N_("the tuning coil's diameter");
+inline constexpr const char* wireDiameterNamed = N_("the wire diameter");
+inline constexpr const char* spacingNamed = N_("the spacing");
+inline constexpr const char* phasingCoilDiameterNamed = N_("the phasing coil's diameter");
+inline constexpr const char* sourceCoilDiameterNamed = N_("the source coil's diameter");
+
+inline constexpr const char* cylinderDiameterHelp =
+    N_("The outer diameter of each of the two cylinders.");
+inline constexpr const char* tuningCoilDiameterHelp = N_("The diameter of the tuning coil's form.");
+inline constexpr const char* wireDiameterHelp =
+    N_("The diameter of the tuning coil's wire; it must not exceed the spacing.");
+inline constexpr const char* spacingHelp =
+    N_("The tuning coil's winding pitch, from the centre of one turn to the next.");
+inline constexpr const char* phasingCoilDiameterHelp =
+    N_("The diameter of the phasing coil's form.");
+inline constexpr const char* sourceCoilDiameterHelp = N_("The diameter of the source coil's form.");
+
+inline constexpr const char* cylinderZero =
+    N_("The cylinder diameter is empty or zero: type the cylinders' outer diameter.");
+inline constexpr const char* tuningCoilZero =
+    N_("The coil diameter is empty or zero: type the diameter of the tuning coil's form.");
+inline constexpr const char* wireZero =
+    N_("The wire diameter is empty or zero: type the diameter of the tuning coil's wire.");
+inline constexpr const char* spacingZero =
+    N_("The spacing is empty or zero: type the winding pitch, at least the wire diameter.");
+inline constexpr const char* phasingZero =
+    N_("The coil diameter is empty or zero: type the diameter of the phasing coil's form.");
+inline constexpr const char* sourceZero =
+    N_("The coil diameter is empty or zero: type the diameter of the source coil's form.");
+} // namespace entry_words
+
+namespace entry_rows {
+using namespace entry_words;
+using F = Field;
+using L = Label;
+using S = HelpSource;
+
 inline constexpr std::array<FieldEntry, fieldCount> fieldEntries{{
-    {Field::nioFaktor, "nioFaktor", 2, 12.85},
-    {Field::nioCylDia, "nioCylDia", 2, 50.8},
-    {Field::nioCylDiaIn, "nioCylDiaIn", 3, 2},
-    {Field::nioFreq, "nioFreq", 3, 7.1},
-    {Field::nioTuneCoilDia, "nioTuneCoilDia", 2, 50.8},
-    {Field::nioTuneCoilDiaIn, "nioTuneCoilDiaIn", 3, 2},
-    {Field::nWireDia, "nWireDia", 1, 1},
-    {Field::nioWireDiaIn, "nioWireDiaIn", 4, 0.0394},
-    {Field::nSpacing, "nSpacing", 1, 2},
-    {Field::nioSpacingIn, "nioSpacingIn", 4, 0.0787},
-    {Field::nioPhasingCoilDia, "nioPhasingCoilDia", 2, 50.8},
-    {Field::nioPhasingCoilDiaIn, "nioPhasingCoilDiaIn", 3, 2},
-    {Field::nioSourceCoilC, "nioSourceCoilC", 1, 100},
-    {Field::nioSourceCoilDia, "nioSourceCoilDia", 2, 50.8},
-    {Field::nioSourceCoilDiaIn, "nioSourceCoilDiaIn", 3, 2},
-    {Field::nioMeasBW, "nioMeasBW", 3, 50},
+    {F::nioFaktor, "nioFaktor", 2, 12.85, "", N_("length to diameter ratio"),
+     N_("the length/diameter ratio"),
+     N_("How many times longer each cylinder is than its diameter."), S::chosen,
+     N_("The length to diameter ratio is empty or zero: type how many times longer a cylinder is "
+        "than wide.")},
+    {F::nioCylDia, "nioCylDia", 2, 50.8, mm, cylinderDiameter, cylinderDiameterNamed,
+     cylinderDiameterHelp, S::chosenInTwoUnits, cylinderZero},
+    {F::nioCylDiaIn, "nioCylDiaIn", 3, 2, inch, cylinderDiameter, cylinderDiameterNamed,
+     cylinderDiameterHelp, S::chosenInTwoUnits, cylinderZero},
+    {F::nioFreq, "nioFreq", 3, 7.1, N_("MHz"), N_("frequency"), N_("the frequency"),
+     N_("The operating frequency the antenna is tuned to."), S::chosen,
+     N_("The frequency is empty or zero: type the operating frequency in MHz.")},
+    {F::nioTuneCoilDia, "nioTuneCoilDia", 2, 50.8, mm, coilDiameter, tuningCoilDiameterNamed,
+     tuningCoilDiameterHelp, S::chosenInTwoUnits, tuningCoilZero},
+    {F::nioTuneCoilDiaIn, "nioTuneCoilDiaIn", 3, 2, inch, coilDiameter, tuningCoilDiameterNamed,
+     tuningCoilDiameterHelp, S::chosenInTwoUnits, tuningCoilZero},
+    {F::nWireDia, "nWireDia", 1, 1, mm, wireDiameter, wireDiameterNamed, wireDiameterHelp,
+     S::chosenInTwoUnits, wireZero},
+    {F::nioWireDiaIn, "nioWireDiaIn", 4, 0.0394, inch, wireDiameter, wireDiameterNamed,
+     wireDiameterHelp, S::chosenInTwoUnits, wireZero},
+    {F::nSpacing, "nSpacing", 1, 2, mm, spacing, spacingNamed, spacingHelp, S::chosenInTwoUnits,
+     spacingZero},
+    {F::nioSpacingIn, "nioSpacingIn", 4, 0.0787, inch, spacing, spacingNamed, spacingHelp,
+     S::chosenInTwoUnits, spacingZero},
+    {F::nioPhasingCoilDia, "nioPhasingCoilDia", 2, 50.8, mm, coilDiameter, phasingCoilDiameterNamed,
+     phasingCoilDiameterHelp, S::chosenInTwoUnits, phasingZero},
+    {F::nioPhasingCoilDiaIn, "nioPhasingCoilDiaIn", 3, 2, inch, coilDiameter,
+     phasingCoilDiameterNamed, phasingCoilDiameterHelp, S::chosenInTwoUnits, phasingZero},
+    {F::nioSourceCoilC, "nioSourceCoilC", 1, 100, N_("ohm"), N_("reactance at 50 ohms"),
+     N_("the source coil's reactance"),
+     N_("The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
+        "source coil is calculated from it."),
+     S::measured,
+     N_("The reactance is empty or zero: type the reactance measured where the antenna shows 50 "
+        "ohms.")},
+    {F::nioSourceCoilDia, "nioSourceCoilDia", 2, 50.8, mm, coilDiameter, sourceCoilDiameterNamed,
+     sourceCoilDiameterHelp, S::chosenInTwoUnits, sourceZero},
+    {F::nioSourceCoilDiaIn, "nioSourceCoilDiaIn", 3, 2, inch, coilDiameter, sourceCoilDiameterNamed,
+     sourceCoilDiameterHelp, S::chosenInTwoUnits, sourceZero},
+    {F::nioMeasBW, "nioMeasBW", 3, 50, N_("kHz"), N_("measured bandwidth"),
+     N_("the measured band width"),
+     N_("The bandwidth between the 2:1 SWR points of the finished antenna; the radiation "
+        "resistance and the efficiency follow from it."),
+     S::measured,
+     N_("The measured band width is empty or zero: type the 2:1 SWR bandwidth of the finished "
+        "antenna in kHz.")},
 }};
 
 inline constexpr std::array<LabelEntry, labelCount> labelEntries{{
-    {Label::nlblCylLen, "nlblCylLen", 1},
-    {Label::nlblCylLenIn, "nlblCylLenIn", 2},
-    {Label::nlblSelfCap, "nlblSelfCap", 1},
-    {Label::nlblXc, "nlblXc", 1},
-    {Label::nTurnsPerCm, "nTurnsPerCm", 1},
-    {Label::nTurnsPerIn, "nTurnsPerIn", 1},
-    {Label::nEstBW, "nEstBW", 1},
-    {Label::nEstQ, "nEstQ", 1},
-    {Label::nTotC, "nTotC", 1},
-    {Label::nCylC, "nCylC", 1},
-    {Label::nEstC, "nEstC", 1},
-    {Label::nlblCoilL, "nlblCoilL", 1},
-    {Label::nTurns, "nTurns", 0},
-    {Label::nCoilLength, "nCoilLength", 1},
-    {Label::nCoilLengthIn, "nCoilLengthIn", 1},
-    {Label::nWireLength, "nWireLength", 1},
-    {Label::nWireLengthIn, "nWireLengthIn", 1},
-    {Label::nWireLenPhasingCoil, "nWireLenPhasingCoil", 1},
-    {Label::nWireLenPhasingCoilIn, "nWireLenPhasingCoilIn", 1},
-    {Label::nPhasingCoilTurns, "nPhasingCoilTurns", 1},
-    {Label::nSourceCoilTurns, "nSourceCoilTurns", 1},
-    {Label::nSourceCoilLen, "nSourceCoilLen", 1},
-    {Label::nSourceCoilLenIn, "nSourceCoilLenIn", 1},
-    {Label::nSourceCoilL, "nSourceCoilL", 1},
-    {Label::nRFRes, "nRFRes", 1},
-    {Label::nRR, "nRR", 1},
-    {Label::nCalcEffPerCent, "nCalcEffPerCent", 1},
-    {Label::nCalcEffdB, "nCalcEffdB", 1},
+    {L::nlblCylLen, "nlblCylLen", 1, mm, cylinderLength, {bitsOf(F::nioFaktor, F::nioCylDia), 0}},
+    {L::nlblCylLenIn, "nlblCylLenIn", 2, inch, cylinderLength, {0, bitsOf(L::nlblCylLen)}},
+    {L::nlblSelfCap,
+     "nlblSelfCap",
+     1,
+     N_("pF d"),
+     N_("cylinder capacitance"),
+     {bitsOf(F::nioFaktor, F::nioCylDia), 0}},
+    {L::nlblXc, "nlblXc", 1, ohms, N_("reactance"), {bitsOf(F::nioFreq), bitsOf(L::nlblSelfCap)}},
+    {L::nTurnsPerCm, "nTurnsPerCm", 1, "", N_("turns per cm"), {bitsOf(F::nSpacing), 0}},
+    {L::nTurnsPerIn, "nTurnsPerIn", 1, "", N_("turns per inch"), {bitsOf(F::nioSpacingIn), 0}},
+    {L::nEstBW,
+     "nEstBW",
+     1,
+     N_("kHz"),
+     N_("estimated bandwidth"),
+     {bitsOf(F::nioFreq), bitsOf(L::nlblSelfCap)}},
+    {L::nEstQ, "nEstQ", 1, "", N_("estimated Q"), {bitsOf(F::nioFreq), bitsOf(L::nEstBW)}},
+    // Ct = Cs + Cw + Cc, and Cw takes the wire's diameter
+    {L::nTotC,
+     "nTotC",
+     1,
+     picofarads,
+     N_("total capacitance"),
+     {bitsOf(F::nioFaktor, F::nioCylDia, F::nWireDia), 0}},
+    {L::nCylC,
+     "nCylC",
+     1,
+     picofarads,
+     N_("cylinder wire capacitance"),
+     {bitsOf(F::nioFaktor, F::nioCylDia, F::nWireDia), 0}},
+    {L::nEstC,
+     "nEstC",
+     1,
+     picofarads,
+     N_("estimated coil capacitance"),
+     {bitsOf(F::nioFaktor, F::nioCylDia), 0}},
+    {L::nlblCoilL,
+     "nlblCoilL",
+     1,
+     microhenries,
+     N_("inductance"),
+     {bitsOf(F::nioFreq), bitsOf(L::nTotC)}},
+    {L::nTurns,
+     "nTurns",
+     0,
+     "",
+     N_("number of turns"),
+     {bitsOf(F::nSpacing, F::nioTuneCoilDia), bitsOf(L::nlblCoilL)}},
+    {L::nCoilLength, "nCoilLength", 1, mm, coilLength, {bitsOf(F::nSpacing), bitsOf(L::nTurns)}},
+    {L::nCoilLengthIn, "nCoilLengthIn", 1, inch, coilLength, {0, bitsOf(L::nCoilLength)}},
+    {L::nWireLength,
+     "nWireLength",
+     1,
+     mm,
+     wireLength,
+     {bitsOf(F::nioTuneCoilDia), bitsOf(L::nTurns)}},
+    {L::nWireLengthIn, "nWireLengthIn", 1, inch, wireLength, {0, bitsOf(L::nWireLength)}},
+    {L::nWireLenPhasingCoil, "nWireLenPhasingCoil", 1, mm, wireLength, {bitsOf(F::nioFreq), 0}},
+    {L::nWireLenPhasingCoilIn,
+     "nWireLenPhasingCoilIn",
+     1,
+     inch,
+     wireLength,
+     {0, bitsOf(L::nWireLenPhasingCoil)}},
+    {L::nPhasingCoilTurns,
+     "nPhasingCoilTurns",
+     1,
+     "",
+     N_("phasing coil turns"),
+     {bitsOf(F::nioPhasingCoilDia), bitsOf(L::nWireLenPhasingCoil)}},
+    {L::nSourceCoilTurns,
+     "nSourceCoilTurns",
+     1,
+     "",
+     N_("coil turns"),
+     {bitsOf(F::nWireDia, F::nioSourceCoilDia), bitsOf(L::nSourceCoilL)}},
+    {L::nSourceCoilLen,
+     "nSourceCoilLen",
+     1,
+     mm,
+     wireLength,
+     {bitsOf(F::nioSourceCoilDia), bitsOf(L::nSourceCoilTurns)}},
+    {L::nSourceCoilLenIn, "nSourceCoilLenIn", 1, inch, wireLength, {0, bitsOf(L::nSourceCoilLen)}},
+    {L::nSourceCoilL,
+     "nSourceCoilL",
+     1,
+     microhenries,
+     N_("required inductance"),
+     {bitsOf(F::nioSourceCoilC, F::nioFreq), 0}},
+    {L::nRFRes,
+     "nRFRes",
+     1,
+     ohms,
+     N_("RF resistance in the coil"),
+     {bitsOf(F::nioFreq, F::nioWireDiaIn), bitsOf(L::nWireLengthIn)}},
+    {L::nRR,
+     "nRR",
+     1,
+     ohms,
+     N_("radiation resistance"),
+     {bitsOf(F::nioMeasBW, F::nioFreq), bitsOf(L::nlblXc)}},
+    {L::nCalcEffPerCent, "nCalcEffPerCent", 1, N_("%"), efficiency, {0, bitsOf(L::nRR, L::nRFRes)}},
+    {L::nCalcEffdB, "nCalcEffdB", 1, N_("dB"), efficiency, {0, bitsOf(L::nCalcEffPerCent)}},
 }};
+} // namespace entry_rows
+
+using entry_rows::fieldEntries;
+using entry_rows::labelEntries;
 
 constexpr const FieldEntry& entry(Field f) {
     return fieldEntries[static_cast<int>(f)];
@@ -136,5 +336,25 @@ constexpr const LabelEntry& entry(Label l) {
 
 std::optional<Field> fieldByName(std::string_view name);
 std::optional<Label> labelByName(std::string_view name);
+
+// The results formed from `fields` and `labels`, directly or through other
+// results: the closure of the table's formed-from.
+constexpr std::uint32_t resultsFormedFrom(FormedFrom inputs) {
+    std::uint32_t reached = 0;
+    // A result may be formed from one listed after it: repeat until no
+    // result is added.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const LabelEntry& e : labelEntries) {
+            const bool formed = (e.from.fields & inputs.fields) != 0 ||
+                                (e.from.labels & (inputs.labels | reached)) != 0;
+            if (formed && !(reached & bitOf(e.label))) {
+                reached |= bitOf(e.label);
+                grew = true;
+            }
+        }
+    }
+    return reached;
+}
 
 } // namespace dorvane

@@ -1,6 +1,7 @@
 // A short explanation of each input field for the page's help: what the
-// field is, where its value comes from, and its unit. Each part is a message
-// of its own, so a catalog translates it once for every field that shares it.
+// field is, where its value comes from, and its unit, from the field's entry.
+// Each part is a message of its own, so a catalog translates it once for
+// every field that shares it.
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
@@ -9,16 +10,6 @@
 #include <string_view>
 
 namespace dorvane {
-
-// Where a field's value comes from.
-enum class HelpSource { chosen, chosenInTwoUnits, measured };
-
-struct FieldHelp {
-    std::string_view what;
-    HelpSource source;
-};
-
-FieldHelp fieldHelp(Field field);
 
 // The sentence a source is said in.
 std::string_view sourceWords(HelpSource source);

@@ -23,39 +23,6 @@ constexpr Words groupWords[] = {
     {"GroupBox10", N_("Source coil")},
 };
 
-// Each caption as it is said: in lower case, and in full where the window
-// abbreviates it or would repeat its group.
-constexpr Words captionWords[] = {
-    {"Length/Diameter", N_("length to diameter ratio")},
-    {"Cylinder diameter", N_("cylinder diameter")},
-    {"Frequency", N_("frequency")},
-    {"Coil diameter", N_("coil diameter")},
-    {"Wire diameter", N_("wire diameter")},
-    {"Spacing", N_("spacing")},
-    {"Xc at R=50ohm", N_("reactance at 50 ohms")},
-    {"Measured Band Width", N_("measured bandwidth")},
-    {"Cylinder length", N_("cylinder length")},
-    {"Cylinder C", N_("cylinder capacitance")},
-    {"Xc", N_("reactance")},
-    {"Tuning coil", N_("inductance")},
-    {"Number of turns", N_("number of turns")},
-    {"Coil length", N_("coil length")},
-    {"Cylinder wire C", N_("cylinder wire capacitance")},
-    {"Estimated coil C", N_("estimated coil capacitance")},
-    {"Total C", N_("total capacitance")},
-    {"Turns per cm", N_("turns per cm")},
-    {"Wire length", N_("wire length")},
-    {"Phasing coil turns", N_("phasing coil turns")},
-    {"Required L", N_("required inductance")},
-    {"Coil turns", N_("coil turns")},
-    {"Turns per inch", N_("turns per inch")},
-    {"RF resistance in coil", N_("RF resistance in the coil")},
-    {"Estimated Band Width", N_("estimated bandwidth")},
-    {"Estimated Q", N_("estimated Q")},
-    {"Calculated antenna efficiency", N_("calculated antenna efficiency")},
-    {"Radiation resistance", N_("radiation resistance")},
-};
-
 constexpr Words unitWords[] = {
     {"mm", N_("millimetres")},  {"inch", N_("inches")},   {"MHz", N_("megahertz")},
     {"kHz", N_("kilohertz")},   {"ohm", N_("ohms")},      {"Ohms", N_("ohms")},
@@ -69,33 +36,31 @@ template <std::size_t N> std::string_view lookUp(const Words (&table)[N], std::s
     return w == std::end(table) ? shown : w->spoken;
 }
 
-Message spoken(std::string_view group, std::string_view leftText, std::string_view rightText) {
-    if (rightText.empty())
+// The caption as it is said is the entry's: in lower case, and in full where
+// the window abbreviates it or would repeat its group.
+Message spoken(std::string_view group, std::string_view caption, std::string_view unit) {
+    if (unit.empty())
         // TRANSLATORS: a name a screen reader reads: the group, then the caption.
         return Message(NC_("spoken name", "%1$s, %2$s"))
             .message(Message(std::string(lookUp(groupWords, group))))
-            .message(Message(std::string(lookUp(captionWords, leftText))));
+            .message(Message(std::string(caption)));
     // TRANSLATORS: a name a screen reader reads: the group, the caption, the unit.
     return Message(NC_("spoken name", "%1$s, %2$s, %3$s"))
         .message(Message(std::string(lookUp(groupWords, group))))
-        .message(Message(std::string(lookUp(captionWords, leftText))))
-        .message(Message(std::string(lookUp(unitWords, rightText))));
-}
-
-constexpr std::uint32_t bit(Label label) {
-    return std::uint32_t{1} << static_cast<int>(label);
+        .message(Message(std::string(caption)))
+        .message(Message(std::string(lookUp(unitWords, unit))));
 }
 
 } // namespace
 
 Message spokenName(Field field) {
-    const FieldLayout& f = layoutOf(field);
-    return spoken(f.group, f.leftText, f.rightText);
+    const FieldEntry& e = entry(field);
+    return spoken(layoutOf(field).group, e.spoken, e.unit);
 }
 
 Message spokenName(Label label) {
-    const LabelLayout& l = layoutOf(label);
-    return spoken(l.group, l.leftText, l.rightText);
+    const LabelEntry& e = entry(label);
+    return spoken(layoutOf(label).group, e.spoken, e.unit);
 }
 
 Message reportedMessage(const std::string& windowText) {
@@ -148,7 +113,7 @@ std::string_view stateWords(ResultState state) {
 std::optional<Message> changeSummary(const DesignSheet& sheet, std::uint32_t labels) {
     std::optional<Message> list;
     for (const auto& e : labelEntries) {
-        if (!(labels & bit(e.label)))
+        if (!(labels & bitOf(e.label)))
             continue;
         // TRANSLATORS: one result in the summary: its name, then its figure.
         Message item = Message(NC_("summary", "%1$s: %2$s"))

@@ -61,14 +61,11 @@ TEST(ReportMessages, HelpListsEveryFieldWithItsUnitAndDefault) {
     EXPECT_EQ(lines[4], "  nioFreq              MHz   7.100   Cylinder, frequency, megahertz");
     for (const auto& e : fieldEntries) {
         SCOPED_TRACE(std::string(e.name));
-        const auto& layout =
-            *std::find_if(std::begin(fieldLayouts), std::end(fieldLayouts),
-                          [&](const FieldLayout& l) { return l.field == e.field; });
         std::istringstream words(lines[1 + static_cast<std::size_t>(e.field)]);
         std::string name, unit, shownDefault;
         words >> name >> unit >> shownDefault;
         EXPECT_EQ(name, e.name);
-        EXPECT_EQ(unit, *layout.rightText ? layout.rightText : "-");
+        EXPECT_EQ(unit, *e.unit ? e.unit : "-");
         EXPECT_EQ(shownDefault, fieldText(e.defaultValue, e.decimals));
     }
 }

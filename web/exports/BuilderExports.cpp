@@ -142,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
         columns.push_back({{"label", entry(c.label).name},
                            {"part", c.part},
                            {"caption", c.caption},
-                           {"unit", layoutOf(c.label).rightText}});
+                           {"unit", entry(c.label).unit}});
     columns.push_back({{"label", nullptr},
                        {"part", coveragePart},
                        {"caption", coverageCaption},

@@ -44,16 +44,11 @@ const char* handOver(std::string text) {
 
 // One field's or label's members, open for the caller's own to follow.
 template <class Layout>
-Json entryMembers(int index, std::string_view id, const Layout& l, const Message& spoken) {
-    return {{"index", index},
-            {"id", id},
-            {"group", l.group},
-            {"left", l.leftText},
-            {"right", l.rightText},
-            {"name", accessibleName(l.leftText, l.rightText)},
-            {"spoken", spoken},
-            {"x", l.left},
-            {"y", l.top}};
+Json entryMembers(int index, std::string_view id, const Layout& l, std::string_view unit,
+                  const Message& spoken) {
+    return {{"index", index},     {"id", id},      {"group", l.group},
+            {"left", l.leftText}, {"right", unit}, {"name", accessibleName(l.leftText, unit)},
+            {"spoken", spoken},   {"x", l.left},   {"y", l.top}};
 }
 
 // A state as the page's markup marks a result (data-state); none for current.
@@ -165,15 +160,15 @@ EMSCRIPTEN_KEEPALIVE const char* dv_layout() {
     }
     Json fields = Json::array();
     for (const auto& f : fieldLayouts) {
-        Json json =
-            entryMembers(static_cast<int>(f.field), entry(f.field).name, f, spokenName(f.field));
+        Json json = entryMembers(static_cast<int>(f.field), entry(f.field).name, f,
+                                 entry(f.field).unit, spokenName(f.field));
         json["exit"] = f.hasExit;
         fields.push_back(std::move(json));
     }
     Json labels = Json::array();
     for (const auto& l : labelLayouts) {
-        Json json =
-            entryMembers(static_cast<int>(l.label), entry(l.label).name, l, spokenName(l.label));
+        Json json = entryMembers(static_cast<int>(l.label), entry(l.label).name, l,
+                                 entry(l.label).unit, spokenName(l.label));
         json["box"] = l.boxWidth;
         labels.push_back(std::move(json));
     }

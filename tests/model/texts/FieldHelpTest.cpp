@@ -17,10 +17,8 @@
 using namespace dorvane;
 
 TEST(FieldHelp, EveryFieldSaysWhatItIsWhereItComesFromAndItsUnit) {
-    for (const auto& f : fieldLayouts) {
-        const FieldHelp help = fieldHelp(f.field);
-        EXPECT_GT(help.what.size(), 20u) << f.leftText;
-    }
+    for (const auto& f : fieldLayouts)
+        EXPECT_GT(std::string_view(entry(f.field).help).size(), 20u) << f.leftText;
 }
 
 TEST(FieldHelp, TextsJoinTheThreeParts) {
@@ -51,7 +49,7 @@ TEST(FieldHelp, TextsJoinTheThreeParts) {
 TEST(FieldHelp, OnlyTheTwoAnalyserReadingsAreMeasured) {
     std::set<Field> measured;
     for (const auto& e : fieldEntries)
-        if (fieldHelp(e.field).source == HelpSource::measured)
+        if (e.source == HelpSource::measured)
             measured.insert(e.field);
     EXPECT_EQ(measured, (std::set<Field>{Field::nioSourceCoilC, Field::nioMeasBW}));
 }
