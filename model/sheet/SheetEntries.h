@@ -115,49 +115,111 @@ struct LabelEntry {
 // The words fields and results share: the millimetre and inch entries of
 // one length are one size and are described alike.
 namespace entry_words {
+// TRANSLATORS: the unit after a field or result in the millimetre groups: millimetres, as written
+// beside numbers. A symbol.
 inline constexpr const char* mm = N_("mm");
+// TRANSLATORS: the unit after a field or result in the inch groups: inches, as written beside
+// numbers. A short word or abbreviation.
 inline constexpr const char* inch = N_("inch");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Coil diameter".
 inline constexpr const char* coilDiameter = N_("coil diameter");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Cylinder diameter".
 inline constexpr const char* cylinderDiameter = N_("cylinder diameter");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Wire diameter".
 inline constexpr const char* wireDiameter = N_("wire diameter");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Spacing" (the winding pitch).
 inline constexpr const char* spacing = N_("spacing");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Cylinder length".
 inline constexpr const char* cylinderLength = N_("cylinder length");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Coil length".
 inline constexpr const char* coilLength = N_("coil length");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Wire length".
 inline constexpr const char* wireLength = N_("wire length");
+// TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+// caption, unit); lower case, in full: the caption "Calculated antenna efficiency".
 inline constexpr const char* efficiency = N_("calculated antenna efficiency");
+// TRANSLATORS: the unit after a resistance or reactance result: ohms. The symbol or a short word.
 inline constexpr const char* ohms = N_("Ohms");
+// TRANSLATORS: the unit after a capacitance: picofarads. The symbol.
 inline constexpr const char* picofarads = N_("pF");
+// TRANSLATORS: the unit after an inductance: microhenries, written "uH" for "µH". The symbol.
 inline constexpr const char* microhenries = N_("uH");
 
+// TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article the
+// sentence needs: the cylinder diameter.
 inline constexpr const char* cylinderDiameterNamed = N_("the cylinder diameter");
+// TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article the
+// sentence needs: the tuning coil's diameter.
 inline constexpr const char* tuningCoilDiameterNamed = N_("the tuning coil's diameter");
+// TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article the
+// sentence needs: the wire diameter.
 inline constexpr const char* wireDiameterNamed = N_("the wire diameter");
+// TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article the
+// sentence needs: the winding pitch (the field captioned Spacing).
 inline constexpr const char* spacingNamed = N_("the spacing");
+// TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article the
+// sentence needs: the phasing coil's diameter.
 inline constexpr const char* phasingCoilDiameterNamed = N_("the phasing coil's diameter");
+// TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article the
+// sentence needs: the source coil's diameter.
 inline constexpr const char* sourceCoilDiameterNamed = N_("the source coil's diameter");
 
 inline constexpr const char* cylinderDiameterHelp =
+    // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+    // in the help: the cylinder diameter field. One sentence.
     N_("The outer diameter of each of the two cylinders.");
+// TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and in
+// the help: the tuning coil's diameter field: the diameter of the form (former) it is wound on. One
+// sentence.
 inline constexpr const char* tuningCoilDiameterHelp = N_("The diameter of the tuning coil's form.");
 inline constexpr const char* wireDiameterHelp =
+    // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+    // in the help: the wire diameter field; "spacing" is the winding pitch field, centre to centre.
+    // One sentence.
     N_("The diameter of the tuning coil's wire; it must not exceed the spacing.");
 inline constexpr const char* spacingHelp =
+    // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+    // in the help: the field captioned "Spacing": the winding pitch, not the gap between turns. One
+    // sentence.
     N_("The tuning coil's winding pitch, from the centre of one turn to the next.");
 inline constexpr const char* phasingCoilDiameterHelp =
+    // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+    // in the help: the phasing coil's diameter field. One sentence.
     N_("The diameter of the phasing coil's form.");
+// TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and in
+// the help: the source (series matching) coil's diameter field. One sentence.
 inline constexpr const char* sourceCoilDiameterHelp = N_("The diameter of the source coil's form.");
 
 inline constexpr const char* cylinderZero =
+    // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+    // or zero: the cylinder diameter. One sentence.
     N_("The cylinder diameter is empty or zero: type the cylinders' outer diameter.");
 inline constexpr const char* tuningCoilZero =
+    // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+    // or zero: the tuning coil's diameter. One sentence.
     N_("The coil diameter is empty or zero: type the diameter of the tuning coil's form.");
 inline constexpr const char* wireZero =
+    // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+    // or zero: the wire diameter. One sentence.
     N_("The wire diameter is empty or zero: type the diameter of the tuning coil's wire.");
 inline constexpr const char* spacingZero =
+    // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+    // or zero: the field captioned "Spacing" (the winding pitch, centre to centre). One sentence.
     N_("The spacing is empty or zero: type the winding pitch, at least the wire diameter.");
 inline constexpr const char* phasingZero =
+    // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+    // or zero: the phasing coil's diameter. One sentence.
     N_("The coil diameter is empty or zero: type the diameter of the phasing coil's form.");
 inline constexpr const char* sourceZero =
+    // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+    // or zero: the source (matching) coil's diameter. One sentence.
     N_("The coil diameter is empty or zero: type the diameter of the source coil's form.");
 } // namespace entry_words
 
@@ -168,17 +230,35 @@ using L = Label;
 using S = HelpSource;
 
 inline constexpr std::array<FieldEntry, fieldCount> fieldEntries{{
-    {F::nioFaktor, "nioFaktor", 2, 12.85, "", N_("length to diameter ratio"),
+    {F::nioFaktor, "nioFaktor", 2, 12.85, "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Length/Diameter".
+     N_("length to diameter ratio"),
+     // TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article
+     // the sentence needs: the length to diameter ratio.
      N_("the length/diameter ratio"),
+     // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+     // in the help: the "Length/Diameter" field. One sentence.
      N_("How many times longer each cylinder is than its diameter."), S::chosen,
+     // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+     // or zero: the "Length/Diameter" ratio. One sentence.
      N_("The length to diameter ratio is empty or zero: type how many times longer a cylinder is "
         "than wide.")},
     {F::nioCylDia, "nioCylDia", 2, 50.8, mm, cylinderDiameter, cylinderDiameterNamed,
      cylinderDiameterHelp, S::chosenInTwoUnits, cylinderZero},
     {F::nioCylDiaIn, "nioCylDiaIn", 3, 2, inch, cylinderDiameter, cylinderDiameterNamed,
      cylinderDiameterHelp, S::chosenInTwoUnits, cylinderZero},
-    {F::nioFreq, "nioFreq", 3, 7.1, N_("MHz"), N_("frequency"), N_("the frequency"),
+    {F::nioFreq, "nioFreq", 3, 7.1,
+     // TRANSLATORS: the unit after the frequency field: megahertz. A symbol.
+     N_("MHz"),
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name
+     // (group, caption, unit); lower case, in full: the caption "Frequency".
+     N_("frequency"), N_("the frequency"),
+     // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+     // in the help: the frequency field. One sentence.
      N_("The operating frequency the antenna is tuned to."), S::chosen,
+     // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+     // or zero: the frequency. One sentence.
      N_("The frequency is empty or zero: type the operating frequency in MHz.")},
     {F::nioTuneCoilDia, "nioTuneCoilDia", 2, 50.8, mm, coilDiameter, tuningCoilDiameterNamed,
      tuningCoilDiameterHelp, S::chosenInTwoUnits, tuningCoilZero},
@@ -196,23 +276,46 @@ inline constexpr std::array<FieldEntry, fieldCount> fieldEntries{{
      phasingCoilDiameterHelp, S::chosenInTwoUnits, phasingZero},
     {F::nioPhasingCoilDiaIn, "nioPhasingCoilDiaIn", 3, 2, inch, coilDiameter,
      phasingCoilDiameterNamed, phasingCoilDiameterHelp, S::chosenInTwoUnits, phasingZero},
-    {F::nioSourceCoilC, "nioSourceCoilC", 1, 100, N_("ohm"), N_("reactance at 50 ohms"),
+    {F::nioSourceCoilC, "nioSourceCoilC", 1, 100,
+     // TRANSLATORS: the unit after the "Xc at R=50ohm" field: ohms. A symbol or a short word.
+     N_("ohm"),
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name
+     // (group, caption, unit); lower case, in full: the caption "Xc at R=50ohm".
+     N_("reactance at 50 ohms"),
+     // TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article
+     // the sentence needs: the reactance typed into "Xc at R=50ohm".
      N_("the source coil's reactance"),
+     // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+     // in the help: the "Xc at R=50ohm" field: the reactance measured on the built antenna where
+     // its resistance is 50 ohms. One sentence.
      N_("The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
         "source coil is calculated from it."),
      S::measured,
+     // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+     // or zero: the "Xc at R=50ohm" field. One sentence.
      N_("The reactance is empty or zero: type the reactance measured where the antenna shows 50 "
         "ohms.")},
     {F::nioSourceCoilDia, "nioSourceCoilDia", 2, 50.8, mm, coilDiameter, sourceCoilDiameterNamed,
      sourceCoilDiameterHelp, S::chosenInTwoUnits, sourceZero},
     {F::nioSourceCoilDiaIn, "nioSourceCoilDiaIn", 3, 2, inch, coilDiameter, sourceCoilDiameterNamed,
      sourceCoilDiameterHelp, S::chosenInTwoUnits, sourceZero},
-    {F::nioMeasBW, "nioMeasBW", 3, 50, N_("kHz"), N_("measured bandwidth"),
-     N_("the measured band width"),
+    {F::nioMeasBW, "nioMeasBW", 3, 50,
+     // TRANSLATORS: the unit after a bandwidth: kilohertz. A symbol.
+     N_("kHz"),
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name
+     // (group, caption, unit); lower case, in full: the caption "Measured Band Width".
+     N_("measured bandwidth"),
+     // TRANSLATORS: an input named inside "Not physical: %s is negative (...)"; with the article
+     // the sentence needs: the measured 2:1 SWR bandwidth.
+     N_("the measured bandwidth"),
+     // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
+     // in the help: the measured bandwidth field, in kHz. One sentence.
      N_("The bandwidth between the 2:1 SWR points of the finished antenna; the radiation "
         "resistance and the efficiency follow from it."),
      S::measured,
-     N_("The measured band width is empty or zero: type the 2:1 SWR bandwidth of the finished "
+     // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
+     // or zero: the measured bandwidth, in kHz. One sentence.
+     N_("The measured bandwidth is empty or zero: type the 2:1 SWR bandwidth of the finished "
         "antenna in kHz.")},
 }};
 
@@ -222,48 +325,93 @@ inline constexpr std::array<LabelEntry, labelCount> labelEntries{{
     {L::nlblSelfCap,
      "nlblSelfCap",
      1,
+     // TRANSLATORS: the unit after the cylinder capacitance: picofarads. The window writes "pF d"
+     // (the "d" means nothing to the reader): write the symbol for picofarads alone.
      N_("pF d"),
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Cylinder C".
      N_("cylinder capacitance"),
      {bitsOf(F::nioFaktor, F::nioCylDia), 0}},
-    {L::nlblXc, "nlblXc", 1, ohms, N_("reactance"), {bitsOf(F::nioFreq), bitsOf(L::nlblSelfCap)}},
-    {L::nTurnsPerCm, "nTurnsPerCm", 1, "", N_("turns per cm"), {bitsOf(F::nSpacing), 0}},
-    {L::nTurnsPerIn, "nTurnsPerIn", 1, "", N_("turns per inch"), {bitsOf(F::nioSpacingIn), 0}},
+    {L::nlblXc,
+     "nlblXc",
+     1,
+     ohms,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Xc" (of the cylinders).
+     N_("reactance"),
+     {bitsOf(F::nioFreq), bitsOf(L::nlblSelfCap)}},
+    {L::nTurnsPerCm,
+     "nTurnsPerCm",
+     1,
+     "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Turns per cm".
+     N_("turns per cm"),
+     {bitsOf(F::nSpacing), 0}},
+    {L::nTurnsPerIn,
+     "nTurnsPerIn",
+     1,
+     "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Turns per inch".
+     N_("turns per inch"),
+     {bitsOf(F::nioSpacingIn), 0}},
     {L::nEstBW,
      "nEstBW",
      1,
      N_("kHz"),
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Estimated Band Width".
      N_("estimated bandwidth"),
      {bitsOf(F::nioFreq), bitsOf(L::nlblSelfCap)}},
-    {L::nEstQ, "nEstQ", 1, "", N_("estimated Q"), {bitsOf(F::nioFreq), bitsOf(L::nEstBW)}},
+    {L::nEstQ,
+     "nEstQ",
+     1,
+     "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Estimated Q".
+     N_("estimated Q"),
+     {bitsOf(F::nioFreq), bitsOf(L::nEstBW)}},
     // Ct = Cs + Cw + Cc, and Cw takes the wire's diameter
     {L::nTotC,
      "nTotC",
      1,
      picofarads,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Total C".
      N_("total capacitance"),
      {bitsOf(F::nioFaktor, F::nioCylDia, F::nWireDia), 0}},
     {L::nCylC,
      "nCylC",
      1,
      picofarads,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Cylinder wire C".
      N_("cylinder wire capacitance"),
      {bitsOf(F::nioFaktor, F::nioCylDia, F::nWireDia), 0}},
     {L::nEstC,
      "nEstC",
      1,
      picofarads,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Estimated coil C".
      N_("estimated coil capacitance"),
      {bitsOf(F::nioFaktor, F::nioCylDia), 0}},
     {L::nlblCoilL,
      "nlblCoilL",
      1,
      microhenries,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Tuning coil" (the tuning coil's
+     // inductance).
      N_("inductance"),
      {bitsOf(F::nioFreq), bitsOf(L::nTotC)}},
     {L::nTurns,
      "nTurns",
      0,
      "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Number of turns".
      N_("number of turns"),
      {bitsOf(F::nSpacing, F::nioTuneCoilDia), bitsOf(L::nlblCoilL)}},
     {L::nCoilLength, "nCoilLength", 1, mm, coilLength, {bitsOf(F::nSpacing), bitsOf(L::nTurns)}},
@@ -286,12 +434,16 @@ inline constexpr std::array<LabelEntry, labelCount> labelEntries{{
      "nPhasingCoilTurns",
      1,
      "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Phasing coil turns".
      N_("phasing coil turns"),
      {bitsOf(F::nioPhasingCoilDia), bitsOf(L::nWireLenPhasingCoil)}},
     {L::nSourceCoilTurns,
      "nSourceCoilTurns",
      1,
      "",
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Coil turns".
      N_("coil turns"),
      {bitsOf(F::nWireDia, F::nioSourceCoilDia), bitsOf(L::nSourceCoilL)}},
     {L::nSourceCoilLen,
@@ -305,22 +457,40 @@ inline constexpr std::array<LabelEntry, labelCount> labelEntries{{
      "nSourceCoilL",
      1,
      microhenries,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Required L".
      N_("required inductance"),
      {bitsOf(F::nioSourceCoilC, F::nioFreq), 0}},
     {L::nRFRes,
      "nRFRes",
      1,
      ohms,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "RF resistance in coil".
      N_("RF resistance in the coil"),
      {bitsOf(F::nioFreq, F::nioWireDiaIn), bitsOf(L::nWireLengthIn)}},
     {L::nRR,
      "nRR",
      1,
      ohms,
+     // TRANSLATORS: how a screen reader says a caption of the sheet, inside its spoken name (group,
+     // caption, unit); lower case, in full: the caption "Radiation resistance".
      N_("radiation resistance"),
      {bitsOf(F::nioMeasBW, F::nioFreq), bitsOf(L::nlblXc)}},
-    {L::nCalcEffPerCent, "nCalcEffPerCent", 1, N_("%"), efficiency, {0, bitsOf(L::nRR, L::nRFRes)}},
-    {L::nCalcEffdB, "nCalcEffdB", 1, N_("dB"), efficiency, {0, bitsOf(L::nCalcEffPerCent)}},
+    {L::nCalcEffPerCent,
+     "nCalcEffPerCent",
+     1,
+     // TRANSLATORS: the unit after the efficiency: per cent. The sign.
+     N_("%"),
+     efficiency,
+     {0, bitsOf(L::nRR, L::nRFRes)}},
+    {L::nCalcEffdB,
+     "nCalcEffdB",
+     1,
+     // TRANSLATORS: the unit after the efficiency in decibels. The symbol.
+     N_("dB"),
+     efficiency,
+     {0, bitsOf(L::nCalcEffPerCent)}},
 }};
 } // namespace entry_rows
 

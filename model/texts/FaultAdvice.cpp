@@ -12,13 +12,20 @@ namespace dorvane {
 namespace {
 
 constexpr const char* zeroAtStart =
+    // TRANSLATORS: advice under the status line when the design opened with a field empty or zero.
+    // One sentence.
     N_("A field is empty or zero: type a value into each empty field, starting with the first.");
 constexpr const char* invalidAdvice =
+    // TRANSLATORS: advice under the status line after "Invalid floating point operation": no coil
+    // can be wound from these values. One sentence.
     N_("These values make no real coil: check that every diameter is positive and the wire is "
        "thinner than the cylinder.");
 constexpr const char* overflowAdvice =
+    // TRANSLATORS: advice under the status line after "Floating point overflow". One sentence.
     N_("A result is too large to hold: type a value nearer the usual range into this field.");
 constexpr const char* wireSpacingAdvice =
+    // TRANSLATORS: advice under the status line when the wire is thicker than the winding pitch
+    // ("spacing", centre to centre). One sentence.
     N_("Choose a thinner wire or a larger spacing: the turns of wire must not overlap.");
 
 bool holds(std::string_view reported, std::string_view text) {

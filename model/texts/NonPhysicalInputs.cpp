@@ -36,7 +36,8 @@ std::optional<Message> NonPhysicalInputs::note() const {
         return std::nullopt;
     std::optional<Message> list;
     for (std::size_t k = 0; k < named.size(); ++k) {
-        // TRANSLATORS: an input, its figure and its unit.
+        // TRANSLATORS: inside "Not physical: %s": %1$s an input named with its article ("the
+        // cylinder diameter"), %2$s its figure, %3$s its unit.
         Message item = Message(N_("%1$s is negative (%2$s %3$s)"))
                            .message(Message(entry(named[k]).named))
                            .number(sheet_.text(named[k]))
@@ -44,18 +45,25 @@ std::optional<Message> NonPhysicalInputs::note() const {
         if (!list)
             list = std::move(item);
         else if (k + 1 == named.size())
-            // TRANSLATORS: the last of several inputs named.
+            // TRANSLATORS: inside "Not physical: %s": the inputs named so far, then the last one.
             list = Message(NC_("list", "%1$s and %2$s"))
                        .message(std::move(*list))
                        .message(std::move(item));
         else
-            // TRANSLATORS: inputs named one after the other.
+            // TRANSLATORS: inside "Not physical: %s": the inputs named one after the other (each
+            // may end in a figure in brackets).
             list = Message(NC_("list", "%1$s, %2$s"))
                        .message(std::move(*list))
                        .message(std::move(item));
     }
     return Message(named.size() == 1
+                       // TRANSLATORS: a note under the sheet: %s is one input no real antenna can
+                       // have (e.g. "the cylinder diameter is negative (-50.8 mm)"); the results
+                       // calculated from it are marked. One sentence.
                        ? N_("Not physical: %s; the results marked are formed from it.")
+                       // TRANSLATORS: a note under the sheet: %s lists two or more inputs no real
+                       // antenna can have; the results calculated from them are marked. One
+                       // sentence.
                        : N_("Not physical: %s; the results marked are formed from them."))
         .message(std::move(*list));
 }

@@ -39,8 +39,11 @@ Message statusText(Message reported, std::optional<Field> field, bool onExit,
 std::string_view stateWords(ResultState state);
 
 inline constexpr const char* efficiencyHint =
-    N_("Radiation resistance and efficiency are for an earlier design: enter the measured band "
-       "width again to update them.");
+    // TRANSLATORS: a note under the sheet when the radiation resistance and the efficiency belong
+    // to an earlier design (the fields changed after the measured bandwidth was typed). One
+    // sentence.
+    N_("Radiation resistance and efficiency are for an earlier design: enter the measured "
+       "bandwidth again to update them.");
 
 // One polite summary of the results that changed while typing went on:
 // each result's name and its text, in sheet order; none when none changed.

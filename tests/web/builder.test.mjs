@@ -467,7 +467,7 @@ test('results formed from a negative size are marked, with a line naming it; the
       '#nioMeasBW=-50',
       [],
       [...efficiency, ...rough],
-      'Not physical: the measured band width is negative (-50 kHz); the results marked are formed from it.',
+      'Not physical: the measured bandwidth is negative (-50 kHz); the results marked are formed from it.',
     ],
     // typed, so the inch partner follows: one size, named once; the rough
     // figures take neither the phasing coil nor its turns

@@ -514,7 +514,7 @@ test('radiation resistance and efficiency are marked as an earlier design until 
   assert.deepEqual(await marks(page), earlierMarks);
   assert.equal(
     await page.$eval('#efficiencyHint', (h) => (h.hidden ? '' : h.textContent)),
-    'Radiation resistance and efficiency are for an earlier design: enter the measured band width again to update them.',
+    'Radiation resistance and efficiency are for an earlier design: enter the measured bandwidth again to update them.',
   );
   assert.equal(await page.$eval('#nRR', (o) => o.getAttribute('aria-label')), 'Antenna, radiation resistance, ohms, for an earlier design');
   await retype(page, 'nioMeasBW', '50');

@@ -33,10 +33,11 @@ TEST(FieldHelp, TextsJoinTheThreeParts) {
          "The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
          "source coil is calculated from it. Measured on the finished antenna with an antenna "
          "analyser. Unit: ohm."},
-        // the inch twin of a length says the other field follows
+        // the inch twin of a length says the other field is updated to match
         {"twin", Field::nioWireDiaIn,
          "The diameter of the tuning coil's wire; it must not exceed the spacing. Chosen by you, "
-         "in this unit or the other: the twin field follows. Unit: inch."},
+         "in this unit or the other; the field in the other unit is updated to match. Unit: "
+         "inch."},
         // a ratio has no unit to name
         {"ratio", Field::nioFaktor,
          "How many times longer each cylinder is than its diameter. Chosen by you. No unit: a "

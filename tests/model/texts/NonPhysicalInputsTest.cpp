@@ -68,7 +68,7 @@ TEST(NonPhysicalInputsTest, negativeSizesAreNamedWithTheirTexts) {
         {"negative-band-width",
          {{Field::nioMeasBW, "-50"}},
          {Field::nioMeasBW},
-         "Not physical: the measured band width is negative (-50 kHz); the results marked are "
+         "Not physical: the measured bandwidth is negative (-50 kHz); the results marked are "
          "formed from it."},
         // a millimetre field and its inch partner are one size, named once
         {"negative-diameter-both-units",
@@ -80,7 +80,7 @@ TEST(NonPhysicalInputsTest, negativeSizesAreNamedWithTheirTexts) {
          {{Field::nioFreq, "-7"}, {Field::nSpacing, "-2,5"}, {Field::nioMeasBW, "-1"}},
          {Field::nioFreq, Field::nSpacing, Field::nioMeasBW},
          "Not physical: the frequency is negative (-7 MHz), the spacing is negative (-2,5 mm) and "
-         "the measured band width is negative (-1 kHz); the results marked are formed from them."},
+         "the measured bandwidth is negative (-1 kHz); the results marked are formed from them."},
         // zero is no size either, but the calculation faults on it and says so
         {"zero-band-width", {{Field::nioMeasBW, "0"}}, {}, ""},
         // a reactance's sign is the measurement's, not a size's
