@@ -189,9 +189,18 @@ def extract(out):
         )
     # The header xgettext writes holds the time it ran: the template is the same text for the same sources.
     pot = polib.pofile(out)
+    for entry in pot:
+        entry.comment = notes_as_paragraphs(entry.comment)
     pot.header = 'The English messages of the Dorvane page, written by web/build/catalogs.py extract.'
     pot.metadata = {'Content-Type': 'text/plain; charset=UTF-8'}
     pot.save(out)
+
+
+def notes_as_paragraphs(comment):
+    """A message's notes, each one paragraph: xgettext keeps the source's line
+    breaks, which the catalogs' own wrapping would break again mid-line."""
+    text = ' '.join(comment.split())
+    return '\n'.join(translator_mark + n.rstrip() for n in text.split(translator_mark) if n.strip())
 
 
 def update():
