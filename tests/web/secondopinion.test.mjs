@@ -153,7 +153,7 @@ test("in German the second opinion's sentences, figures and reasons are German, 
   assert.equal(
     limits[0],
     'Keine Antenne dieser Größe kann bei 50,000 kHz Bandbreite mehr als 10,2 % Wirkungsgrad haben: ' +
-      'Chu\u2011McLean, für eine Kugel von 0,679 m um die Zylinder (Strahlungsgüte mindestens 981, gemessene Güte 100).',
+      'Chu\u2011McLean, für eine Kugel von 0,679 m um die Zylinder (Strahlungsgüte mindestens 981; gemessene Güte 100).',
   );
   assert.equal(limits[1], 'Die 93,3 % des Blatts bräuchten eine 2:1\u2011Bandbreite von höchstens 5,5 kHz oder eine 2,87 m hohe Antenne.');
   assert.equal(await page.$eval('#limits li .sheet-figure', (s) => s.textContent), 'Das Blatt: 93,3 %');
@@ -167,7 +167,7 @@ test("in German the second opinion's sentences, figures and reasons are German, 
   await page.click('#gap');
   await page.keyboard.type('50000');
   await waitForNext(page, shown);
-  assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'Der Spalt wird abgelehnt: der Spalt muss 0 bis 10000 mm betragen.');
+  assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'Der Spalt wird nicht übernommen: der Spalt muss 0 bis 10.000 mm betragen.');
   const words = await page.$eval('#secondOpinion', (s) => s.textContent);
   assert.doesNotMatch(words, /No antenna|The sheet|runs of nec2c|would need|The gap/);
   assert.deepEqual(page.errors, []);
