@@ -169,10 +169,10 @@ class TheCatalogs(unittest.TestCase):
             {c: l['group'] for c, l in languages.items()},
             {
                 'en': '',
-                'de': '.',
+                'de': '\u202f',
                 'fr': '\u202f',
                 'es': '\u202f',
-                'it': '.',
+                'it': '\u202f',
                 'pl': '\u202f',
                 'ja': ',',
             },

@@ -147,7 +147,7 @@ test('sentences group the thousands of long numbers in each language; English an
   const rows = [
     ['en', 'the power must be 1 to 10000 W'],
     ['fr', 'la puissance doit être de 1 à 10\u202f000 W'],
-    ['de', 'die Leistung muss 1 bis 10.000 W betragen'],
+    ['de', 'die Leistung muss 1 bis 10\u202f000 W betragen'],
     ['ja', '電力は1～10,000 Wにしてください'],
   ];
   for (const [lang, error] of rows) {

@@ -40,8 +40,9 @@ window.dorvaneLanguage = (() => {
   // catalog's setting, not a text shown.
   const mark = language.decimal ?? NC_('decimal mark', '.').id;
   // TRANSLATORS: what keeps the thousands of a number of five digits or more apart in the page's
-  // sentences ("10 000 W"), one character (a narrow no-break space, "." or ","); the catalog's
-  // setting, not a text shown. English sentences leave the numbers ungrouped.
+  // sentences ("10 000 W"), one character: a narrow no-break space, or a comma where the decimal
+  // mark is a point; never a point, which the builder's figures take for a decimal mark. The
+  // catalog's setting, not a text shown. English sentences leave the numbers ungrouped.
   const group = language.group ?? NC_('digit group', ',').id;
 
   // The context the catalogs give a button's text, the markup's (catalogs.py) and the scripts'.
