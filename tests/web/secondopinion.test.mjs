@@ -167,7 +167,10 @@ test("in German the second opinion's sentences, figures and reasons are German, 
   await page.click('#gap');
   await page.keyboard.type('50000');
   await waitForNext(page, shown);
-  assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'Der Spalt wird nicht übernommen: der Spalt muss 0 bis 10\u202f000 mm betragen.');
+  assert.equal(
+    await page.$eval('#gapError', (e) => e.textContent),
+    'Der Spalt wird nicht übernommen: der Spalt muss 0 bis 10\u202f000 mm betragen.',
+  );
   const words = await page.$eval('#secondOpinion', (s) => s.textContent);
   assert.doesNotMatch(words, /No antenna|The sheet|runs of nec2c|would need|The gap/);
   assert.deepEqual(page.errors, []);
