@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kindNames[] = {"field", "label", "entry"};
 
 const std::string* entryOf(const Session::Entries& entries, const std::string& name) {
-    const auto found = std::ranges::find_if(entries, [&](const auto& e) { return e.first == name; });
+    // libc++ of the page's build has no std::ranges::find_if
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& e) { return e.first == name; });
     return found == entries.end() ? nullptr : &found->second;
 }
 
@@ -41,7 +43,7 @@ DesignComparison::DesignComparison(const DesignFile& first, const DesignFile& se
     std::vector<std::string> entryNames;
     for (const auto& state : states_)
         for (const auto& [name, text] : state->session().entries())
-            if (std::ranges::find(entryNames, name) == entryNames.end())
+            if (std::find(entryNames.begin(), entryNames.end(), name) == entryNames.end())
                 entryNames.push_back(name);
     for (const auto& name : entryNames) {
         std::array<std::string, sides> texts;

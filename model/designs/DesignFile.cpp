@@ -1,6 +1,7 @@
 #include "model/designs/DesignFile.h"
 
 #include "model/editing/LinkWriter.h"
+#include "model/session/PageState.h"
 #include "model/session/Session.h"
 #include "model/sheet/SheetEntries.h"
 #include "model/texts/Marks.h"
@@ -54,7 +55,11 @@ DesignFile DesignFile::of(const Session& session, std::string_view name) {
     Texts fields;
     for (const auto& e : fieldEntries)
         fields.emplace_back(e.name, session.sheet().text(e.field));
-    return {std::string(name), std::move(fields), session.entries()};
+    Texts entries;
+    for (const auto& entry : session.entries())
+        if (entry.first != PageState::languageEntry)
+            entries.push_back(entry);
+    return {std::string(name), std::move(fields), std::move(entries)};
 }
 
 Message DesignFile::tooLarge(std::size_t bytes) {

@@ -56,6 +56,7 @@ TEST(DesignFile, ADesignWrittenAndReadBackOpensAsItWasLeft) {
     session.exit(Field::nioFreq);
     session.typeEntry("power", "250");
     session.setEntry("gap", "75");
+    session.setEntry("lang", "de");
     const DesignFile written = DesignFile::of(session, "20 m, \"the tall one\" \u00fc");
     const DesignFile read = opened(DesignFile::read(written.text()));
 
