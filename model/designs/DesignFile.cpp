@@ -43,7 +43,8 @@ std::string cutName(std::string_view name) {
     std::size_t characters = 0, end = 0;
     for (; end < name.size(); ++end)
         // A byte that starts a character, not one that continues it.
-        if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80 && characters++ == DesignFile::nameLimit)
+        if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80 &&
+            characters++ == DesignFile::nameLimit)
             break;
     return std::string(name.substr(0, end));
 }

@@ -19,7 +19,8 @@ using Json = nlohmann::ordered_json;
 // the tests at once.
 std::string folder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string path = std::string("design-files/") + info->test_suite_name() + "." + info->name();
+    const std::string path =
+        std::string("design-files/") + info->test_suite_name() + "." + info->name();
     std::filesystem::create_directories(path);
     return path;
 }
@@ -60,10 +61,12 @@ TEST(DesignFileReport, ASavedDesignReadsBackAsTheSameSheet) {
 
 TEST(DesignFileReport, TheArgumentsTextsGoAfterTheFilesAndTheEntriesAreKept) {
     const std::string read = written(
-        "page.json", R"({"format":"dorvane-design","version":1,"name":"From the page",)"
-                     R"("fields":{"nioFreq":"7.100","nWireDia":"1.5"},"entries":{"power":"400","gap":"75"}})");
+        "page.json",
+        R"({"format":"dorvane-design","version":1,"name":"From the page",)"
+        R"("fields":{"nioFreq":"7.100","nWireDia":"1.5"},"entries":{"power":"400","gap":"75"}})");
     const std::string again = folder() + "/again.json";
-    const ReportRun run = report({"--design", read, "--save", again, "--power", "50", "nioFreq=3.6"});
+    const ReportRun run =
+        report({"--design", read, "--save", again, "--power", "50", "nioFreq=3.6"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nnioFreq 3.6\n"), std::string::npos);
     EXPECT_NE(run.out.find("\nnWireDia 1.5\n"), std::string::npos);
@@ -76,7 +79,8 @@ TEST(DesignFileReport, TheArgumentsTextsGoAfterTheFilesAndTheEntriesAreKept) {
 
 TEST(DesignFileReport, WhatNoFieldTakesIsANoteAndTheRestIsRead) {
     const std::string path = written(
-        "odd.json", R"({"format":"dorvane-design","version":1,"fields":{"nioFreq":"14.2","nioCylDia":"x","freq":"7"}})");
+        "odd.json",
+        R"({"format":"dorvane-design","version":1,"fields":{"nioFreq":"14.2","nioCylDia":"x","freq":"7"}})");
     const ReportRun run = report({"--design", path});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "note: " + path + ": Ignored from the link: 2 entries.\nnote: " + path +
@@ -95,14 +99,16 @@ TEST(DesignFileReport, AFileWithNoDesignStopsTheToolWithOneLine) {
         {"missing", dir + "/none.json", "'" + dir + "/none.json': cannot be opened"},
         {"a directory", dir, "'" + dir + "': cannot be read"},
         {"not JSON", written("a.json", "nioFreq=7.1"),
-         "'" + dir + "/a.json': The file is not a design file: it is not JSON. Nothing was opened."},
+         "'" + dir +
+             "/a.json': The file is not a design file: it is not JSON. Nothing was opened."},
         {"newer", written("b.json", R"({"format":"dorvane-design","version":3,"fields":{}})"),
          "'" + dir +
              "/b.json': The file is a design file of version 3, from a newer Dorvane; this one "
              "reads up to version 1. Nothing was opened."},
         {"huge", written("c.json", std::string(3 * 1024 * 1024, ' ')),
-         "'" + dir + "/c.json': The file holds 3072 kB, more than any design file (at most 64 kB). "
-                     "Nothing was opened."},
+         "'" + dir +
+             "/c.json': The file holds 3072 kB, more than any design file (at most 64 kB). "
+             "Nothing was opened."},
     };
     for (const auto& r : rows) {
         const std::string saved = dir + "/saved.json";

@@ -199,7 +199,10 @@ test('storage filled to the brim says the design was not saved; storage refused 
   });
   assert.ok(filled > 20);
   await save(page, 'Too much');
-  assert.equal(await line(page), 'The browser’s storage for this page is full: “Too much” was not saved. Delete a saved design, or keep this one with Export file.');
+  assert.equal(
+    await line(page),
+    'The browser’s storage for this page is full: “Too much” was not saved. Delete a saved design, or keep this one with Export file.',
+  );
   assert.deepEqual(await listed(page), []);
   await page.evaluate(() => localStorage.clear());
   await save(page, 'Room again');
@@ -233,12 +236,42 @@ test('a hostile file is refused with its line and the design on the sheet stays'
   const before = await fieldTexts(page);
   const design = (members) => JSON.stringify({ format: 'dorvane-design', version: 1, fields: {}, ...members });
   const rows = [
-    ['not JSON', 'a.json', 'nioFreq=7.1&power=5', 'a.json was not imported: The file is not a design file: it is not JSON. Nothing was opened.'],
-    ['a picture', 'b.json', '\x89PNG\r\n\x1a\n\0\0\0', 'b.json was not imported: The file is not a design file: it is not JSON. Nothing was opened.'],
-    ['another schema', 'c.json', JSON.stringify({ format: 'other', version: 1, fields: {} }), 'c.json was not imported: The file is JSON but not a Dorvane design file. Nothing was opened.'],
-    ['a newer version', 'd.json', design({ version: 7 }), 'd.json was not imported: The file is a design file of version 7, from a newer Dorvane; this one reads up to version 1. Nothing was opened.'],
-    ['fields of numbers', 'e.json', design({ fields: { nioFreq: 7.1 } }), 'e.json was not imported: The design file is damaged: its "fields" is missing or not what it should hold. Nothing was opened.'],
-    ['huge', 'f.json', design({ name: 'x'.repeat(5 * 1024 * 1024) }), 'f.json was not imported: The file holds 5121 kB, more than any design file (at most 64 kB). Nothing was opened.'],
+    [
+      'not JSON',
+      'a.json',
+      'nioFreq=7.1&power=5',
+      'a.json was not imported: The file is not a design file: it is not JSON. Nothing was opened.',
+    ],
+    [
+      'a picture',
+      'b.json',
+      '\x89PNG\r\n\x1a\n\0\0\0',
+      'b.json was not imported: The file is not a design file: it is not JSON. Nothing was opened.',
+    ],
+    [
+      'another schema',
+      'c.json',
+      JSON.stringify({ format: 'other', version: 1, fields: {} }),
+      'c.json was not imported: The file is JSON but not a Dorvane design file. Nothing was opened.',
+    ],
+    [
+      'a newer version',
+      'd.json',
+      design({ version: 7 }),
+      'd.json was not imported: The file is a design file of version 7, from a newer Dorvane; this one reads up to version 1. Nothing was opened.',
+    ],
+    [
+      'fields of numbers',
+      'e.json',
+      design({ fields: { nioFreq: 7.1 } }),
+      'e.json was not imported: The design file is damaged: its "fields" is missing or not what it should hold. Nothing was opened.',
+    ],
+    [
+      'huge',
+      'f.json',
+      design({ name: 'x'.repeat(5 * 1024 * 1024) }),
+      'f.json was not imported: The file holds 5121 kB, more than any design file (at most 64 kB). Nothing was opened.',
+    ],
   ];
   for (const [why, name, text, said] of rows) {
     const path = join(scratch, name);
@@ -253,7 +286,10 @@ test('a hostile file is refused with its line and the design on the sheet stays'
   // Markup in a name and texts no field takes: shown as text, never run, and
   // the texts left as a link's are, with the notice saying so.
   const path = join(scratch, 'markup.json');
-  writeFileSync(path, design({ name: '<img src=x onerror="window.ran=1">', fields: { nioFreq: '<script>window.ran=2</script>', nioCylDia: '60' } }));
+  writeFileSync(
+    path,
+    design({ name: '<img src=x onerror="window.ran=1">', fields: { nioFreq: '<script>window.ran=2</script>', nioCylDia: '60' } }),
+  );
   await importFile(page, path);
   await page.waitForSelector('#savedList li');
   assert.deepEqual(await listed(page), ['<img src=x onerror="window.ran=1">']);
@@ -276,7 +312,12 @@ test('two designs side by side: every field and result, the differences marked, 
   await page.click('#compareDesigns');
   await page.waitForSelector('#compareTable');
   const rows = await page.$$eval('#compareTable tbody tr', (trs) =>
-    Object.fromEntries(trs.map((tr) => [tr.dataset.name, { cells: [...tr.querySelectorAll('td')].map((td) => td.textContent), differs: tr.classList.contains('differs') }])),
+    Object.fromEntries(
+      trs.map((tr) => [
+        tr.dataset.name,
+        { cells: [...tr.querySelectorAll('td')].map((td) => td.textContent), differs: tr.classList.contains('differs') },
+      ]),
+    ),
   );
   const first = toolLabels(['nioFreq=7.1']);
   const second = toolLabels(['nioFreq=14.2', 'nioCylDia=40']);
@@ -290,7 +331,9 @@ test('two designs side by side: every field and result, the differences marked, 
   assert.equal(await page.textContent('#compareTable tr[data-name="nioFreq"] th'), 'Cylinder, frequency, megahertz ≠');
   const differing = Object.values(rows).filter((r) => r.differs).length;
   assert.equal(await page.textContent('#compareSummary'), `Marked ≠: the ${differing} fields, results and entries that differ.`);
-  const bandTables = await page.$$eval('.compare-bands', (ts) => ts.map((t) => ({ caption: t.caption.textContent, rows: t.tBodies[0].rows.length })));
+  const bandTables = await page.$$eval('.compare-bands', (ts) =>
+    ts.map((t) => ({ caption: t.caption.textContent, rows: t.tBodies[0].rows.length })),
+  );
   assert.deepEqual(bandTables, [
     { caption: '40 m', rows: 11 },
     { caption: 'The design as it stands', rows: 11 },

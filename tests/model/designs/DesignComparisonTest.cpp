@@ -34,8 +34,9 @@ std::set<std::string> differing(const DesignComparison& comparison) {
 TEST(DesignComparison, EachSideHoldsItsOwnDesignsFiguresAndOnlyDifferencesAreMarked) {
     const DesignFile::Texts forty = {{"nioFreq", "7.100"}};
     const DesignFile::Texts twenty = {{"nioFreq", "14.200"}, {"nioCylDia", "40"}};
-    const DesignComparison comparison(DesignFile("40 m", forty, {{"power", "100"}}),
-                                      DesignFile("20 m", twenty, {{"power", "400"}, {"gap", "30"}}));
+    const DesignComparison comparison(
+        DesignFile("40 m", forty, {{"power", "100"}}),
+        DesignFile("20 m", twenty, {{"power", "400"}, {"gap", "30"}}));
     EXPECT_EQ(comparison.name(0), "40 m");
     EXPECT_EQ(comparison.name(1), "20 m");
     Session sides[2];
@@ -61,7 +62,8 @@ TEST(DesignComparison, EachSideHoldsItsOwnDesignsFiguresAndOnlyDifferencesAreMar
     // typed as given, the cylinder's 40 mm does not reach its inch partner
     for (const char* name : {"nioCylDiaIn", "nioFaktor", "nWireDia", "nioMeasBW"})
         EXPECT_FALSE(marked.contains(name)) << name;
-    const auto gap = std::ranges::find_if(comparison.rows(), [](const auto& r) { return r.name == "gap"; });
+    const auto gap =
+        std::ranges::find_if(comparison.rows(), [](const auto& r) { return r.name == "gap"; });
     EXPECT_EQ(gap->texts[0], "");
     EXPECT_EQ(gap->texts[1], "30");
 }

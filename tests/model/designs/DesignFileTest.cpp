@@ -85,7 +85,8 @@ TEST(DesignFile, ADesignWrittenAndReadBackOpensAsItWasLeft) {
 }
 
 TEST(DesignFile, AFileThatIsNoneIsRefusedWithItsReason) {
-    const std::string notJson = "The file is not a design file: it is not JSON. Nothing was opened.";
+    const std::string notJson =
+        "The file is not a design file: it is not JSON. Nothing was opened.";
     const std::string other = "The file is JSON but not a Dorvane design file. Nothing was opened.";
     const auto damaged = [](const char* member) {
         return std::string("The design file is damaged: its \"") + member +

@@ -1,7 +1,7 @@
 // The builder's section under the sheet: rough figures at the transmitter's
 // power, the design at every band's centre, a sweep across the bands and the
-// scale drawing, and the saved designs. The model computes and words all of it from the sheet the
-// page shows; this script lays it out and draws the chart. It starts once the
+// scale drawing, and the saved designs. The model computes and words all of
+// it from the sheet the page shows; this script lays it out and draws the chart. It starts once the
 // sheet has been painted, and after an edit it updates once typing pauses,
 // so a keystroke's own labels are never held up by it.
 // This file holds what the features share and the updates; each feature is a
