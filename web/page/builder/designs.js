@@ -282,8 +282,13 @@ function showSaved() {
 
 // ---- files ------------------------------------------------------------------
 // A file name from the design's name: what file systems refuse becomes '-'.
-const refusedInFileNames = new RegExp('[\\\\/:*?"<>|\\u0000-\\u001f]+', 'g');
-const fileNameOf = (name) => (name.replace(refusedInFileNames, '-').slice(0, designLimits.nameLimit) || 'design') + '.dorvane.json';
+const refusedInFileNames = '\\/:*?"<>|';
+const fileNameOf = (name) =>
+  ([...name]
+    .map((c) => (c < ' ' || refusedInFileNames.includes(c) ? '-' : c))
+    .join('')
+    .replace(/-+/g, '-')
+    .slice(0, designLimits.nameLimit) || 'design') + '.dorvane.json';
 exportDesign.addEventListener('click', () => {
   const name = typedName();
   const url = URL.createObjectURL(new Blob([sheet.designFile(name)], { type: 'application/json' }));
