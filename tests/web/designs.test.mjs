@@ -168,7 +168,8 @@ test('exported as a file the report tool reads, imported in another browser, and
   assert.equal(await line(other), 'Imported “15 m: "portable"” from exported.json and saved it.');
   assert.deepEqual(await listed(other), ['15 m: "portable"']);
   assert.deepEqual(await labelTexts(other), exportedLabels);
-  assert.equal(await other.inputValue('#gap'), '80');
+  // the gap box follows once the section's update has run
+  await other.waitForFunction(() => document.getElementById('gap').value === '80');
 
   // a file the report tool wrote
   const written = join(scratch, 'from the tool.json');
