@@ -161,6 +161,20 @@ test('sentences group the thousands of long numbers in each language; English an
   }
 });
 
+test("the gap's placeholder, the cylinder diameter it follows, takes each language's decimal mark", async () => {
+  for (const [lang, shown] of [
+    ['de', '50,80'],
+    ['fr', '50,80'],
+    ['en', '50.80'],
+    ['ja', '50.80'],
+  ]) {
+    const page = await open({ lang });
+    await page.waitForFunction(() => document.getElementById('gap')?.placeholder);
+    assert.equal(await page.getAttribute('#gap', 'placeholder'), shown, lang);
+    await page.context().close();
+  }
+});
+
 test('in German a caret edit in the middle of a number keeps the caret, and undo brings the text back', async () => {
   const page = await open({ lang: 'de' });
   await page.click('#nioCylDia');
