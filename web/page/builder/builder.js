@@ -1,4 +1,4 @@
-// The builder's section under the sheet: rough figures at the transmitter's
+// The builder's section under the sheet: the second opinion, rough figures at the transmitter's
 // power, the design at every band's centre, a sweep across the bands and the
 // scale drawing. The model computes and words all of it from the sheet the
 // page shows; this script lays it out and draws the chart. It starts once the
@@ -105,7 +105,7 @@
     // eslint-disable-next-line no-unused-vars -- used by the parts
     const stressInputs = parsed(M._dv_stress_results());
 
-    // The features, in the order the section shows them:
+    // The features (the section shows the second opinion first):
     // @PART rough-figures.js
     // @PART non-physical.js
     // @PART bands.js
@@ -172,7 +172,8 @@
       finishOpinionNow();
     });
 
-    section.append(rough, bands, sweep, drawing, opinion);
+    // What a builder checks first: whether the sheet's figures hold.
+    section.append(opinion, rough, bands, sweep, drawing);
     section.hidden = false;
     for (let k = 0; k < chartResults.length; ++k) {
       const panel = element('div', { class: 'panel' });
