@@ -70,19 +70,19 @@ BesideLines BesideLines::of(const DesignSheet& sheet, const PhysicalLimits& limi
             b.coilTurns.reason = reportedMessage(fault.boxText());
         }
     } else {
-        b.coilTurns.reason = f.coilForResonance.reason.value_or(Message(N_("NEC\u20112: running\u2026")));
+        b.coilTurns.reason =
+            f.coilForResonance.reason.value_or(Message(N_("NEC\u20112: running\u2026")));
     }
-    Message necCoil =
-        b.coilTurns.formed()
-            // TRANSLATORS: beside the sheet's tuning coil: the coil that
-            // resonates the NEC-2 model, in microhenries, and its turns wound
-            // on the sheet's coil form at the sheet's pitch. About 35 characters.
-            ? Message(N_("NEC\u20112: %1$s \u00b5H, about %2$s turns"))
-                  .number(f.coilForResonance.text())
-                  .number(b.coilTurns.text())
-            // TRANSLATORS: beside the sheet's tuning coil when its turns
-            // cannot be wound: the NEC-2 coil in microhenries alone.
-            : Message(N_("NEC\u20112: %s \u00b5H")).number(f.coilForResonance.text());
+    Message necCoil = b.coilTurns.formed()
+                          // TRANSLATORS: beside the sheet's tuning coil: the coil that
+                          // resonates the NEC-2 model, in microhenries, and its turns wound
+                          // on the sheet's coil form at the sheet's pitch. About 35 characters.
+                          ? Message(N_("NEC\u20112: %1$s \u00b5H, about %2$s turns"))
+                                .number(f.coilForResonance.text())
+                                .number(b.coilTurns.text())
+                          // TRANSLATORS: beside the sheet's tuning coil when its turns
+                          // cannot be wound: the NEC-2 coil in microhenries alone.
+                          : Message(N_("NEC\u20112: %s \u00b5H")).number(f.coilForResonance.text());
     b.coil = necPart(nec, f.coilForResonance, std::move(necCoil));
     return b;
 }

@@ -9,9 +9,9 @@
 #include "model/crosscheck/CrosscheckJson.h"
 #include "model/crosscheck/NecDeck.h"
 #include "model/crosscheck/NecStress.h"
-#include "model/editing/UnitText.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
+#include "model/editing/UnitText.h"
 #include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
@@ -310,16 +310,19 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_stress(const char* powerText) {
     if (opinion && power && !StressFigures::checkPower(*power))
         stress = necStressAt(*opinion, pageSheet().value(Label::nRFRes), *power);
     if (!stress) {
-        out = jsonText({{"reason", Message(opinion && !opinion->done() ? N_("NEC\u20112: running\u2026")
-                                                                      : N_("NEC\u20112: no figure"))}});
+        out = jsonText(
+            {{"reason", Message(opinion && !opinion->done() ? N_("NEC\u20112: running\u2026")
+                                                            : N_("NEC\u20112: no figure"))}});
         return out.c_str();
     }
     Json figures = Json::array();
-    for (const auto* f : stress->figures())
+    for (const auto* f : stress->figures()) {
         // TRANSLATORS: beside a rough figure at the transmitter's power: the
-        // same figure from NEC-2's impedance, its number and unit ("NEC-2: 29911 V").
-        figures.push_back({{"key", f->key},
-                           {"line", Message(N_("NEC\u20112: %1$s %2$s")).number(f->text()).text(std::string(f->unit))}});
+        // same figure from NEC-2's impedance, its number and unit ("NEC-2: 29333 V").
+        Message line(N_("NEC\u20112: %1$s %2$s"));
+        line.number(f->text()).text(std::string(f->unit));
+        figures.push_back({{"key", f->key}, {"line", std::move(line)}});
+    }
     out = jsonText({{"figures", std::move(figures)}});
     return out.c_str();
 }

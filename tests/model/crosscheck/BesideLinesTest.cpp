@@ -97,10 +97,18 @@ TEST(BesideLines, RunsNotMadeOrFailedSayWhatTheyCannotShow) {
         const char* rr;
         const char* coil;
     } rows[] = {
-        {"not-yet-run", {}, false, "physics: at most 10.2 % \u00b7 NEC\u20112: running\u2026",
-         "NEC\u20112: running\u2026", "NEC\u20112: running\u2026"},
-        {"engine-failed", {}, true, "physics: at most 10.2 % \u00b7 NEC\u20112: no figure",
-         "NEC\u20112: no figure", "NEC\u20112: no figure"},
+        {"not-yet-run",
+         {},
+         false,
+         "physics: at most 10.2 % \u00b7 NEC\u20112: running\u2026",
+         "NEC\u20112: running\u2026",
+         "NEC\u20112: running\u2026"},
+        {"engine-failed",
+         {},
+         true,
+         "physics: at most 10.2 % \u00b7 NEC\u20112: no figure",
+         "NEC\u20112: no figure",
+         "NEC\u20112: no figure"},
         {"no-bound-without-a-bandwidth",
          {{Field::nioMeasBW, "0"}},
          true,
