@@ -288,7 +288,10 @@ test('each short line stands within a finger of the figure it answers, at 1280 a
     // the bandwidth's note by its field
     const [note, field] = await Promise.all([page.locator('#beside_nioMeasBW').boundingBox(), page.locator('#nioMeasBW').boundingBox()]);
     assert.ok(note.y - (field.y + field.height) <= finger && note.y >= field.y, `${width} px: the bandwidth's note`);
-    assert.equal(await page.$eval('#beside_nioMeasBW', (l) => l.textContent), 'A wider measured bandwidth means more loss, not more efficiency.');
+    assert.equal(
+      await page.$eval('#beside_nioMeasBW', (l) => l.textContent),
+      'A wider measured bandwidth means more loss, not more efficiency.',
+    );
     // a line opens the second opinion and leaves the design in the address alone
     const address = page.url();
     await page.click('#beside_nRR a');
