@@ -283,7 +283,8 @@ test('each short line stands within a finger of the figure it answers, at 1280 a
       assert.ok(Math.hypot(dx, dy) <= finger, `${where}: ${Math.round(dx)}, ${Math.round(dy)} px away`);
       assert.equal(await page.$eval(`#${line}`, (l) => l.textContent), text, where);
       // read with the figure, for whoever cannot see where it stands
-      assert.match(await page.$eval(`#${figure}`, (f) => f.getAttribute('aria-describedby') ?? ''), new RegExp(`\\b${line}\\b`), where);
+      const notes = await page.$eval(`#${figure}`, (f) => (f.getAttribute('aria-describedby') ?? '').split(' '));
+      assert.ok(notes.includes(line), `${where}: ${notes}`);
     }
     // the bandwidth's note by its field
     const [note, field] = await Promise.all([page.locator('#beside_nioMeasBW').boundingBox(), page.locator('#nioMeasBW').boundingBox()]);
@@ -300,6 +301,44 @@ test('each short line stands within a finger of the figure it answers, at 1280 a
     await page.screenshot({ path: `${shots}beside-${width}.png` });
     assert.deepEqual(page.errors, []);
     await page.context().close();
+  }
+});
+
+test('the short lines keep their room from the first frame: nothing of the sheet moves when they are filled in', async () => {
+  for (const [width, link] of [
+    [1280, ''],
+    [390, ''],
+    [1280, '#lang=de'],
+    [390, '#lang=pl'],
+  ]) {
+    const context = await browser.newContext({ viewport: { width, height: 900 } });
+    const page = await context.newPage();
+    // every field's and result's place in the first frame the sheet is drawn in
+    await page.addInitScript(() => {
+      const frame = () => {
+        if (!document.querySelector('#sheet output')) return requestAnimationFrame(frame);
+        window.firstPlaces = [...document.querySelectorAll('#sheet :is(input, output)')].map((e) => {
+          const r = e.getBoundingClientRect();
+          return [e.id, Math.round(r.x), Math.round(r.y)];
+        });
+      };
+      requestAnimationFrame(frame);
+    });
+    await page.goto(pageUrl(link));
+    await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
+    const places = await page.evaluate(() =>
+      [...document.querySelectorAll('#sheet :is(input, output)')].map((e) => {
+        const r = e.getBoundingClientRect();
+        return [e.id, Math.round(r.x), Math.round(r.y)];
+      }),
+    );
+    assert.ok(await page.$eval('#beside_nRR', (l) => l.textContent.length > 0), `${width} px ${link}`);
+    const first = await page.evaluate(() => window.firstPlaces);
+    assert.equal(first?.length, places.length, `${width} px ${link}: the first frame's entries`);
+    // those that moved, with where they were first
+    const moved = places.filter((p, i) => p.join() !== first[i].join()).map((p) => [...p, ...first[places.indexOf(p)].slice(1)]);
+    assert.deepEqual(moved, [], `${width} px ${link}`);
+    await context.close();
   }
 });
 

@@ -129,10 +129,16 @@ def sheet_markup():
                     f' data-spoken="{spoken}" data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
+                # read with the second opinion's line under it, where it has one
+                said = (
+                    f' aria-describedby="beside_{ident}" data-beside="beside_{ident}"'
+                    if e['id'] in beside
+                    else ''
+                )
                 parts.append(
                     f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
                     f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-spoken="{spoken}" data-index="{e["index"]}"></output>'
+                    f' data-spoken="{spoken}" data-index="{e["index"]}"{said}></output>'
                 )
             parts.append(
                 f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>'

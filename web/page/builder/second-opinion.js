@@ -89,7 +89,6 @@ function besideLine(label) {
   if (!line) return null;
   besideLines.set(label, line);
   line.classList.add('opinion-line');
-  result.setAttribute('aria-describedby', line.id);
   return line;
 }
 let deckShown = { name: '', text: '' };
