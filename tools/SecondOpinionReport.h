@@ -2,6 +2,7 @@
 // of the sheet's design, printed after the sheet as lines or under JSON.
 #pragma once
 
+#include "model/crosscheck/BesideLines.h"
 #include "model/crosscheck/CrosscheckInputs.h"
 #include "model/crosscheck/NecRun.h"
 #include "model/crosscheck/PhysicalLimits.h"
@@ -23,7 +24,11 @@ public:
                         std::optional<double> gapMm, const NecRunner& runner);
 
     // limit_NAME VALUE, then nec_NAME VALUE; a reason in place of a value.
-    void printPlain(std::ostream& out) const;
+    // With a power, the rough figures from NEC-2's impedance follow as
+    // nec_stress_NAME VALUE.
+    void printPlain(std::ostream& out, std::optional<double> powerW = std::nullopt) const;
+    // The line that stands beside a sheet's result, when one does.
+    const Message* besideLine(Label label) const;
     // {"gap_mm", "limits": {...}, "done", "runs", "nec": {...} or null,
     // "nec_reason"}
     Json json() const;
@@ -36,6 +41,8 @@ private:
     CrosscheckInputs inputs_;
     PhysicalLimits limits_;
     SecondOpinion nec_;
+    double coilResistanceOhm_;
+    BesideLines beside_;
     std::optional<std::string> engineFailure_;
 };
 

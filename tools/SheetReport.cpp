@@ -64,13 +64,17 @@ void printPlain(const DesignSheet& sheet, const Reported& tracked,
     printReports(tracked, out);
     for (const auto& e : fieldEntries)
         out << e.name << ' ' << sheet.text(e.field) << '\n';
-    for (const auto& e : labelEntries)
+    for (const auto& e : labelEntries) {
         out << e.name << ' ' << sheet.text(e.label) << '\n';
+        // the second opinion's short line right under the result it answers
+        if (const Message* line = opinion ? opinion->besideLine(e.label) : nullptr)
+            out << "opinion_" << e.name << ' ' << line->english() << '\n';
+    }
     if (stress)
         for (const auto* figure : stress->figures())
             out << "stress_" << figure->key << ' ' << figure->text() << '\n';
     if (opinion)
-        opinion->printPlain(out);
+        opinion->printPlain(out, stress ? std::optional(stress->powerW) : std::nullopt);
 }
 
 // The messages, the first fault, and with --as-typed every report with where

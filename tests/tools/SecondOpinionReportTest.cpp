@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -81,7 +82,59 @@ TEST(SecondOpinionReport, DefaultDesignFollowsTheSheet) {
                                  "nec_resonance_with_sheet_coil_MHz 14.574\n"
                                  "nec_efficiency_percent 21.5\n"
                                  "nec_bandwidth_2to1_kHz 1.5\n"
-                                 "nec_average_gain 0.999\n");
+                                 "nec_average_gain 0.999\n"
+                                 "nec_coil_for_resonance_turns 56\n");
+}
+
+// Each short line right under the sheet's result it answers, as the page
+// puts it beside the figure.
+TEST(SecondOpinionReport, ShortLinesFollowTheResultsTheyAnswer) {
+    const struct {
+        const char* name;
+        WithoutEngine* (*engine)();
+        const char* after;
+        const char* line;
+    } rows[] = {
+        {"efficiency", [] { return static_cast<WithoutEngine*>(nullptr); },
+         "nCalcEffPerCent 93.3\n",
+         "opinion_nCalcEffPerCent physics: at most 10.2 % \u00b7 NEC\u20112: 21.5 %\n"},
+        {"radiation-resistance", [] { return static_cast<WithoutEngine*>(nullptr); }, "nRR 8.7\n",
+         "opinion_nRR NEC\u20112: 0.17 \u03a9\n"},
+        {"coil", [] { return static_cast<WithoutEngine*>(nullptr); }, "nlblCoilL 13.8\n",
+         "opinion_nlblCoilL NEC\u20112: 58.8 \u00b5H, about 56 turns\n"},
+        {"efficiency-without-engine", [] { return new WithoutEngine; }, "nCalcEffPerCent 93.3\n",
+         "opinion_nCalcEffPerCent physics: at most 10.2 % \u00b7 NEC\u20112: no figure\n"},
+        {"radiation-resistance-without-engine", [] { return new WithoutEngine; }, "nRR 8.7\n",
+         "opinion_nRR NEC\u20112: no figure\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<WithoutEngine> engine(row.engine());
+        const std::string out = report({"--second-opinion"}).out;
+        const auto at = out.find(row.after);
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.substr(at + std::string(row.after).size(), std::string(row.line).size()),
+                  row.line);
+    }
+    // without the option the sheet's lines stand alone
+    EXPECT_EQ(report({}).out.find("opinion_"), std::string::npos);
+}
+
+TEST(SecondOpinionReport, RoughFiguresFromNecImpedanceFollowTheSecondOpinion) {
+    const std::string tail = afterSheet(report({"--power", "100", "--second-opinion"}).out);
+    const auto from = tail.find("nec_stress_current_A ");
+    ASSERT_NE(from, std::string::npos) << tail;
+    EXPECT_EQ(tail.substr(from), "nec_stress_current_A 11.18\n"
+                                 "nec_stress_coil_voltage_V 29333\n"
+                                 "nec_stress_cylinder_voltage_V 29333\n"
+                                 // 100 W less NEC-2's 21.5 % radiated
+                                 "nec_stress_coil_loss_W 78.5\n");
+    EXPECT_NE(tail.find("stress_cylinder_voltage_V 4044\n"), std::string::npos);
+    const WithoutEngine noEngine;
+    const std::string without = afterSheet(report({"--power", "100", "--second-opinion"}).out);
+    EXPECT_NE(without.find(std::string("nec_stress_cylinder_voltage_V ") + missingLine + "\n"),
+              std::string::npos)
+        << without;
 }
 
 TEST(SecondOpinionReport, StressFiguresComeBeforeTheSecondOpinion) {
@@ -112,7 +165,11 @@ TEST(SecondOpinionReport, JsonNamesTheFiguresWithoutTheirPrefixes) {
     EXPECT_EQ(keys, (std::vector<std::string>{"segments", "impedance_re_ohm", "impedance_im_ohm",
                                               "radiation_resistance_ohm", "coil_for_resonance_uH",
                                               "resonance_with_sheet_coil_MHz", "efficiency_percent",
-                                              "bandwidth_2to1_kHz", "average_gain"}));
+                                              "bandwidth_2to1_kHz", "average_gain",
+                                              "coil_for_resonance_turns"}));
+    EXPECT_NEAR(doc["nec"]["coil_for_resonance_turns"].get<double>(), 56.4, 0.05);
+    // the 20 mm gap's model, not the default's 0.17 Ω
+    EXPECT_EQ(doc["beside"]["nRR"], "NEC\u20112: 0.16 \u03a9");
     EXPECT_EQ(doc["nec"]["segments"], 23);
     EXPECT_TRUE(doc["nec"]["segments"].is_number_integer());
     EXPECT_TRUE(doc["nec_reason"].is_null());

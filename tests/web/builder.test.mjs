@@ -747,16 +747,16 @@ test("printed: the focused field shows no caret, and the drawing's frame is whol
   const typing = await print();
   await page.$eval('#nioFreq', (i) => i.blur());
   const left = await print();
-  // the sheet, the section with the drawing, the second opinion
+  // the sheet, the second opinion, the section with the drawing
   assert.equal(typing.length, 3);
   assert.ok(typing[0].pixels.equals(left[0].pixels), 'the first page the same, focused or not');
 
   const [w, h] = await page.$eval('#drawing svg', (s) => [s.viewBox.baseVal.width, s.viewBox.baseVal.height]);
-  const frame = wholeFrame(typing[1], h / w);
-  assert.ok(frame, "a whole frame of the drawing's proportions on the second page");
+  const frame = wholeFrame(typing[2], h / w);
+  assert.ok(frame, "a whole frame of the drawing's proportions on the third page");
   // inside the printed area, clear of the page's 10 mm margin
   const margin = (10 / 25.4) * dpi;
-  assert.ok(frame.bottom < typing[1].height - margin + 2 && frame.top > margin - 2, JSON.stringify(frame));
+  assert.ok(frame.bottom < typing[2].height - margin + 2 && frame.top > margin - 2, JSON.stringify(frame));
   await page.context().close();
 });
 

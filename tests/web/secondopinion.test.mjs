@@ -264,6 +264,123 @@ test('while typing the part is marked as not current, and follows once typing pa
   await page.context().close();
 });
 
+// The short lines and the figures they answer: [line, figure, the line for the default design]
+const besideLines = [
+  ['beside_nCalcEffPerCent', 'nCalcEffPerCent', 'physics: at most 10.2 % · NEC‑2: 21.5 %'],
+  ['beside_nRR', 'nRR', 'NEC‑2: 0.17 Ω'],
+  ['beside_nlblCoilL', 'nlblCoilL', 'NEC‑2: 58.8 µH, about 56 turns'],
+  ['stress_cylinder_voltage_V_nec', 'stress_cylinder_voltage_V', 'NEC‑2: 29333 V'],
+  ['stress_current_A_nec', 'stress_current_A', 'NEC‑2: 11.18 A'],
+];
+const finger = 48; // px: what a reader's eye takes as beside
+
+test('each short line stands within a finger of the figure it answers, at 1280 and 390 pixels, and opens the second opinion', async () => {
+  for (const width of [1280, 390]) {
+    const page = await open('', width);
+    for (const [line, figure, text] of besideLines) {
+      const where = `${width} px, ${line}`;
+      const [a, b] = await Promise.all([page.locator(`#${line}`).boundingBox(), page.locator(`#${figure}`).boundingBox()]);
+      assert.ok(a && b && a.width > 0 && a.height > 0, where);
+      const dx = Math.max(0, a.x - (b.x + b.width), b.x - (a.x + a.width));
+      const dy = Math.max(0, a.y - (b.y + b.height), b.y - (a.y + a.height));
+      assert.ok(Math.hypot(dx, dy) <= finger, `${where}: ${Math.round(dx)}, ${Math.round(dy)} px away`);
+      assert.equal(await page.$eval(`#${line}`, (l) => l.textContent), text, where);
+      // read with the figure, for whoever cannot see where it stands
+      const notes = await page.$eval(`#${figure}`, (f) => (f.getAttribute('aria-describedby') ?? '').split(' '));
+      assert.ok(notes.includes(line), `${where}: ${notes}`);
+    }
+    // the bandwidth's note by its field
+    const [note, field] = await Promise.all([page.locator('#beside_nioMeasBW').boundingBox(), page.locator('#nioMeasBW').boundingBox()]);
+    assert.ok(note.y - (field.y + field.height) <= finger && note.y >= field.y, `${width} px: the bandwidth's note`);
+    assert.equal(
+      await page.$eval('#beside_nioMeasBW', (l) => l.textContent),
+      'A wider measured bandwidth means more loss, not more efficiency.',
+    );
+    // a line opens the second opinion and leaves the design in the address alone
+    const address = page.url();
+    await page.click('#beside_nRR a');
+    await page.waitForFunction(() => Math.abs(document.getElementById('secondOpinion').getBoundingClientRect().top) < 2);
+    assert.equal(page.url(), address);
+    await page.screenshot({ path: `${shots}beside-${width}.png` });
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  }
+});
+
+test('the short lines keep their room from the first frame: nothing of the sheet moves when they are filled in', async () => {
+  for (const [width, link] of [
+    [1280, ''],
+    [390, ''],
+    [1280, '#lang=de'],
+    [390, '#lang=pl'],
+  ]) {
+    const context = await browser.newContext({ viewport: { width, height: 900 } });
+    const page = await context.newPage();
+    // every field's and result's place in the first frame the sheet is drawn in
+    await page.addInitScript(() => {
+      const frame = () => {
+        if (!document.querySelector('#sheet output')) return requestAnimationFrame(frame);
+        window.firstPlaces = [...document.querySelectorAll('#sheet :is(input, output)')].map((e) => {
+          const r = e.getBoundingClientRect();
+          return [e.id, Math.round(r.x), Math.round(r.y)];
+        });
+      };
+      requestAnimationFrame(frame);
+    });
+    await page.goto(pageUrl(link));
+    await page.waitForSelector('#secondOpinion[aria-busy=false]', { timeout: 60000 });
+    const places = await page.evaluate(() =>
+      [...document.querySelectorAll('#sheet :is(input, output)')].map((e) => {
+        const r = e.getBoundingClientRect();
+        return [e.id, Math.round(r.x), Math.round(r.y)];
+      }),
+    );
+    assert.ok(await page.$eval('#beside_nRR', (l) => l.textContent.length > 0), `${width} px ${link}`);
+    const first = await page.evaluate(() => window.firstPlaces);
+    assert.equal(first?.length, places.length, `${width} px ${link}: the first frame's entries`);
+    // those that moved, with where they were first
+    const moved = places.filter((p, i) => p.join() !== first[i].join()).map((p) => [...p, ...first[places.indexOf(p)].slice(1)]);
+    assert.deepEqual(moved, [], `${width} px ${link}`);
+    await context.close();
+  }
+});
+
+test('the short lines are struck through while the second opinion is out of date, and follow once it has run', async () => {
+  const page = await open();
+  const shown = await shownCount(page);
+  const lines = besideLines.map(([line]) => line);
+  await page.click('#nioFaktor');
+  await page.$eval('#nioFaktor', (i) => i.setSelectionRange(0, i.value.length));
+  await page.evaluate((ids) => {
+    document.getElementById('nioFaktor').addEventListener('input', () =>
+      setTimeout(() => {
+        window.marked ??= ids.map((id) => {
+          const l = document.getElementById(id);
+          return [id, l.dataset.state ?? '', getComputedStyle(l).textDecorationLine];
+        });
+      }, 0),
+    );
+  }, lines);
+  await page.keyboard.type('10');
+  await page.waitForFunction(() => window.marked !== undefined);
+  assert.deepEqual(
+    await page.evaluate(() => window.marked),
+    lines.map((id) => [id, 'pending', 'line-through']),
+  );
+  await waitForNext(page, shown);
+  const after = await page.evaluate(
+    (ids) => ids.map((id) => [id, document.getElementById(id).dataset.state ?? '', document.getElementById(id).textContent]),
+    lines,
+  );
+  for (const [id, state, text] of after) {
+    assert.equal(state, '', id);
+    assert.match(text, /^(physics: at most [\d.]+ % · )?NEC‑2: [\d.]+ /, id);
+  }
+  // ratio 10: another design, so other figures than the default's
+  assert.notEqual(after[1][2], besideLines[1][2]);
+  await page.context().close();
+});
+
 test('the deck downloads under a name with the frequency, the bytes the engine ran and nec2c accepts', async (t) => {
   const page = await open('#nioFreq=14%2C2');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#downloadDeck')]);
@@ -305,6 +422,12 @@ test('printed straight after an edit, the second opinion is for the fields as th
   assert.match(printed.limits, /A short dipole 1\.07 m long/);
   assert.match(printed.status, /^From \d+ runs of nec2c\.$/);
   await page.emulateMedia({ media: 'print' });
+  // the short lines print with the sheet, current and beside their figures
+  for (const [line, figure] of besideLines.slice(0, 3)) {
+    const [a, b] = await Promise.all([page.locator(`#${line}`).boundingBox(), page.locator(`#${figure}`).boundingBox()]);
+    assert.ok(a.y >= b.y + b.height && a.y - (b.y + b.height) <= finger, line);
+    assert.equal(await page.$eval(`#${line}`, (l) => l.dataset.state ?? ''), '', line);
+  }
   assert.equal(await page.$eval('#secondOpinion', (s) => s.getClientRects().length > 0), true);
   assert.equal(await page.$eval('#downloadDeck', (b) => b.getClientRects().length), 0);
   writeFileSync(`${shots}second-opinion-printed.pdf`, await page.pdf({ preferCSSPageSize: true, printBackground: true }));

@@ -37,7 +37,11 @@ require(path.resolve(modelJs))({ wasmBinary: fs.readFileSync(wasm) }).then((M) =
   // frame.
   const help = Array.from({ length: layout.fields.length }, (_, i) => parsed(M._dv_field_help(i)));
 
-  const answers = JSON.stringify({ layout, design, help });
+  // The entries the second opinion's short lines stand beside, whose room
+  // the sheet keeps from its first frame.
+  const beside = parsed(M._dv_beside_entries());
+
+  const answers = JSON.stringify({ layout, design, help, beside });
   if (out) fs.writeFileSync(out, answers);
   else process.stdout.write(answers);
 });

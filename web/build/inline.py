@@ -60,10 +60,15 @@ def sheet_markup():
     """Each group a fieldset; inside, entries on the window's rows and columns:
     tops within a few pixels share a row, lefts within 50 a column. Where each
     entry sits in every width class goes into the stylesheet (sheet_style), as
-    one class per entry, so the markup carries no style attributes."""
+    one class per entry, so the markup carries no style attributes. An entry
+    the second opinion answers gets a line of its own right under it, a grid
+    row that holds its room from the first frame in every width class."""
     entries = [dict(e, kind='field') for e in layout['fields']] + [
         dict(e, kind='label') for e in layout['labels']
     ]
+    beside = set(answers['beside']['labels'])
+    hint = answers['beside']['hint']
+    beside.add(hint['field'])
     parts, rules = [], []
     for g in sorted(layout['groups'], key=lambda g: (g['top'], g['left'])):
         own = [e for e in entries if e['group'] == g['name']]
@@ -78,17 +83,38 @@ def sheet_markup():
             f'<fieldset id="{g["name"]}"{wide}>' f'<legend>{html.escape(g["caption"])}</legend>'
         )
         own.sort(key=lambda e: (row_of(e['y']), e['x']))
+        # The window's rows and the two-a-row arrangement's, and which of them
+        # hold a line beside an entry: each such row is followed by one more.
+        at = {}
         for line, e in enumerate(own, 1):
             row, col = row_of(e['y']) + 1, col_of(e['x'])
+            half_row, half_col = row + (col // 2) * rows, col % 2
+            at[e['id']] = (row, col, half_row, half_col, line)
+        lined_rows = {at[i][0] for i in at if i in beside}
+        lined_half_rows = {at[i][2] for i in at if i in beside}
+        lined_lines = {at[i][4] for i in at if i in beside}
+
+        def track(n, lined):
+            return n + sum(1 for m in lined if m < n)
+
+        for e in own:
+            row, col, half_row, half_col, line = at[e['id']]
             # Two entries a row: the window's third and fourth columns go
             # under its first two.
-            half_row, half_col = row + (col // 2) * rows, col % 2
             place = f'at-{e["id"]}'
+            row, half_row = track(row, lined_rows), track(half_row, lined_half_rows)
+            one = track(line, lined_lines)
             rules.append(
                 f'.{place}{{--row:{row};--cap:{3 * col + 1};--box:{3 * col + 2};--unit:{3 * col + 3};'
                 f'--half-row:{half_row};--half-cap:{3 * half_col + 1};--half-box:{3 * half_col + 2};'
-                f'--half-unit:{3 * half_col + 3};--line:{line};--cap-line:{2 * line - 1};--box-line:{2 * line}'
+                f'--half-unit:{3 * half_col + 3};--line:{one};--cap-line:{2 * one - 1};--box-line:{2 * one}'
                 + (f';--w:{e["box"]}' if e['kind'] == 'label' else '')
+                + (
+                    f';--beside-row:{row + 1};--beside-half-row:{half_row + 1};'
+                    f'--beside-line:{one + 1};--beside-cap-line:{2 * one + 1}'
+                    if e['id'] in beside
+                    else ''
+                )
                 + '}'
             )
             # the spoken name in English, and as the message the page words it from
@@ -103,14 +129,29 @@ def sheet_markup():
                     f' data-spoken="{spoken}" data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
+                # read with the second opinion's line under it, where it has one
+                said = (
+                    f' aria-describedby="beside_{ident}" data-beside="beside_{ident}"'
+                    if e['id'] in beside
+                    else ''
+                )
                 parts.append(
                     f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
                     f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-spoken="{spoken}" data-index="{e["index"]}"></output>'
+                    f' data-spoken="{spoken}" data-index="{e["index"]}"{said}></output>'
                 )
             parts.append(
                 f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>'
             )
+            if e['id'] == hint['field']:
+                message = html.escape(json.dumps(hint['line'], ensure_ascii=False, separators=(',', ':')))
+                parts.append(
+                    f'<p class="beside {place}" id="beside_{ident}" data-message="{message}">'
+                    f'{html.escape(catalogs.english(hint["line"]), quote=False)}</p>'
+                )
+            elif e['id'] in beside:
+                # filled by the second opinion once it has run
+                parts.append(f'<p class="beside {place}" id="beside_{ident}"></p>')
         parts.append('</fieldset>')
     return ''.join(parts), '\n'.join(rules)
 

@@ -4,11 +4,14 @@
 // model forms from decks it asks for one at a time and the script runs in
 // the page's NEC-2 engine (a worker). Every figure and every word comes from
 // the model's crosscheck or from here; the sheet is read, never written.
+#include "model/crosscheck/BesideLines.h"
 #include "model/crosscheck/CrosscheckInputs.h"
 #include "model/crosscheck/CrosscheckJson.h"
 #include "model/crosscheck/NecDeck.h"
+#include "model/crosscheck/NecStress.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
+#include "model/editing/UnitText.h"
 #include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
 #include "model/numbers/TextRules.h"
@@ -31,6 +34,7 @@ namespace {
 
 std::string out; // the last string handed to the script
 std::unique_ptr<SecondOpinion> opinion;
+std::optional<PhysicalLimits> limits; // of the opinion begun last
 std::string deckText;
 std::string engineOutput; // nec2c's output for the deck pending
 
@@ -192,18 +196,32 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
             gap.reset();
     }
     const CrosscheckInputs in = CrosscheckInputs::fromSheet(pageSheet(), pageSheetFault(), gap);
-    const PhysicalLimits limits = PhysicalLimits::of(in);
+    limits = PhysicalLimits::of(in);
     opinion = std::make_unique<SecondOpinion>(in);
     deckText = opinion->deck().reason() ? std::string() : opinion->deck().designDeck();
 
     Json sentences = Json::array();
-    for (const Limit& l : limitSentences(in, limits))
+    for (const Limit& l : limitSentences(in, *limits))
         sentences.push_back({{"text", l.text}, {"sheet", messageOrNull(l.sheet)}});
     out = jsonText({{"gap", {{"text", fieldText(in.gapMm, 2)}, {"error", messageOrNull(gapError)}}},
                     {"limits", std::move(sentences)},
                     {"leftOut", Message(leftOut)},
                     {"deckName", "dorvane-" + pageSheet().text(Field::nioFreq) + "MHz.nec"},
                     {"deckReason", messageOrNull(opinion->deck().reason())}});
+    return out.c_str();
+}
+
+// The sheet's entries a short line of the second opinion stands beside, for
+// the page's build to keep their room: {"labels":[name],"hint":{"field","line"}}.
+EMSCRIPTEN_KEEPALIVE const char* dv_beside_entries() {
+    Json labels = Json::array();
+    const BesideLines names;
+    for (const auto& [label, line] : names.lines())
+        labels.push_back(std::string(entry(label).name));
+    out = jsonText({{"labels", std::move(labels)},
+                    {"hint",
+                     {{"field", std::string(entry(BesideLines::bandwidthField).name)},
+                      {"line", BesideLines::bandwidthHint()}}}});
     return out.c_str();
 }
 
@@ -274,7 +292,8 @@ EMSCRIPTEN_KEEPALIVE void dv_crosscheck_take(int status, const char* errors) {
 
 // The NEC figures so far, as the report tool's --second-opinion under --json
 // writes them ({"done","runs","nec","nec_reason"}), and as the page lists
-// them: "figures":[{key,caption,text,unit,formed,sheet}].
+// them: "figures":[{key,caption,text,unit,formed,sheet}], and the short lines
+// beside the sheet's results: "beside":[{label,line}].
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
     Json json = opinion
                     ? toJson(*opinion, MessageForm::message)
@@ -339,7 +358,38 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_nec() {
                                {"formed", line.figure->formed()},
                                {"sheet", messageOrNull(line.sheet)}});
     }
+    Json& beside = json["beside"] = Json::array();
+    if (opinion && limits) {
+        const BesideLines lines = BesideLines::of(pageSheet(), *limits, *opinion);
+        for (const auto& [label, line] : lines.lines())
+            beside.push_back({{"label", static_cast<int>(label)}, {"line", *line}});
+    }
     out = jsonText(json);
+    return out.c_str();
+}
+
+// The rough figures at the power typed from NEC-2's impedance:
+// {"figures":[{key,text}]}, or {"reason":message} while there are none.
+EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_stress(const char* powerText) {
+    const std::optional<double> power = readPower(powerText);
+    std::optional<StressFigures> stress;
+    if (opinion && power && !StressFigures::checkPower(*power))
+        stress = necStressAt(*opinion, pageSheet().value(Label::nRFRes), *power);
+    if (!stress) {
+        out = jsonText(
+            {{"reason", Message(opinion && !opinion->done() ? N_("NEC\u20112: running\u2026")
+                                                            : N_("NEC\u20112: no figure"))}});
+        return out.c_str();
+    }
+    Json figures = Json::array();
+    for (const auto* f : stress->figures()) {
+        // TRANSLATORS: beside a rough figure at the transmitter's power: the
+        // same figure from NEC-2's impedance, its number and unit ("NEC-2: 29333 V").
+        Message line(N_("NEC\u20112: %1$s %2$s"));
+        line.number(f->text()).text(std::string(f->unit));
+        figures.push_back({{"key", f->key}, {"line", std::move(line)}});
+    }
+    out = jsonText({{"figures", std::move(figures)}});
     return out.c_str();
 }
 

@@ -115,7 +115,8 @@ window.dorvaneLanguage = (() => {
   if (code !== 'en') {
     // each field's explanation worded in the language from its message, over
     // whatever the walk above made of the English one
-    for (const help of document.querySelectorAll('#fieldHelp > p')) help.textContent = word(JSON.parse(help.dataset.message));
+    for (const help of document.querySelectorAll('#fieldHelp > p, #sheet .beside[data-message]'))
+      help.textContent = word(JSON.parse(help.dataset.message));
     const shared = JSON.parse(sheet.dataset.page);
     shared.states = shared.states.map((s) => (s ? t(s) : s));
     shared.efficiencyHint = t(shared.efficiencyHint);

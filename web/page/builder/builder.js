@@ -1,7 +1,8 @@
-// The builder's section under the sheet: rough figures at the transmitter's
-// power, the design at every band's centre, a sweep across the bands and the
-// scale drawing, and the saved designs. The model computes and words all of
-// it from the sheet the page shows; this script lays it out and draws the chart. It starts once the
+// The builder's section under the sheet: the second opinion, rough figures at
+// the transmitter's power, the design at every band's centre, a sweep across
+// the bands, the scale drawing and the saved designs. The model computes and
+// words all of it from the sheet the page shows; this script lays it out and
+// draws the chart. It starts once the
 // sheet has been painted, and after an edit it updates once typing pauses,
 // so a keystroke's own labels are never held up by it.
 // This file holds what the features share and the updates; each feature is a
@@ -105,7 +106,7 @@
     // eslint-disable-next-line no-unused-vars -- used by the parts
     const stressInputs = parsed(M._dv_stress_results());
 
-    // The features, in the order the section shows them:
+    // The features (the section shows the second opinion first):
     // @PART rough-figures.js
     // @PART non-physical.js
     // @PART bands.js
@@ -173,7 +174,8 @@
       finishOpinionNow();
     });
 
-    section.append(rough, bands, sweep, drawing, opinion, designs);
+    // What a builder checks first: whether the sheet's figures hold.
+    section.append(opinion, rough, bands, sweep, drawing, designs);
     section.hidden = false;
     for (let k = 0; k < chartResults.length; ++k) {
       const panel = element('div', { class: 'panel' });

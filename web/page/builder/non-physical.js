@@ -10,13 +10,12 @@ const sheetOutputs = [...document.querySelectorAll('#sheet output[data-index]')]
 let nonPhysical = new Set();
 function markNonPhysical(out, marked) {
   if (marked === out.hasAttribute('data-nonphysical')) return;
-  if (marked) {
-    out.setAttribute('data-nonphysical', '');
-    out.setAttribute('aria-describedby', nonPhysicalNote.id);
-  } else {
-    out.removeAttribute('data-nonphysical');
-    out.removeAttribute('aria-describedby');
-  }
+  if (marked) out.setAttribute('data-nonphysical', '');
+  else out.removeAttribute('data-nonphysical');
+  // the second opinion's line beside it, if it has one, is read with it either way
+  const notes = [marked && nonPhysicalNote.id, out.dataset.beside].filter(Boolean).join(' ');
+  if (notes) out.setAttribute('aria-describedby', notes);
+  else out.removeAttribute('aria-describedby');
 }
 function showNonPhysical() {
   const result = parsed(M._dv_non_physical());

@@ -2,7 +2,7 @@
 // the figures the model forms from it and the sheet's results, and the notes
 // on them. A part of start() in builder.js, joined in when the page is built.
 /* global element, sheet, str, M, parsed, stressInputs, nonPhysical, nonPhysicalNote, powerLinkName, word */
-/* exported power, rough, showStress, linkedPower */
+/* exported power, rough, showStress, showNecStress, linkedPower */
 const power = element('input', {
   id: 'power',
   type: 'text',
@@ -56,12 +56,15 @@ const rough = element(
   staleNote,
 );
 const figureOutputs = new Map();
+// each figure's NEC-2 counterpart, marked with the second opinion
+const necLines = new Map();
 
 function figureOutput(f) {
   let out = figureOutputs.get(f.key);
   if (out) return out;
   const id = `stress_${f.key}`;
-  out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit` });
+  const necLine = element('span', { class: 'nec-line opinion-line', id: `${id}_nec` });
+  out = element('output', { id, class: 'value', 'aria-labelledby': `${id}_cap ${id}_unit`, 'aria-describedby': necLine.id });
   figures.append(
     element(
       'div',
@@ -69,9 +72,11 @@ function figureOutput(f) {
       element('span', { class: 'cap', id: `${id}_cap` }, f.caption),
       out,
       element('span', { class: 'unit', id: `${id}_unit` }, f.unit),
+      necLine,
     ),
   );
   figureOutputs.set(f.key, out);
+  necLines.set(f.key, necLine);
   return out;
 }
 
@@ -98,9 +103,17 @@ function showStress() {
     out.classList.toggle('fault', f.fault !== null);
     if (unphysical) out.setAttribute('data-nonphysical', '');
     else out.removeAttribute('data-nonphysical');
-    const notes = [stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');
+    const notes = [necLines.get(f.key).id, stale && staleNote.id, unphysical && nonPhysicalNote.id].filter(Boolean).join(' ');
     if (notes) out.setAttribute('aria-describedby', notes);
     else out.removeAttribute('aria-describedby');
+  }
+}
+// The same figures from NEC-2's impedance, once the second opinion has run.
+function showNecStress() {
+  const nec = parsed(sheet.call('dv_crosscheck_stress', power.value));
+  for (const [key, line] of necLines) {
+    const f = nec.figures?.find((g) => g.key === key);
+    line.textContent = word(f ? f.line : nec.reason);
   }
 }
 // A design without a power (a link without one, the defaults) has the default.
@@ -109,4 +122,5 @@ power.value = linkedPower();
 power.addEventListener('input', () => {
   sheet.link.set(powerLinkName, power.value);
   showStress();
+  showNecStress();
 });

@@ -1,7 +1,7 @@
 // The builder's second opinion: the physical limits of the built size, and
 // the NEC-2 figures from the decks the model asks the page's engine to run.
 // A part of start() in builder.js, joined in when the page is built.
-/* global startEngine, element, str, M, parsed, sheet, updateSoon, word, shownNumber */
+/* global startEngine, element, str, M, parsed, sheet, updateSoon, word, shownNumber, showNecStress */
 /* exported gapLinkName, gap, opinion, opinionCurrent, runOpinion, finishOpinionNow */
 // (NEC-2 is written with a non-breaking hyphen: a line never splits it.)
 // The limits come with the sheet's own figures beside them; the NEC-2
@@ -95,6 +95,18 @@ const opinion = element(
   deckReason,
   opinionStale,
 );
+// The short lines under the sheet's own figures, each a link to this section.
+const besideLines = new Map(); // label index -> the line's element
+function besideLine(label) {
+  let line = besideLines.get(label);
+  if (line) return line;
+  const result = document.querySelector(`#sheet output[data-index="${label}"]`);
+  line = result && document.getElementById(`beside_${result.id}`);
+  if (!line) return null;
+  besideLines.set(label, line);
+  line.classList.add('opinion-line');
+  return line;
+}
 let deckShown = { name: '', text: '' };
 let opinionRun = 0;
 
@@ -156,11 +168,27 @@ function showNec() {
       ),
     ),
   );
+  for (const b of nec.beside) {
+    const line = besideLine(b.label);
+    if (!line) continue;
+    const link = element('a', { href: '#secondOpinion', class: 'to-opinion' }, word(b.line));
+    // the address holds the design: the link only scrolls
+    link.addEventListener('click', (event) => {
+      event.preventDefault();
+      opinion.scrollIntoView();
+    });
+    line.replaceChildren(link);
+  }
+  showNecStress();
   return nec.done;
 }
 
 function opinionCurrent(current) {
   opinion.classList.toggle('stale', !current);
+  for (const line of document.querySelectorAll('.opinion-line')) {
+    if (current) line.removeAttribute('data-state');
+    else line.setAttribute('data-state', 'pending');
+  }
   opinionStale.hidden = current;
   opinion.setAttribute('aria-busy', current ? 'false' : 'true');
 }
