@@ -1,5 +1,6 @@
 #include "tools/ReportRequest.h"
 
+#include "model/builder/AmateurBand.h"
 #include "model/builder/FrequencySweep.h"
 #include "model/builder/StressFigures.h"
 #include "model/crosscheck/CrosscheckInputs.h"
@@ -135,13 +136,15 @@ struct CommandLine {
         units = flag("--units", "with --bands or --sweep: each CSV column name ends in its unit\n"
                                 "(nlblCoilL_uH)");
         json = flag("--json", "print JSON instead of lines or CSV");
-        const auto form = [&](const char* name, Form f, const char* description) {
+        const auto form = [&](const char* name, Form f, const std::string& description) {
             CLI::Option* option = flag(name, description)->group(formsGroup);
             forms.emplace_back(option, f);
             return option;
         };
         form("--bands", Form::bands,
-             "the design at the centre of each band from 160 m to 6 m, as CSV");
+             "the design at the centre of each band from " +
+                 std::string(amateurBands.front().name) + " to " +
+                 std::string(amateurBands.back().name) + ", as CSV");
         sweep =
             valueOption("--sweep", "FROM:TO:POINTS", "FROM:TO:POINTS",
                         "the design at POINTS frequencies (" + whole(FrequencySweep::minPoints) +
@@ -219,7 +222,7 @@ private:
     static constexpr const char* formsGroup = "Forms, one at most (without one: the sheet)";
 
     // Given or not, and counted: a value given it is refused below.
-    CLI::Option* flag(const char* name, const char* description) {
+    CLI::Option* flag(const char* name, const std::string& description) {
         CLI::Option* option = app.add_flag(name)->description(description);
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
         flags.push_back(option);

@@ -37,17 +37,35 @@ std::optional<Message> StressFigures::checkPower(double watts) {
         .number(labelText(maxPowerW, 0));
 }
 
+FormedFrom StressFigures::formedFrom() {
+    FormedFrom all;
+    const StressFigures described;
+    for (const Figure* f : described.figures()) {
+        all.fields |= f->from.fields;
+        all.labels |= f->from.labels;
+    }
+    return all;
+}
+
+std::vector<Label> StressFigures::results() {
+    std::vector<Label> labels;
+    const std::uint32_t from = formedFrom().labels;
+    for (const auto& e : labelEntries)
+        if (from & bitOf(e.label))
+            labels.push_back(e.label);
+    return labels;
+}
+
 // A current that could not be formed shows its fault in all four figures,
 // not whatever its infinity or NaN would make of the others.
 StressFigures stressAt(const DesignSheet& sheet, double powerW) {
     using X = Extended;
     using Figure = StressFigures::Figure;
-    const auto [rr, rl, coil, xc] = StressFigures::results;
-    const double Rr = sheet.value(rr);
-    const double Rl = sheet.value(rl);
-    const double f = sheet.value(Field::nioFreq); // MHz
-    const double L = sheet.value(coil);           // µH
-    const double Xc = sheet.value(xc);
+    const double Rr = sheet.value(Label::nRR);
+    const double Rl = sheet.value(Label::nRFRes);
+    const double f = sheet.value(Field::nioFreq);   // MHz
+    const double L = sheet.value(Label::nlblCoilL); // µH
+    const double Xc = sheet.value(Label::nlblXc);
 
     StressFigures s;
     s.powerW = powerW;

@@ -17,7 +17,7 @@ class DesignSheet;
 struct CrosscheckInputs {
     static constexpr double minGapMm = 0;
     static constexpr double maxGapMm = 10000;
-    // Why a gap is refused, in one line; nullopt for 0 to 10000 mm.
+    // Why a gap is refused, in one line; nullopt from minGapMm to maxGapMm.
     static std::optional<Message> checkGap(double mm);
 
     double cylinderLengthMm = 0;   // nlblCylLen

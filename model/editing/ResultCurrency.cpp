@@ -10,23 +10,72 @@ namespace {
 
 constexpr std::uint32_t all = (std::uint32_t{1} << labelCount) - 1;
 
-constexpr std::uint32_t bits(std::initializer_list<Label> labels) {
-    std::uint32_t m = 0;
-    for (Label l : labels)
-        m |= ResultCurrency::bit(l);
-    return m;
+// What the efficiency evaluation reads that it does not write: the results
+// and fields its figures are formed from. The measured band width is left
+// out, since changing it runs the evaluation: it never differs from what the
+// evaluation last read.
+FormedFrom evaluationInputs() {
+    FormedFrom in;
+    for (const auto& e : labelEntries)
+        if (ResultCurrency::efficiencyResults & bitOf(e.label)) {
+            in.fields |= e.from.fields;
+            in.labels |= e.from.labels;
+        }
+    in.labels &= ~ResultCurrency::efficiencyResults;
+    for (const auto& e : fieldEntries)
+        if (FieldCoupling::changeRuns(e.field) == FieldCoupling::Runs::efficiency)
+            in.fields &= ~bitOf(e.field);
+    return in;
+}
+
+// The fields whose change runs nothing: the pitch in its two units, which
+// the design pass reads only when another field or the start-up runs it.
+std::uint32_t fieldsRunningNothing() {
+    std::uint32_t fields = 0;
+    for (const auto& e : fieldEntries)
+        if (FieldCoupling::changeRuns(e.field) == FieldCoupling::Runs::nothing)
+            fields |= bitOf(e.field);
+    return fields;
 }
 
 } // namespace
 
+// The results the evaluation writes are those the measured band width enters.
 const std::uint32_t ResultCurrency::efficiencyResults =
-    bits({Label::nRR, Label::nCalcEffPerCent, Label::nCalcEffdB});
+    resultsFormedFrom({bitOf(Field::nioMeasBW), 0});
 const std::uint32_t ResultCurrency::designResults = all & ~efficiencyResults;
-// Everything the winding pitch enters: the turns, the winding and its wire,
-// and the wire's RF resistance.
+// Everything the winding pitch enters that the design pass writes: the
+// turns, the winding and its wire, and the wire's RF resistance.
 const std::uint32_t ResultCurrency::pitchResults =
-    bits({Label::nTurnsPerCm, Label::nTurnsPerIn, Label::nTurns, Label::nCoilLength,
-          Label::nCoilLengthIn, Label::nWireLength, Label::nWireLengthIn, Label::nRFRes});
+    resultsFormedFrom({fieldsRunningNothing(), 0}) & designResults;
+
+namespace {
+const FormedFrom pitchInputs{fieldsRunningNothing(), 0};
+const FormedFrom evaluatedInputs = evaluationInputs();
+} // namespace
+
+ResultCurrency::Inputs ResultCurrency::read(FormedFrom which) const {
+    Inputs in;
+    for (const auto& e : fieldEntries)
+        if (which.fields & bitOf(e.field))
+            in.fields[static_cast<std::size_t>(e.field)] = sheet_->value(e.field);
+    for (const auto& e : labelEntries)
+        if (which.labels & bitOf(e.label))
+            in.labels[static_cast<std::size_t>(e.label)] = sheet_->value(e.label);
+    return in;
+}
+
+bool ResultCurrency::differs(const Inputs& used, FormedFrom which) const {
+    for (const auto& e : fieldEntries)
+        if ((which.fields & bitOf(e.field)) &&
+            sheet_->value(e.field) != used.fields[static_cast<std::size_t>(e.field)])
+            return true;
+    for (const auto& e : labelEntries)
+        if ((which.labels & bitOf(e.label)) &&
+            sheet_->value(e.label) != used.labels[static_cast<std::size_t>(e.label)])
+            return true;
+    return false;
+}
 
 void ResultCurrency::begin(std::optional<Field> field, std::uint32_t due) {
     acting_ = field;
@@ -65,32 +114,23 @@ void ResultCurrency::ended(bool faulted, bool reported) {
     // A pass ran when it stored something or stopped at a fault; a failed
     // exit check runs none.
     const bool ran = faulted || stored_;
-    if (ran && (due_ & designResults)) {
-        pitchMm_ = sheet_->value(Field::nSpacing);
-        pitchIn_ = sheet_->value(Field::nioSpacingIn);
-    }
-    if (ran && (due_ & efficiencyResults)) {
-        evaluatedXc_ = sheet_->value(Label::nlblXc);
-        evaluatedRl_ = sheet_->value(Label::nRFRes);
-        evaluatedFreq_ = sheet_->value(Field::nioFreq);
-    }
+    if (ran && (due_ & designResults))
+        pitch_ = read(pitchInputs);
+    if (ran && (due_ & efficiencyResults))
+        evaluated_ = read(evaluatedInputs);
     invalid_ = reported ? acting_ : std::nullopt;
     due_ = stored_ = 0;
 }
 
 bool ResultCurrency::pitchPending() const {
-    return pitchMm_ && (sheet_->value(Field::nSpacing) != *pitchMm_ ||
-                        sheet_->value(Field::nioSpacingIn) != *pitchIn_);
+    return pitch_ && differs(*pitch_, pitchInputs);
 }
 
 // The evaluation's inputs changed since, or a pass that was due to write
 // them stopped first: then the sheet holds them for a design no longer there.
 bool ResultCurrency::efficiencyOutdated() const {
-    constexpr std::uint32_t inputs = bits({Label::nlblXc, Label::nRFRes});
-    return evaluatedXc_ &&
-           ((notWritten_ & inputs) || sheet_->value(Label::nlblXc) != *evaluatedXc_ ||
-            sheet_->value(Label::nRFRes) != *evaluatedRl_ ||
-            sheet_->value(Field::nioFreq) != *evaluatedFreq_);
+    return evaluated_ &&
+           ((notWritten_ & evaluatedInputs.labels) || differs(*evaluated_, evaluatedInputs));
 }
 
 ResultState ResultCurrency::state(Label label, bool pitchPending, bool efficiencyOutdated) const {

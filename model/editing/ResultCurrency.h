@@ -59,10 +59,15 @@ private:
     std::optional<Field> invalid_;
     std::optional<Label> firstNotWritten_;
     // The inputs the last passes used: the design pass's pitch in both
-    // units, and the efficiency evaluation's reactance, RF resistance and
-    // frequency. Unset until a pass has run.
-    std::optional<double> pitchMm_, pitchIn_;
-    std::optional<double> evaluatedXc_, evaluatedRl_, evaluatedFreq_;
+    // units, and what the efficiency evaluation read. Unset until a pass has
+    // run.
+    struct Inputs {
+        std::array<double, fieldCount> fields{};
+        std::array<double, labelCount> labels{};
+    };
+    Inputs read(FormedFrom which) const;
+    bool differs(const Inputs& used, FormedFrom which) const;
+    std::optional<Inputs> pitch_, evaluated_;
 };
 
 } // namespace dorvane

@@ -19,6 +19,7 @@ NonPhysicalInputs::NonPhysicalInputs(const DesignSheet& sheet) : sheet_(sheet) {
     for (const auto& e : fieldEntries)
         if (mustNotBeNegative(e.field) && sheet.value(e.field) < 0) {
             fields_.push_back(e.field);
+            fieldBits_ |= bitOf(e.field);
             reached_ |= resultsFormedFrom(e.field);
         }
 }

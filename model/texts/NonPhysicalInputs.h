@@ -23,6 +23,11 @@ public:
     // The inputs that are not physical, in the sheet's order.
     const std::vector<Field>& fields() const { return fields_; }
     bool formedFromThem(Label label) const { return (reached_ & bit(label)) != 0; }
+    // Whether a figure formed from `from` is formed from them, directly or
+    // through a result.
+    bool formedFromThem(FormedFrom from) const {
+        return (from.fields & fieldBits_) != 0 || (from.labels & reached_) != 0;
+    }
     // One line naming each such input and its text, none when there is none.
     std::optional<Message> note() const;
 
@@ -38,7 +43,7 @@ public:
 private:
     const DesignSheet& sheet_;
     std::vector<Field> fields_;
-    std::uint32_t reached_ = 0;
+    std::uint32_t fieldBits_ = 0, reached_ = 0;
 };
 
 } // namespace dorvane

@@ -283,15 +283,19 @@ EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
            !(ResultCurrency::efficiencyResults & ResultCurrency::bit(static_cast<Label>(label)));
 }
 
-// The results formed from an input that is no physical size, and the line
-// naming it: {"labels":[index],"note":message}, no labels and no note when none is.
+// The results formed from an input that is no physical size, whether the
+// rough figures are, and the line naming it:
+// {"labels":[index],"stress":bool,"note":message}, no labels, false and no
+// note when none is.
 EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
     const NonPhysicalInputs inputs(pageSheet());
     Json labels = Json::array();
     for (const auto& e : labelEntries)
         if (inputs.formedFromThem(e.label))
             labels.push_back(static_cast<int>(e.label));
-    out = jsonText({{"labels", std::move(labels)}, {"note", messageOrNull(inputs.note())}});
+    out = jsonText({{"labels", std::move(labels)},
+                    {"stress", inputs.formedFromThem(StressFigures::formedFrom())},
+                    {"note", messageOrNull(inputs.note())}});
     return out.c_str();
 }
 
@@ -303,7 +307,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_scale_drawing() {
 // The sheet's results the rough figures are formed from, by label index.
 EMSCRIPTEN_KEEPALIVE const char* dv_stress_results() {
     Json labels = Json::array();
-    for (Label l : StressFigures::results)
+    for (Label l : StressFigures::results())
         labels.push_back(static_cast<int>(l));
     out = jsonText(labels);
     return out.c_str();

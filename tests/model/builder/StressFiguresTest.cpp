@@ -107,6 +107,39 @@ TEST(StressFigures, FigureThatCannotBeFormedShowsTheFaultText) {
     }
 }
 
+// What each figure says it is formed from is what moves it: every field and
+// result of the sheet a tenth larger, alone, from the default design.
+TEST(StressFigures, EachFigureMovesWithWhatItIsFormedFromAndNothingElse) {
+    DesignSheet base;
+    RecordingNotifier notes;
+    ASSERT_FALSE(runStartUp(base, notes));
+    const StressFigures before = stressAt(base, 100);
+    const auto check = [&](const char* name, const DesignSheet& sheet, auto formedFrom) {
+        const StressFigures after = stressAt(sheet, 100);
+        for (std::size_t i = 0; i < after.figures().size(); ++i) {
+            const auto* f = after.figures()[i];
+            EXPECT_EQ(f->value != before.figures()[i]->value, formedFrom(f->from))
+                << f->key << " and " << name;
+        }
+    };
+    for (const auto& e : fieldEntries) {
+        DesignSheet sheet = base;
+        sheet.write(e.field, base.value(e.field) * 1.1);
+        check(e.name.data(), sheet,
+              [&](FormedFrom from) { return (from.fields & bitOf(e.field)) != 0; });
+    }
+    for (const auto& e : labelEntries) {
+        DesignSheet sheet = base;
+        sheet.write(e.label, base.value(e.label) * 1.1);
+        check(e.name.data(), sheet,
+              [&](FormedFrom from) { return (from.labels & bitOf(e.label)) != 0; });
+    }
+    // the page marks the figures by these, in the sheet's order
+    EXPECT_EQ(StressFigures::results(),
+              (std::vector<Label>{Label::nlblXc, Label::nlblCoilL, Label::nRFRes, Label::nRR}));
+    EXPECT_EQ(StressFigures::formedFrom().fields, bitOf(Field::nioFreq));
+}
+
 TEST(StressFigures, PowerOutsideOneToTenThousandWattsIsRefused) {
     const struct {
         const char* name;

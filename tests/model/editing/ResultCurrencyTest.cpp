@@ -4,9 +4,12 @@
 // the real handlers.
 #include "model/editing/ResultCurrency.h"
 
+#include "model/numbers/TextRules.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignCalculation.h"
 #include "model/sheet/DesignSheet.h"
+#include "model/sheet/Efficiency.h"
+#include "model/sheet/FieldCoupling.h"
 #include "model/sheet/RecordingNotifier.h"
 #include "model/sheet/SheetListener.h"
 #include "model/sheet/StartUp.h"
@@ -119,6 +122,32 @@ TEST(ResultCurrency, PitchResultsAreThoseAPitchChangeMoves) {
         if (before.value(e.label) != after.value(e.label))
             moved |= ResultCurrency::bit(e.label);
     EXPECT_EQ(moved, ResultCurrency::pitchResults);
+}
+
+// The efficiency figures are for an earlier design, all three together,
+// exactly when evaluating them again would change one: each field that runs
+// the design pass typed a tenth larger, alone, from the default design.
+TEST(ResultCurrency, EfficiencyIsEarlierExactlyWhenEvaluatingAgainWouldMoveIt) {
+    for (const auto& e : fieldEntries) {
+        if (FieldCoupling::changeRuns(e.field) != FieldCoupling::Runs::designPass)
+            continue;
+        SCOPED_TRACE(std::string(e.name));
+        Sheet s;
+        s.startUp().type(e.field, fieldText(s.session.sheet().value(e.field) * 1.1, e.decimals));
+        DesignSheet again = s.session.sheet();
+        nioMeasBWChange(again);
+        bool moved = false;
+        for (const auto& l : labelEntries)
+            moved = moved || ((ResultCurrency::efficiencyResults & bitOf(l.label)) &&
+                              again.value(l.label) != s.session.sheet().value(l.label));
+        for (const auto& l : labelEntries) {
+            if (ResultCurrency::efficiencyResults & bitOf(l.label)) {
+                EXPECT_EQ(s.currency().state(l.label),
+                          moved ? ResultState::earlierDesign : ResultState::current)
+                    << l.name;
+            }
+        }
+    }
 }
 
 TEST(ResultCurrency, MarksFollowTheActions) {

@@ -2,12 +2,14 @@
 // the line naming it. A part of start() in builder.js, joined in when the
 // page is built.
 /* global element, parsed, M, word */
-/* exported nonPhysicalNote, sheetOutputs, nonPhysical, showNonPhysical */
+/* exported nonPhysicalNote, sheetOutputs, stressNonPhysical, showNonPhysical */
 // Marked like results that are not current, with a line naming the input.
 const nonPhysicalNote = element('p', { id: 'nonPhysicalNote', hidden: true });
 document.getElementById('marksNote').after(nonPhysicalNote);
 const sheetOutputs = [...document.querySelectorAll('#sheet output[data-index]')];
 let nonPhysical = new Set();
+// whether the rough figures are formed from such an input, as the model says
+let stressNonPhysical = false;
 function markNonPhysical(out, marked) {
   if (marked === out.hasAttribute('data-nonphysical')) return;
   if (marked) out.setAttribute('data-nonphysical', '');
@@ -20,6 +22,7 @@ function markNonPhysical(out, marked) {
 function showNonPhysical() {
   const result = parsed(M._dv_non_physical());
   nonPhysical = new Set(result.labels);
+  stressNonPhysical = result.stress;
   for (const out of sheetOutputs) markNonPhysical(out, nonPhysical.has(+out.dataset.index));
   const note = result.note ? word(result.note) : '';
   if (nonPhysicalNote.textContent !== note) nonPhysicalNote.textContent = note;

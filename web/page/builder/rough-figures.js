@@ -1,7 +1,7 @@
 // The builder's rough figures at the transmitter's power: the power entry,
 // the figures the model forms from it and the sheet's results, and the notes
 // on them. A part of start() in builder.js, joined in when the page is built.
-/* global element, sheet, str, M, parsed, stressInputs, nonPhysical, nonPhysicalNote, powerLinkName, word */
+/* global element, sheet, str, M, parsed, stressInputs, stressNonPhysical, nonPhysicalNote, powerLinkName, word */
 /* exported power, rough, showStress, showNecStress, linkedPower */
 const power = element('input', {
   id: 'power',
@@ -95,8 +95,7 @@ function showStress() {
   staleTexts.earlier.classList.toggle('shown', earlier);
   staleTexts.notWritten.classList.toggle('shown', stale && !earlier);
   if (result.error) for (const out of figureOutputs.values()) out.textContent = '';
-  // formed from the sheet's results, so from whatever input those are
-  const unphysical = stressInputs.some((i) => nonPhysical.has(i));
+  const unphysical = stressNonPhysical;
   for (const f of result.figures ?? []) {
     const out = figureOutput(f);
     out.textContent = f.fault !== null ? word(f.said) : f.text;
