@@ -37,10 +37,14 @@ constexpr std::array<TuningGuide::Formula, 18> formulaRows{{
     {N_("Tuning coil turns"), "N = (√((10·L·s)² + 4.5·D³·L) + 10·L·s) / (D² / 2)", ""},
     {N_("Coil length, wire length"), "s · N, π · D · N", "mm"},
     {N_("Phasing coil wire"), "300 / f / 60 · 1000", "mm"},
-    {N_("Phasing coil turns"), "wire / (π · Dp)", ""},
+    // TRANSLATORS: a formula in the help; "wire" is the phasing coil's wire length, Dp its
+    // diameter. Keep the symbols.
+    {N_("Phasing coil turns"), N_("wire / (π · Dp)"), ""},
     {N_("Source coil inductance"), "Ls = X / (2π · f)", "µH"},
     {N_("Source coil turns"), "Ns = (√(1600·w²·Ls² + 72·Ds³·Ls) + 40·w·Ls) / (2·Ds²)", ""},
-    {N_("RF resistance of the tuning coil"), "9.96·10⁻⁷ · √f(Hz) / w · wire length (ft)", "ohm"},
+    // TRANSLATORS: a formula in the help: f the frequency in hertz, w the wire diameter, the wire
+    // length in feet (ft). Keep the symbols and figures.
+    {N_("RF resistance of the tuning coil"), N_("9.96·10⁻⁷ · √f(Hz) / w · wire length (ft)"), "ohm"},
     {N_("Estimated bandwidth"), "2π · f² · Cs · 120 Ω", "kHz"},
     {N_("Estimated Q"), "f / BW", ""},
     {N_("Radiation resistance and efficiency"), "Rr = Xc · B / f, E = Rr / (Rr + R)", "ohm, %"},

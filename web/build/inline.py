@@ -177,10 +177,16 @@ parts = {
     '@WASM@': deflated(open(wasm, 'rb').read()),
     '/*@MODEL@*/': model_glue,
     # the helpers every later script uses, ahead of the boot script
-    '/*@BOOT@*/': open(shared, encoding='utf-8').read() + '\n' + open(boot, encoding='utf-8').read(),
+    '/*@BOOT@*/': catalogs.index_script()
+    + open(shared, encoding='utf-8').read()
+    + '\n'
+    + open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
-    # the catalogs and the script that shows the page in the reader's language
-    '/*@LANGUAGE@*/': catalogs.page_script(language_js),
+    # the script that shows the page in the reader's language; the catalogs
+    # it reads are packed, and the languages' names and start-up messages
+    # are ahead of the boot script, which unpacks the chosen catalog
+    '/*@LANGUAGE@*/': open(language_js, encoding='utf-8').read(),
+    '@CATALOGS@': deflated(catalogs.packed()),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},

@@ -11,11 +11,14 @@
   let M;
   try {
     M = await window.dorvaneModel;
+    // the reader's catalog, unpacked by now as a rule
+    await window.dorvaneLanguage.ready;
   } catch (e) {
+    await window.dorvaneLanguage.ready;
     // An empty sheet without a word would look like a page still loading.
     document.getElementById('status').textContent =
       e instanceof DorvaneStartError
-        ? e.message
+        ? window.dorvaneLanguage.word(e.words)
         : window.dorvaneLanguage.word({
             id: N_('This page cannot start its calculator in this browser (%s).'),
             args: [{ text: String(e?.message ?? e) }],

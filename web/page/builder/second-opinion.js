@@ -71,7 +71,9 @@ const opinion = element(
   gapError,
   element('h3', {}, N_('Physical limits')),
   limitsList,
-  element('h3', { id: 'necTitle' }, 'NEC\u20112 model'),
+  // TRANSLATORS: the heading over the NEC-2 engine's figures in the second opinion (the hyphen
+  // does not break); "NEC‑2" is the engine's name.
+  element('h3', { id: 'necTitle' }, N_('NEC‑2 model')),
   necStatus,
   element('div', { class: 'scroller' }, necTable),
   leftOut,
@@ -86,7 +88,7 @@ function showBegun(begun) {
   gapError.textContent = begun.gap.error ? word(begun.gap.error) : '';
   if (begun.gap.error) gap.setAttribute('aria-invalid', 'true');
   else gap.removeAttribute('aria-invalid');
-  gap.placeholder = begun.gap.text;
+  gap.placeholder = shownNumber(begun.gap.text);
   gapHint.textContent =
     gap.value === ''
       ? word({ id: N_('Until typed, the gap follows the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })

@@ -218,7 +218,9 @@ function fillChart(chart) {
     ys[i] = Number.isNaN(v) ? null : v;
     if (ys[i] !== null && !(v > 0)) positive = false;
     if (ys[i] !== null) drawn = true;
-    chart.texts[i] = str(M._dv_sweep_text(i, chart.label));
+    // a faulted point's readout is its fault, in the reader's language
+    const said = ys[i] === null ? str(M._dv_sweep_said(i)) : '';
+    chart.texts[i] = said ? word(JSON.parse(said)) : str(M._dv_sweep_text(i, chart.label));
   }
   // a curve with no point drawn (every point faulted) has no log scale to span
   positive = positive && drawn;
