@@ -125,13 +125,14 @@ constexpr const char* pairPattern = "%1$s %2$s / %3$s %4$s";
 constexpr const char* captionPattern = "%1$s %2$s";
 constexpr const char* joinedPattern = "%1$s, %2$s";
 
-// A length as the sheet shows it in its two units: "50.80 mm / 2.000 inch".
+// A length as the sheet shows it in its two units: "50.80 mm / 2.000 inch",
+// each unit worded as the sheet's own.
 template <class Entry> Message pairText(const DesignSheet& sheet, Entry mm, Entry inch) {
     return Message(pairPattern)
         .number(sheet.text(mm))
-        .text(rightText(mm))
+        .message(Message(rightText(mm)))
         .number(sheet.text(inch))
-        .text(rightText(inch));
+        .message(Message(rightText(inch)));
 }
 
 // A sheet's caption (a message of the window's, worded like the page's
@@ -250,15 +251,17 @@ void winding(Svg& svg, double x, double y, double length, double height, double 
 void notDrawn(Svg& svg, double x, double y, const char* what) {
     // TRANSLATORS: in the scale drawing, in place of a part whose size is zero or negative; %s is
     // the part ("Cylinders", "Tuning coil", ...). One line, up to about 70 characters.
-    svg.text(x, y,
-             Message(N_("%s: not drawn, its size is not a positive length")).message(Message(what)));
+    svg.text(
+        x, y,
+        Message(N_("%s: not drawn, its size is not a positive length")).message(Message(what)));
 }
 
 // Side by side and upright, each dimension's value beside its line, then
 // the captions below.
 void cylinders(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k) {
     svg.open("cylinders");
-    // TRANSLATORS: the title over the two cylinders in the scale drawing; up to about 30 characters.
+    // TRANSLATORS: the title over the two cylinders in the scale drawing; up to about 30
+    // characters.
     svg.text(cylinderLeft, partsTop - 40, Message(N_("Cylinders (two alike)")), "start", titleSize);
     if (!drawable(d.Dc) || !drawable(d.Lc)) {
         // TRANSLATORS: the two cylinders, named in the drawing's line for a part it cannot draw.
@@ -327,14 +330,14 @@ double tuningCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, doubl
         notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, N_("Tuning coil"));
     }
     y += 34 + fontSize;
-    captions(svg, y,
-             {Message(joinedPattern)
-                  .message(captioned(sheet, Label::nTurns))
-                  .message(captioned(Field::nSpacing,
-                                     pairText(sheet, Field::nSpacing, Field::nioSpacingIn))),
-              captioned(Field::nWireDia, pairText(sheet, Field::nWireDia, Field::nioWireDiaIn)),
-              captioned(Label::nWireLength,
-                        pairText(sheet, Label::nWireLength, Label::nWireLengthIn))});
+    captions(
+        svg, y,
+        {Message(joinedPattern)
+             .message(captioned(sheet, Label::nTurns))
+             .message(
+                 captioned(Field::nSpacing, pairText(sheet, Field::nSpacing, Field::nioSpacingIn))),
+         captioned(Field::nWireDia, pairText(sheet, Field::nWireDia, Field::nioWireDiaIn)),
+         captioned(Label::nWireLength, pairText(sheet, Label::nWireLength, Label::nWireLengthIn))});
     svg.close();
     return p.bodyTop + p.height + coilTextsBelow;
 }
@@ -360,8 +363,8 @@ double phasingCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, doub
              {captioned(Field::nioPhasingCoilDia,
                         pairText(sheet, Field::nioPhasingCoilDia, Field::nioPhasingCoilDiaIn)),
               captioned(sheet, Label::nPhasingCoilTurns),
-              captioned(Label::nWireLenPhasingCoil,
-                        pairText(sheet, Label::nWireLenPhasingCoil, Label::nWireLenPhasingCoilIn))});
+              captioned(Label::nWireLenPhasingCoil, pairText(sheet, Label::nWireLenPhasingCoil,
+                                                             Label::nWireLenPhasingCoilIn))});
     svg.close();
     return p.bodyTop + p.height + coilTextsBelow;
 }
@@ -389,7 +392,7 @@ void sourceCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double 
                                      pairText(sheet, Field::nWireDia, Field::nioWireDiaIn))),
               captioned(Label::nSourceCoilL, Message(captionPattern)
                                                  .number(sheet.text(Label::nSourceCoilL))
-                                                 .text(rightText(Label::nSourceCoilL))),
+                                                 .message(Message(rightText(Label::nSourceCoilL)))),
               captioned(Label::nSourceCoilLen,
                         pairText(sheet, Label::nSourceCoilLen, Label::nSourceCoilLenIn))});
     svg.close();
@@ -413,10 +416,10 @@ void scaleBar(Svg& svg, double k) {
     svg.text(x2, y - 8,
              Message(pairPattern)
                  .number(fieldText(mm, entry(Field::nioCylDia).decimals))
-                 .text(rightText(Field::nioCylDia))
+                 .message(Message(rightText(Field::nioCylDia)))
                  .number(fieldText(mm / static_cast<double>(mmPerInch),
                                    entry(Field::nioCylDiaIn).decimals))
-                 .text(rightText(Field::nioCylDiaIn)),
+                 .message(Message(rightText(Field::nioCylDiaIn))),
              "end");
     svg.close();
 }
@@ -457,7 +460,9 @@ std::string scaleDrawingSvg(const DesignSheet& sheet, MessageForm form) {
     const double k = commonScale(d);
 
     const auto frequency = [&](const char* pattern) {
-        return Message(pattern).number(sheet.text(Field::nioFreq)).text(rightText(Field::nioFreq));
+        return Message(pattern)
+            .number(sheet.text(Field::nioFreq))
+            .message(Message(rightText(Field::nioFreq)));
     };
     // TRANSLATORS: the scale drawing's second line, under its title; up to about 90 characters.
     const Message note(N_("Each part is drawn to the same scale; the spacing between the parts is "

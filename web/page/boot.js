@@ -156,18 +156,19 @@ if (dorvaneShowsBuiltTexts) {
   for (const type of ['beforeinput', 'paste', 'cut', 'drop']) document.addEventListener(type, keep, { capture: true });
 }
 
-const dorvaneStartModel = () => {
-  dorvaneRun(document.getElementById('dorvane-glue').textContent);
-  return dorvaneInflated('dorvane-wasm').then((wasmBinary) =>
-    DorvaneModel({
+// The glue travels deflated like the module: it is run once inflated, which
+// settles before the parser reads on, as the module does.
+const dorvaneStartModel = () =>
+  Promise.all([dorvaneInflated('dorvane-glue'), dorvaneInflated('dorvane-wasm')]).then(([glue, wasmBinary]) => {
+    dorvaneRun(new TextDecoder().decode(glue));
+    return DorvaneModel({
       // Compiled at once rather than in a background task: the module is small.
       instantiateWasm(imports, receive) {
         receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
         return {};
       },
-    }),
-  );
-};
+    });
+  });
 window.dorvaneModel = dorvaneShowsBuiltTexts
   ? new Promise((start) => dorvaneAfterFirstPaint(start)).then(dorvaneStartModel)
   : dorvaneStartModel();
