@@ -44,7 +44,8 @@ constexpr std::array<TuningGuide::Formula, 18> formulaRows{{
     {N_("Source coil turns"), "Ns = (√(1600·w²·Ls² + 72·Ds³·Ls) + 40·w·Ls) / (2·Ds²)", ""},
     // TRANSLATORS: a formula in the help: f the frequency in hertz, w the wire diameter, the wire
     // length in feet (ft). Keep the symbols and figures.
-    {N_("RF resistance of the tuning coil"), N_("9.96·10⁻⁷ · √f(Hz) / w · wire length (ft)"), "ohm"},
+    {N_("RF resistance of the tuning coil"), N_("9.96·10⁻⁷ · √f(Hz) / w · wire length (ft)"),
+     "ohm"},
     {N_("Estimated bandwidth"), "2π · f² · Cs · 120 Ω", "kHz"},
     {N_("Estimated Q"), "f / BW", ""},
     {N_("Radiation resistance and efficiency"), "Rr = Xc · B / f, E = Rr / (Rr + R)", "ohm, %"},

@@ -78,6 +78,10 @@ function gather() {
   };
   const rendered = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
   add('title', document.title);
+  // the figures a chart draws on its canvas, as it drew them
+  for (const e of document.querySelectorAll('[data-x-figures-drawn], [data-y-figures-drawn]'))
+    for (const axis of ['xFiguresDrawn', 'yFiguresDrawn'])
+      for (const f of (e.dataset[axis] ?? '').split(' ')) add(`${path(e)} (${axis})`, f);
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let n; (n = walker.nextNode());) {
     const e = n.parentElement;
@@ -109,8 +113,11 @@ async function readSweep(page) {
   await page.waitForFunction(() => document.querySelectorAll('#sweep .u-over').length > 0, null, { timeout: 60000 });
   await page.waitForFunction(() => !document.querySelector('#builder[aria-busy=true], #sweep[aria-busy=true]'), null, { timeout: 60000 });
   await openAll(page);
+  await page.locator('#sweep .u-over').first().scrollIntoViewIfNeeded();
   const over = await page.locator('#sweep .u-over').first().boundingBox();
   await page.mouse.move(over.x + over.width * 0.4, over.y + over.height / 2);
+  // every chart's legend reads the point
+  await page.waitForFunction(() => [...document.querySelectorAll('#sweep .u-legend .u-value')].every((v) => v.textContent !== '–'));
 }
 
 // Each page the texts are gathered on: how it is opened and brought to stand.
