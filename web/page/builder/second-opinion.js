@@ -88,6 +88,7 @@ function showBegun(begun) {
   gapError.textContent = begun.gap.error ? word(begun.gap.error) : '';
   if (begun.gap.error) gap.setAttribute('aria-invalid', 'true');
   else gap.removeAttribute('aria-invalid');
+  // shown like every figure, with the language's decimal mark
   gap.placeholder = shownNumber(begun.gap.text);
   gapHint.textContent =
     gap.value === ''
