@@ -44,7 +44,7 @@ const wordsOf = (text) =>
 const decimalComma = new Set(['de', 'es', 'fr', 'it', 'pl']);
 // program versions, written with points in every language
 const versions = /(nec2c|Chrome|Edge|Firefox|Safari)[^.]*?\d+(\.\d+)*/g;
-const alike = { de: ['Band'], fr: ['inductance'] };
+const alike = { de: ['Band', 'Name'], fr: ['inductance'] };
 // Figures differ by their decimal mark alone: compared as one sign.
 const shape = (text) => text.replace(/\d[\d.,\s]*\d|\d/g, '#');
 
