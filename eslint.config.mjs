@@ -22,8 +22,8 @@ export default [
         uPlot: 'readonly',
         // the NEC-2 engine's factory
         DorvaneNec2c: 'readonly',
-        // the catalogs compiled in front of language.js
-        dorvaneCatalogs: 'readonly',
+        // the languages' names and start-up messages, written in ahead of the boot script
+        dorvaneLanguages: 'readonly',
         // the engine also runs as a worker
         WorkerGlobalScope: 'readonly',
       },
@@ -33,19 +33,29 @@ export default [
     // what shared.js leaves for every later script
     files: ['web/page/**/*.js'],
     ignores: ['web/page/shared.js'],
-    languageOptions: { globals: { dorvaneElement: 'readonly', dorvaneAfterPause: 'readonly' } },
+    languageOptions: { globals: { N_: 'readonly', NC_: 'readonly', dorvaneElement: 'readonly', dorvaneAfterPause: 'readonly' } },
   },
   {
-    // what boot.js inflated, for the builder's script; the runner engine.js leaves it;
-    // the marks of a message language.js leaves
+    // what boot.js inflated, for the builder's script; the runner engine.js leaves it
     files: ['web/page/builder/*.js'],
-    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly', N_: 'readonly', NC_: 'readonly' } },
+    languageOptions: { globals: { dorvaneInflated: 'readonly', dorvaneNecRunner: 'readonly' } },
   },
   {
     // what boot.js leaves for the page script
-    // and the mark of a message language.js leaves for both
     files: ['web/page/page.js'],
-    languageOptions: { globals: { DorvaneStartError: 'readonly', N_: 'readonly' } },
+    languageOptions: { globals: { DorvaneStartError: 'readonly' } },
+  },
+  {
+    // the reader's language and its catalog, as boot.js chose and unpacks it
+    files: ['web/page/language.js'],
+    languageOptions: {
+      globals: {
+        dorvaneLanguageCode: 'readonly',
+        dorvaneLanguageLink: 'readonly',
+        dorvaneMessages: 'readonly',
+        dorvaneMessagesReady: 'readonly',
+      },
+    },
   },
   {
     // Node scripts; the functions they hand to page.evaluate run in chromium.

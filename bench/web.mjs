@@ -10,6 +10,7 @@ import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
+import { pageWeightLimit } from '../tests/web/page-weight.mjs';
 import { pathToFileURL } from 'node:url';
 
 const file = process.argv[2] || new URL('../build-web/dorvane.html', import.meta.url).pathname;
@@ -353,6 +354,6 @@ console.log(
     `${median(opinion.idle).toFixed(3)} ms; longer by ${(median(opinion.busy) - median(opinion.idle)).toFixed(3)} ms (limit 4 ms)`,
 );
 console.log(
-  `page weight ${(size / 1000).toFixed(1)} kB (limit 375 kB), of which the NEC-2 engine's data ` +
+  `page weight ${(size / 1000).toFixed(1)} kB (limit ${pageWeightLimit / 1000} kB), of which the NEC-2 engine's data ` +
     `${(opinion.blocks / 1000).toFixed(1)} kB; without it ${((size - opinion.blocks) / 1000).toFixed(1)} kB`,
 );

@@ -3,6 +3,8 @@
 #include "model/numbers/TextRules.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/WindowLayout.h"
+#include "model/texts/Marks.h"
+#include "model/texts/MessageJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,9 +119,29 @@ const char* rightText(Label label) {
     return entry(label).unit;
 }
 
-// A length as the sheet shows it in its two units: "50.80 mm / 2.000 inch".
-template <class Entry> std::string pairText(const DesignSheet& sheet, Entry mm, Entry inch) {
-    return sheet.text(mm) + " " + rightText(mm) + " / " + sheet.text(inch) + " " + rightText(inch);
+// Patterns that only join parts (the same in every language, so not in the
+// catalogs): a length in its two units, a caption and its value, two lines in one.
+constexpr const char* pairPattern = "%1$s %2$s / %3$s %4$s";
+constexpr const char* captionPattern = "%1$s %2$s";
+constexpr const char* joinedPattern = "%1$s, %2$s";
+
+// A length as the sheet shows it in its two units: "50.80 mm / 2.000 inch",
+// each unit worded as the sheet's own.
+template <class Entry> Message pairText(const DesignSheet& sheet, Entry mm, Entry inch) {
+    return Message(pairPattern)
+        .number(sheet.text(mm))
+        .message(Message(rightText(mm)))
+        .number(sheet.text(inch))
+        .message(Message(rightText(inch)));
+}
+
+// A sheet's caption (a message of the window's, worded like the page's
+// captions) followed by its value.
+template <class Entry> Message captioned(Entry entry, Message value) {
+    return Message(captionPattern).message(Message(leftText(entry))).message(std::move(value));
+}
+template <class Entry> Message captioned(const DesignSheet& sheet, Entry entry) {
+    return Message(captionPattern).message(Message(leftText(entry))).number(sheet.text(entry));
 }
 
 bool drawable(double mm) {
@@ -128,10 +150,21 @@ bool drawable(double mm) {
 
 class Svg {
 public:
-    void text(double x, double y, std::string_view content, const char* anchor = "start",
+    explicit Svg(MessageForm form) : form(form) {}
+    // An element holding a text in English; for the page, with the message it
+    // is worded from in the reader's language.
+    void element(const char* tag, const std::string& attributes, const Message& content) {
+        out += "<" + std::string(tag) + attributes;
+        if (form == MessageForm::message)
+            out += " data-message=\"" + escaped(messageJson(content)) + "\"";
+        out += ">" + escaped(content.english()) + "</" + tag + ">\n";
+    }
+    void text(double x, double y, const Message& content, const char* anchor = "start",
               double size = fontSize) {
-        out += "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-size=\"" + number(size) +
-               "\" text-anchor=\"" + anchor + "\">" + escaped(content) + "</text>\n";
+        element("text",
+                " x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-size=\"" + number(size) +
+                    "\" text-anchor=\"" + anchor + "\"",
+                content);
     }
     void line(double x1, double y1, double x2, double y2, double width = 1) {
         out += "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) +
@@ -162,6 +195,7 @@ public:
     void open(const char* id) { out += "<g id=\"" + std::string(id) + "\">\n"; }
     void close() { out += "</g>\n"; }
 
+    MessageForm form;
     std::string out;
 };
 
@@ -215,16 +249,23 @@ void winding(Svg& svg, double x, double y, double length, double height, double 
 }
 
 void notDrawn(Svg& svg, double x, double y, const char* what) {
-    svg.text(x, y, std::string(what) + ": not drawn, its size is not a positive length");
+    svg.text(
+        x, y,
+        // TRANSLATORS: in the scale drawing, in place of a part whose size is zero or negative;
+        // %s is the part ("Cylinders", "Tuning coil", ...). One line, up to about 70 characters.
+        Message(N_("%s: not drawn, its size is not a positive length")).message(Message(what)));
 }
 
 // Side by side and upright, each dimension's value beside its line, then
 // the captions below.
 void cylinders(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k) {
     svg.open("cylinders");
-    svg.text(cylinderLeft, partsTop - 40, "Cylinders (two alike)", "start", titleSize);
+    // TRANSLATORS: the title over the two cylinders in the scale drawing; up to about 30
+    // characters.
+    svg.text(cylinderLeft, partsTop - 40, Message(N_("Cylinders (two alike)")), "start", titleSize);
     if (!drawable(d.Dc) || !drawable(d.Lc)) {
-        notDrawn(svg, cylinderLeft, partsTop, "Cylinders");
+        // TRANSLATORS: the two cylinders, named in the drawing's line for a part it cannot draw.
+        notDrawn(svg, cylinderLeft, partsTop, N_("Cylinders"));
         svg.close();
         return;
     }
@@ -240,11 +281,9 @@ void cylinders(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k
              pairText(sheet, Label::nlblCylLen, Label::nlblCylLenIn));
     double y = partsTop + h + 16 + fontSize;
     svg.text(cylinderLeft, y,
-             std::string(leftText(Field::nioCylDia)) + " " +
-                 pairText(sheet, Field::nioCylDia, Field::nioCylDiaIn));
+             captioned(Field::nioCylDia, pairText(sheet, Field::nioCylDia, Field::nioCylDiaIn)));
     svg.text(cylinderLeft, y + lineStep,
-             std::string(leftText(Label::nlblCylLen)) + " " +
-                 pairText(sheet, Label::nlblCylLen, Label::nlblCylLenIn));
+             captioned(Label::nlblCylLen, pairText(sheet, Label::nlblCylLen, Label::nlblCylLenIn)));
     svg.close();
 }
 
@@ -254,20 +293,20 @@ struct CoilPlace {
 };
 
 CoilPlace placeCoil(Svg& svg, double top, const char* title, double D, double k) {
-    svg.text(coilTextRight - 140, top + 14, title, "start", titleSize);
+    svg.text(coilTextRight - 140, top + 14, Message(title), "start", titleSize);
     const double bodyTop = top + coilTitleAbove;
     const double h = drawable(D) ? D * k : 0;
     return {top, bodyTop, h};
 }
 
 // The diameter's dimension line on the body's left, its value left of it.
-void diameter(Svg& svg, const CoilPlace& p, const std::string& value) {
+void diameter(Svg& svg, const CoilPlace& p, const Message& value) {
     const double x = coilBodyLeft - 8;
     svg.verticalDimension(x, p.bodyTop, p.bodyTop + p.height);
     svg.text(x - 6, p.bodyTop + p.height / 2 + fontSize / 3, value, "end");
 }
 
-void captions(Svg& svg, double y, const std::vector<std::string>& lines) {
+void captions(Svg& svg, double y, const std::vector<Message>& lines) {
     for (const auto& line : lines) {
         svg.text(coilBodyLeft, y, line);
         y += lineStep;
@@ -278,7 +317,7 @@ void captions(Svg& svg, double y, const std::vector<std::string>& lines) {
 // it returns the top of the part under it.
 double tuningCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k, double top) {
     svg.open("tuning-coil");
-    const CoilPlace p = placeCoil(svg, top, "Tuning coil", d.Dt, k);
+    const CoilPlace p = placeCoil(svg, top, N_("Tuning coil"), d.Dt, k);
     double y = p.bodyTop + p.height;
     if (drawable(d.Dt) && drawable(d.lt)) {
         const double length = d.lt * k;
@@ -288,18 +327,17 @@ double tuningCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, doubl
         svg.horizontalDimension(coilBodyLeft, coilBodyLeft + length, y + 10);
         svg.text(coilBodyLeft, y + 26, pairText(sheet, Label::nCoilLength, Label::nCoilLengthIn));
     } else {
-        notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, "Tuning coil");
+        notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, N_("Tuning coil"));
     }
     y += 34 + fontSize;
-    const std::string turns =
-        std::string(leftText(Label::nTurns)) + " " + sheet.text(Label::nTurns);
-    captions(svg, y,
-             {turns + ", " + leftText(Field::nSpacing) + " " +
-                  pairText(sheet, Field::nSpacing, Field::nioSpacingIn),
-              std::string(leftText(Field::nWireDia)) + " " +
-                  pairText(sheet, Field::nWireDia, Field::nioWireDiaIn),
-              std::string(leftText(Label::nWireLength)) + " " +
-                  pairText(sheet, Label::nWireLength, Label::nWireLengthIn)});
+    captions(
+        svg, y,
+        {Message(joinedPattern)
+             .message(captioned(sheet, Label::nTurns))
+             .message(
+                 captioned(Field::nSpacing, pairText(sheet, Field::nSpacing, Field::nioSpacingIn))),
+         captioned(Field::nWireDia, pairText(sheet, Field::nWireDia, Field::nioWireDiaIn)),
+         captioned(Label::nWireLength, pairText(sheet, Label::nWireLength, Label::nWireLengthIn))});
     svg.close();
     return p.bodyTop + p.height + coilTextsBelow;
 }
@@ -308,30 +346,34 @@ double tuningCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, doubl
 // end on: a circle of its diameter.
 double phasingCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k, double top) {
     svg.open("phasing-coil");
-    const CoilPlace p = placeCoil(svg, top, "Phasing coil, seen end on", d.Dp, k);
+    // TRANSLATORS: the title over the phasing coil in the scale drawing, drawn as a circle (seen
+    // along its axis); up to about 30 characters.
+    const CoilPlace p = placeCoil(svg, top, N_("Phasing coil, seen end on"), d.Dp, k);
     double y = p.bodyTop + p.height;
     if (drawable(d.Dp)) {
         svg.circle("phasing-coil-body", coilBodyLeft + p.height / 2, p.bodyTop + p.height / 2,
                    p.height / 2, "#f0e0b0");
         diameter(svg, p, pairText(sheet, Field::nioPhasingCoilDia, Field::nioPhasingCoilDiaIn));
     } else {
-        notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, "Phasing coil");
+        // TRANSLATORS: the phasing coil, named in the drawing's line for a part it cannot draw.
+        notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, N_("Phasing coil"));
     }
     y += 34 + fontSize - lineStep;
     captions(svg, y,
-             {std::string(leftText(Field::nioPhasingCoilDia)) + " " +
-                  pairText(sheet, Field::nioPhasingCoilDia, Field::nioPhasingCoilDiaIn),
-              std::string(leftText(Label::nPhasingCoilTurns)) + " " +
-                  sheet.text(Label::nPhasingCoilTurns),
-              std::string(leftText(Label::nWireLenPhasingCoil)) + " " +
-                  pairText(sheet, Label::nWireLenPhasingCoil, Label::nWireLenPhasingCoilIn)});
+             {captioned(Field::nioPhasingCoilDia,
+                        pairText(sheet, Field::nioPhasingCoilDia, Field::nioPhasingCoilDiaIn)),
+              captioned(sheet, Label::nPhasingCoilTurns),
+              captioned(Label::nWireLenPhasingCoil, pairText(sheet, Label::nWireLenPhasingCoil,
+                                                             Label::nWireLenPhasingCoilIn))});
     svg.close();
     return p.bodyTop + p.height + coilTextsBelow;
 }
 
 void sourceCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double k, double top) {
     svg.open("source-coil");
-    const CoilPlace p = placeCoil(svg, top, "Source coil, close wound", d.Ds, k);
+    // TRANSLATORS: the title over the source coil in the scale drawing, wound turn against turn;
+    // up to about 30 characters.
+    const CoilPlace p = placeCoil(svg, top, N_("Source coil, close wound"), d.Ds, k);
     double y = p.bodyTop + p.height;
     if (drawable(d.Ds) && drawable(d.ls)) {
         const double length = d.ls * k;
@@ -339,17 +381,20 @@ void sourceCoil(Svg& svg, const DesignSheet& sheet, const Dimensions& d, double 
         winding(svg, coilBodyLeft, p.bodyTop, length, p.height, d.Ns, d.w * k, "source-coil-turns");
         diameter(svg, p, pairText(sheet, Field::nioSourceCoilDia, Field::nioSourceCoilDiaIn));
     } else {
-        notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, "Source coil");
+        // TRANSLATORS: the source coil, named in the drawing's line for a part it cannot draw.
+        notDrawn(svg, coilBodyLeft, p.bodyTop + fontSize, N_("Source coil"));
     }
     y += 34 + fontSize - lineStep;
     captions(svg, y,
-             {std::string(leftText(Label::nSourceCoilTurns)) + " " +
-                  sheet.text(Label::nSourceCoilTurns) + ", " + leftText(Field::nWireDia) + " " +
-                  pairText(sheet, Field::nWireDia, Field::nioWireDiaIn),
-              std::string(leftText(Label::nSourceCoilL)) + " " + sheet.text(Label::nSourceCoilL) +
-                  " " + rightText(Label::nSourceCoilL),
-              std::string(leftText(Label::nSourceCoilLen)) + " " +
-                  pairText(sheet, Label::nSourceCoilLen, Label::nSourceCoilLenIn)});
+             {Message(joinedPattern)
+                  .message(captioned(sheet, Label::nSourceCoilTurns))
+                  .message(captioned(Field::nWireDia,
+                                     pairText(sheet, Field::nWireDia, Field::nioWireDiaIn))),
+              captioned(Label::nSourceCoilL, Message(captionPattern)
+                                                 .number(sheet.text(Label::nSourceCoilL))
+                                                 .message(Message(rightText(Label::nSourceCoilL)))),
+              captioned(Label::nSourceCoilLen,
+                        pairText(sheet, Label::nSourceCoilLen, Label::nSourceCoilLenIn))});
     svg.close();
 }
 
@@ -368,13 +413,14 @@ void scaleBar(Svg& svg, double k) {
     const double x2 = sheetWidth - margin, x1 = x2 - mm * k, y = 44;
     svg.open("scale-bar");
     svg.horizontalDimension(x1, x2, y);
-    svg.text(
-        x2, y - 8,
-        fieldText(mm, entry(Field::nioCylDia).decimals) + " " + rightText(Field::nioCylDia) +
-            " / " +
-            fieldText(mm / static_cast<double>(mmPerInch), entry(Field::nioCylDiaIn).decimals) +
-            " " + rightText(Field::nioCylDiaIn),
-        "end");
+    svg.text(x2, y - 8,
+             Message(pairPattern)
+                 .number(fieldText(mm, entry(Field::nioCylDia).decimals))
+                 .message(Message(rightText(Field::nioCylDia)))
+                 .number(fieldText(mm / static_cast<double>(mmPerInch),
+                                   entry(Field::nioCylDiaIn).decimals))
+                 .message(Message(rightText(Field::nioCylDiaIn))),
+             "end");
     svg.close();
 }
 
@@ -399,7 +445,7 @@ std::span<const DrawnPart> drawnParts() {
     return parts;
 }
 
-std::string scaleDrawingSvg(const DesignSheet& sheet) {
+std::string scaleDrawingSvg(const DesignSheet& sheet, MessageForm form) {
     Dimensions d{};
     d.Dc = sheet.value(Field::nioCylDia);
     d.Lc = sheet.value(Label::nlblCylLen);
@@ -413,25 +459,36 @@ std::string scaleDrawingSvg(const DesignSheet& sheet) {
     d.ls = d.Ns * d.w;
     const double k = commonScale(d);
 
-    const std::string frequency = sheet.text(Field::nioFreq) + " " + rightText(Field::nioFreq);
-    const std::string note = "Each part is drawn to the same scale; the spacing between the parts "
-                             "is not to scale.";
-    Svg svg;
+    const auto frequency = [&](const char* pattern) {
+        return Message(pattern)
+            .number(sheet.text(Field::nioFreq))
+            .message(Message(rightText(Field::nioFreq)));
+    };
+    // TRANSLATORS: the scale drawing's second line, under its title; up to about 90 characters.
+    const Message note(N_("Each part is drawn to the same scale; the spacing between the parts is "
+                          "not to scale."));
+    Svg svg(form);
     svg.out = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
               number(sheetWidth) + "\" height=\"" + number(sheetHeight) + "\" viewBox=\"0 0 " +
               number(sheetWidth) + " " + number(sheetHeight) +
               "\" font-family=\"sans-serif\" fill=\"#000000\">\n";
-    svg.out += "<title>" + escaped("The parts of the antenna for " + frequency) + "</title>\n";
-    svg.out += "<desc>" +
-               escaped("The two cylinders, the tuning coil, the phasing coil and the source coil "
-                       "with their dimensions in mm and inch. " +
-                       note) +
-               "</desc>\n";
+    // TRANSLATORS: the scale drawing's name for screen readers; %1$s %2$s are the frequency and
+    // its unit ("7.100 MHz").
+    svg.element("title", "", frequency(N_("The parts of the antenna for %1$s %2$s")));
+    svg.element("desc", "",
+                // TRANSLATORS: the scale drawing's description for screen readers; %s is the
+                // sentence "Each part is drawn to the same scale; ...". "mm" and "inch" are the
+                // units.
+                Message(N_("The two cylinders, the tuning coil, the phasing coil and the source "
+                           "coil with their dimensions in mm and inch. %s"))
+                    .message(note));
     // Half the frame's stroke lies outside its rectangle: inset by that
     // half, the whole frame is inside the drawing, where nothing clips it.
     const double inset = frameStroke / 2;
     svg.rect("paper", inset, inset, sheetWidth - frameStroke, sheetHeight - frameStroke, "#ffffff");
-    svg.text(margin, 24, "The parts to build for " + frequency, "start", titleSize);
+    // TRANSLATORS: the scale drawing's title; %1$s %2$s are the frequency and its unit ("7.100
+    // MHz"). Up to about 40 characters.
+    svg.text(margin, 24, frequency(N_("The parts to build for %1$s %2$s")), "start", titleSize);
     svg.text(margin, 44, note);
     scaleBar(svg, k);
     cylinders(svg, sheet, d, k);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
+#include "model/texts/MessageJson.h"
 
 #include <span>
 #include <string>
@@ -28,7 +29,9 @@ std::span<const DrawnPart> drawnParts();
 
 // Presentation attributes only (no style attribute or element), no script
 // and no external reference, so a page with a strict content-security policy
-// can show it inline.
-std::string scaleDrawingSvg(const DesignSheet& sheet);
+// can show it inline. Its texts are in English; for the page (form message)
+// each text, title and description also carries the message it is worded
+// from, as a data-message attribute.
+std::string scaleDrawingSvg(const DesignSheet& sheet, MessageForm form = MessageForm::english);
 
 } // namespace dorvane

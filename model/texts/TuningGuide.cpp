@@ -75,7 +75,10 @@ constexpr std::array<TuningGuide::Formula, 18> formulaRows{{
     {N_("Phasing coil wire"), "300 / f / 60 · 1000", "mm"},
     // TRANSLATORS: a row of the help's table of formulas: how many turns to wind on the phasing
     // coil. Also a result's caption in the sheet. Short.
-    {N_("Phasing coil turns"), "wire / (π · Dp)", ""},
+    {N_("Phasing coil turns"),
+     // TRANSLATORS: a formula in the help; "wire" is the phasing coil's wire length, Dp its
+     // diameter. Keep the symbols.
+     N_("wire / (π · Dp)"), ""},
     // TRANSLATORS: a row of the help's table of formulas: the inductance of the source coil (the
     // small series matching coil at the feed), in µH. A phrase.
     {N_("Source coil inductance"), "Ls = X / (2π · f)", "µH"},
@@ -84,7 +87,10 @@ constexpr std::array<TuningGuide::Formula, 18> formulaRows{{
     {N_("Source coil turns"), "Ns = (√(1600·w²·Ls² + 72·Ds³·Ls) + 40·w·Ls) / (2·Ds²)", ""},
     // TRANSLATORS: a row of the help's table of formulas: the tuning coil's resistance at radio
     // frequency, in ohms. A phrase.
-    {N_("RF resistance of the tuning coil"), "9.96·10⁻⁷ · √f(Hz) / w · wire length (ft)", "ohm"},
+    {N_("RF resistance of the tuning coil"),
+     // TRANSLATORS: a formula in the help: f the frequency in hertz, w the wire diameter, the wire
+     // length in feet (ft). Keep the symbols and figures.
+     N_("9.96·10⁻⁷ · √f(Hz) / w · wire length (ft)"), "ohm"},
     // TRANSLATORS: a row of the help's table of formulas: the 2:1 SWR bandwidth the sheet
     // estimates, in kHz. A phrase.
     {N_("Estimated bandwidth"), "2π · f² · Cs · 120 Ω", "kHz"},

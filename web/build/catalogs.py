@@ -10,7 +10,7 @@ polib) into the script the page is built with.
 usage: catalogs.py extract out.pot
        catalogs.py update            (template and catalogs in po/)
        catalogs.py check template.pot lang.po...
-(inline.py imports page_script and english.)
+(inline.py imports index_script, packed and english.)
 """
 import glob
 import html.parser
@@ -297,12 +297,39 @@ def compiled():
     return languages
 
 
-def page_script(language_js):
-    """The page's language script with the catalogs it reads ahead of it."""
-    data = json.dumps(compiled(), ensure_ascii=False, separators=(',', ':'), sort_keys=True)
+# Messages the page shows when it cannot unpack the rest: they travel with the
+# languages' names, outside the packed catalogs.
+start_up = 'start-up'
+
+
+def index_script():
+    """The script that names the languages (each its own name, decimal mark,
+    digit group and start-up messages), ahead of the boot script."""
+    index = {
+        code: {
+            'name': language['name'],
+            'decimal': language['decimal'],
+            'group': language['group'],
+            'start': {k: v for k, v in language['messages'].items() if k.startswith(start_up + '\u0004')},
+        }
+        for code, language in compiled().items()
+    }
+    data = json.dumps(index, ensure_ascii=False, separators=(',', ':'), sort_keys=True)
     # The script may not hold its own end tag; JSON may escape the slash.
-    data = data.replace('</', '<\\/')
-    return f'const dorvaneCatalogs = {data};\n' + open(language_js, encoding='utf-8').read()
+    return 'const dorvaneLanguages = ' + data.replace('</', '<\\/') + ';\n'
+
+
+def packed():
+    """Every catalog as one JSON text, to be deflated: the English keys once,
+    each language's texts in their order ('' where it has none), since the
+    keys repeated in every language would be most of it."""
+    languages = compiled()
+    keys = sorted({k for language in languages.values() for k in language['messages']})
+    data = {'keys': keys}
+    for code, language in languages.items():
+        if code != 'en':
+            data[code] = [language['messages'].get(k, '') for k in keys]
+    return json.dumps(data, ensure_ascii=False, separators=(',', ':'), sort_keys=True).encode('utf-8')
 
 
 def catalog_files():

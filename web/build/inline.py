@@ -4,8 +4,8 @@ at build time, from the model's own layout (asked of the built module by
 ask-model.cjs), so the browser parses them with the page instead of building them in
 script. The module's WebAssembly goes in as deflated base64 data, inflated by the
 browser's own inflater (one written in script took longer, cold, than the rest
-of the start); its glue as a data block the boot script runs and the page
-script inline; the scripts of the section under the sheet as deflated data
+of the start); its glue and the catalogs deflated the same way, inflated and
+run (or read) by the boot script; the page script inline; the scripts of the section under the sheet as deflated data
 too, run later by the boot script; what the boot script runs is allowed by
 the policy through the hash of its text. The default design's texts are
 written into the sheet (prefill.py).
@@ -54,6 +54,13 @@ def clusters(values, tolerance):
         if not starts or v - starts[-1] > tolerance:
             starts.append(v)
     return lambda v: sum(1 for s in starts if v >= s) - 1
+
+
+def json_attribute(value):
+    """A JSON value as a quoted attribute value: in single quotes, so its many
+    double quotes stay as they are rather than each becoming &quot;."""
+    text = json.dumps(value, ensure_ascii=False, separators=(',', ':'))
+    return "'" + html.escape(text, quote=False).replace("'", '&#x27;') + "'"
 
 
 def sheet_markup():
@@ -119,14 +126,14 @@ def sheet_markup():
             )
             # the spoken name in English, and as the message the page words it from
             ident, name = html.escape(e['id']), html.escape(catalogs.english(e['spoken']))
-            spoken = html.escape(json.dumps(e['spoken'], ensure_ascii=False, separators=(',', ':')))
+            spoken = json_attribute(e['spoken'])
             if e['kind'] == 'field':
                 parts.append(
                     f'<label class="cap {place}" for="{ident}" aria-hidden="true">{html.escape(e["left"])}</label>'
                     f'<input class="box {place}" id="{ident}" type="text" inputmode="decimal" autocomplete="off"'
                     f' spellcheck="false" autocorrect="off" autocapitalize="off" enterkeyhint="next" aria-label="{name}"'
                     f' aria-describedby="help_{ident}" data-help="help_{ident}"'
-                    f' data-spoken="{spoken}" data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
+                    f' data-spoken={spoken} data-index="{e["index"]}"{" data-exit" if e["exit"] else ""}>'
                 )
             else:
                 # read with the second opinion's line under it, where it has one
@@ -138,7 +145,7 @@ def sheet_markup():
                 parts.append(
                     f'<span class="cap {place}" aria-hidden="true">{html.escape(e["left"])}</span>'
                     f'<output class="box {place}" id="{ident}" aria-live="off" aria-label="{name}"'
-                    f' data-spoken="{spoken}" data-index="{e["index"]}"{said}></output>'
+                    f' data-spoken={spoken} data-index="{e["index"]}"{said}></output>'
                 )
             parts.append(
                 f'<span class="unit {place}" aria-hidden="true">{html.escape(e["right"])}</span>'
@@ -164,9 +171,8 @@ def field_help_markup():
     parts = []
     for e in layout['fields']:
         help = answers['help'][e['index']]
-        message = html.escape(json.dumps(help, ensure_ascii=False, separators=(',', ':')))
         parts.append(
-            f'<p id="help_{html.escape(e["id"])}" data-message="{message}">'
+            f'<p id="help_{html.escape(e["id"])}" data-message={json_attribute(help)}>'
             f'{html.escape(catalogs.english(help), quote=False)}</p>'
         )
     return ''.join(parts)
@@ -200,8 +206,8 @@ later_scripts = {
     '@BUILDER@': script_text(builder_js, parts.joined(builder_js)),
     '@ENGINE@': script_text(nec2c_js) + '\n' + script_text(engine_js),
 }
-# The module's glue goes in as it is, in a data block the boot script runs
-# (at once for a link, after the first paint for the default design).
+# The module's glue goes in deflated, in a data block the boot script inflates
+# and runs (at once for a link, after the first paint for the default design).
 model_glue = script_text(model)
 
 page = open(page_html, encoding='utf-8').read()
@@ -216,12 +222,18 @@ parts = {
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),
-    '/*@MODEL@*/': model_glue,
+    '@MODEL@': deflated(model_glue.encode('utf-8')),
     # the helpers every later script uses, ahead of the boot script
-    '/*@BOOT@*/': open(shared, encoding='utf-8').read() + '\n' + open(boot, encoding='utf-8').read(),
+    '/*@BOOT@*/': catalogs.index_script()
+    + open(shared, encoding='utf-8').read()
+    + '\n'
+    + open(boot, encoding='utf-8').read(),
     '/*@SCRIPT@*/': open(js, encoding='utf-8').read(),
-    # the catalogs and the script that shows the page in the reader's language
-    '/*@LANGUAGE@*/': catalogs.page_script(language_js),
+    # the script that shows the page in the reader's language; the catalogs
+    # it reads are packed, and the languages' names and start-up messages
+    # are ahead of the boot script, which unpacks the chosen catalog
+    '/*@LANGUAGE@*/': open(language_js, encoding='utf-8').read(),
+    '@CATALOGS@': deflated(catalogs.packed()),
     '/*@UPLOT_STYLE@*/': open(uplot_css, encoding='utf-8').read(),
     '/*@BUILDER_STYLE@*/': open(builder_css, encoding='utf-8').read(),
     **{marker: deflated(text.encode('utf-8')) for marker, text in later_scripts.items()},

@@ -276,6 +276,15 @@ EMSCRIPTEN_KEEPALIVE const char* dv_sweep_text(int i, int label) {
     return out.c_str();
 }
 
+// What a faulted point says, as the message the page words; "" for a point
+// that did not fault.
+EMSCRIPTEN_KEEPALIVE const char* dv_sweep_said(int i) {
+    const DesignRow* row = shownRow(i);
+    const auto said = row && row->fault ? noteMessage(*row) : std::nullopt;
+    out = said ? messageJson(*said) : std::string();
+    return out.c_str();
+}
+
 // Whether the sweep offers a result: not the efficiency figures, which hold
 // the one measured band width, and that belongs to one frequency.
 EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
@@ -300,7 +309,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_non_physical() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dv_scale_drawing() {
-    out = scaleDrawingSvg(pageSheet());
+    out = scaleDrawingSvg(pageSheet(), MessageForm::message);
     return out.c_str();
 }
 

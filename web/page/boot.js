@@ -12,14 +12,24 @@
 // browser's own inflater takes well under a millisecond for them, and its
 // stream settles in promise reactions only, so a part inflated from the head
 // is ready before the parser reads on.
-// Why the page could not start, in words for the reader of the page: the
-// model is not running, so the text cannot come from it.
-class DorvaneStartError extends Error {}
+// Why the page could not start, as a message for the reader of the page: the
+// model is not running, so the text cannot come from it, and the catalogs
+// may not be unpacked either, so its words travel with the languages' names
+// (the start-up context).
+class DorvaneStartError extends Error {
+  constructor(message) {
+    super(message.id);
+    this.words = message;
+  }
+}
 const dorvaneInflated = async (id) => {
   if (typeof DecompressionStream !== 'function') {
     throw new DorvaneStartError(
-      'This browser cannot open this page: it lacks DecompressionStream, ' +
-        "which unpacks the page's calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).",
+      NC_(
+        'start-up',
+        // TRANSLATORS: the status line when the browser is too old to open the page; the browser names and versions stay.
+        "This browser cannot open this page: it lacks DecompressionStream, which unpacks the page's calculator (Chrome and Edge 103, Firefox 113 and Safari 16.4 have it).",
+      ),
     );
   }
   const base64 = document.getElementById(id).textContent.trim();
@@ -46,7 +56,10 @@ const dorvaneInflated = async (id) => {
       length += value.length;
     }
   } catch {
-    throw new DorvaneStartError('This page is damaged: its calculator cannot be unpacked. ' + 'Save the page again from where it came.');
+    throw new DorvaneStartError(
+      // TRANSLATORS: the status line when the page file is damaged and cannot start.
+      NC_('start-up', 'This page is damaged: its calculator cannot be unpacked. Save the page again from where it came.'),
+    );
   }
   const bytes = new Uint8Array(length);
   let at = 0;
@@ -56,6 +69,41 @@ const dorvaneInflated = async (id) => {
   }
   return bytes;
 };
+
+// The reader's language: the link's choice, else the first of the browser's
+// languages the page has (dorvaneLanguages, written in ahead of this script).
+const dorvaneLanguageLink = 'lang';
+const dorvaneLanguageCode = (() => {
+  const linked = new URLSearchParams(location.hash.slice(1)).get(dorvaneLanguageLink);
+  if (linked && Object.hasOwn(dorvaneLanguages, linked)) return linked;
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const code = String(tag).toLowerCase().split('-')[0];
+    if (Object.hasOwn(dorvaneLanguages, code)) return code;
+  }
+  return 'en';
+})();
+// Its catalog, {key: text}, unpacked from the head like the model: the
+// inflater settles in promise reactions, so it is here before the parser
+// reaches the language script, which waits for it otherwise. A catalog that
+// cannot be unpacked leaves the page in English (and the start-up error says
+// why).
+/* exported dorvaneMessagesReady */
+let dorvaneMessages = dorvaneLanguageCode === 'en' ? {} : null;
+const dorvaneMessagesReady =
+  dorvaneLanguageCode === 'en'
+    ? Promise.resolve(dorvaneMessages)
+    : dorvaneInflated('dorvane-catalogs').then(
+        (bytes) => {
+          const packed = JSON.parse(new TextDecoder().decode(bytes));
+          const texts = packed[dorvaneLanguageCode];
+          dorvaneMessages = {};
+          packed.keys.forEach((key, i) => {
+            if (texts[i]) dorvaneMessages[key] = texts[i];
+          });
+          return dorvaneMessages;
+        },
+        () => (dorvaneMessages = {}),
+      );
 
 // Runs a script the page carries as text; each such text is listed by its
 // hash in the page's policy, so it runs when inserted.
@@ -108,18 +156,19 @@ if (dorvaneShowsBuiltTexts) {
   for (const type of ['beforeinput', 'paste', 'cut', 'drop']) document.addEventListener(type, keep, { capture: true });
 }
 
-const dorvaneStartModel = () => {
-  dorvaneRun(document.getElementById('dorvane-glue').textContent);
-  return dorvaneInflated('dorvane-wasm').then((wasmBinary) =>
-    DorvaneModel({
+// The glue travels deflated like the module: it is run once inflated, which
+// settles before the parser reads on, as the module does.
+const dorvaneStartModel = () =>
+  Promise.all([dorvaneInflated('dorvane-glue'), dorvaneInflated('dorvane-wasm')]).then(([glue, wasmBinary]) => {
+    dorvaneRun(new TextDecoder().decode(glue));
+    return DorvaneModel({
       // Compiled at once rather than in a background task: the module is small.
       instantiateWasm(imports, receive) {
         receive(new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports));
         return {};
       },
-    }),
-  );
-};
+    });
+  });
 window.dorvaneModel = dorvaneShowsBuiltTexts
   ? new Promise((start) => dorvaneAfterFirstPaint(start)).then(dorvaneStartModel)
   : dorvaneStartModel();

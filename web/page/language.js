@@ -1,6 +1,7 @@
 // The page in the reader's language. The model hands over messages (an
 // English id, a context, the parts it is filled with); word() says them
-// through the catalogs compiled into the page (dorvaneCatalogs, from po/),
+// through the catalogs compiled into the page (from po/, the reader's
+// unpacked by the boot script),
 // with the language's decimal mark in their numbers, and the markup's texts
 // are looked up by their English. The model's texts, the link, CSV and the
 // NEC deck keep the point: a mark
@@ -11,31 +12,17 @@
 // page computes from what.
 'use strict';
 
-const N_ = (text) => text;
-const NC_ = (context, text) => ({ id: text, context });
-
 window.dorvaneLanguage = (() => {
-  const catalogs = dorvaneCatalogs;
   const element = dorvaneElement;
-  const linkName = 'lang';
-  const fromLink = () => new URLSearchParams(location.hash.slice(1)).get(linkName);
-  // The link's choice, else the first of the browser's languages the page has.
-  function chosen() {
-    const linked = fromLink();
-    if (linked && catalogs[linked]) return linked;
-    for (const tag of navigator.languages ?? [navigator.language]) {
-      const code = String(tag).toLowerCase().split('-')[0];
-      if (catalogs[code]) return code;
-    }
-    return 'en';
-  }
-  const code = chosen();
+  // chosen by the boot script, from the link or the browser's languages
+  const code = dorvaneLanguageCode;
+  const fromLink = () => new URLSearchParams(location.hash.slice(1)).get(dorvaneLanguageLink);
   // The sheet's script rewrites the address as it opens the design.
   const linked = fromLink();
-  const language = catalogs[code];
-  // Marks of the page's own messages for the catalogs (xgettext's N_ and
-  // NC_); the page shows the English through them.
-  const messages = language.messages;
+  const language = dorvaneLanguages[code];
+  // The start-up messages, and the catalog the boot script unpacks (here by
+  // now, as a rule; added once it is, otherwise).
+  const messages = { ...language.start, ...dorvaneMessages };
   // TRANSLATORS: the decimal mark of the language's numbers, one character ("," or "."); it is the
   // catalog's setting, not a text shown.
   const mark = language.decimal ?? NC_('decimal mark', '.').id;
@@ -110,48 +97,65 @@ window.dorvaneLanguage = (() => {
   // ---- before the sheet's script reads the page ---------------------------
   document.documentElement.lang = code;
   const sheet = document.getElementById('sheet');
-  translateTree(document.querySelector('header'));
-  translateTree(document.querySelector('main'));
-  if (code !== 'en') {
-    // each field's explanation worded in the language from its message, over
-    // whatever the walk above made of the English one
-    for (const help of document.querySelectorAll('#fieldHelp > p, #sheet .beside[data-message]'))
-      help.textContent = word(JSON.parse(help.dataset.message));
-    const shared = JSON.parse(sheet.dataset.page);
-    shared.states = shared.states.map((s) => (s ? t(s) : s));
-    shared.efficiencyHint = t(shared.efficiencyHint);
-    sheet.dataset.page = JSON.stringify(shared);
+  function showInLanguage() {
+    translateTree(document.querySelector('header'));
+    translateTree(document.querySelector('main'));
+    // the tab's title the page was built with, until the model words the design's
+    document.title = figuresShown(document.title);
+    // the section under the sheet names itself before its script runs
+    translateTree(document.getElementById('builder'));
+    if (code !== 'en') {
+      // each field's explanation worded in the language from its message, over
+      // whatever the walk above made of the English one
+      for (const help of document.querySelectorAll('#fieldHelp > p, #sheet .beside[data-message]'))
+        help.textContent = word(JSON.parse(help.dataset.message));
+      const shared = JSON.parse(sheet.dataset.page);
+      shared.states = shared.states.map((s) => (s ? t(s) : s));
+      shared.efficiencyHint = t(shared.efficiencyHint);
+      sheet.dataset.page = JSON.stringify(shared);
+    }
+
+    // The chooser, among the page's actions; the choice goes into the link and
+    // the page opens again in it.
+    const actions = document.getElementById('actions');
+    const chooser = document.createElement('select');
+    chooser.id = 'language';
+    for (const [c, l] of Object.entries(dorvaneLanguages)) {
+      // TRANSLATORS: the language's own name in the language chooser ("Deutsch", "Français"), as its
+      // speakers write it.
+      const option = new Option(c === code ? word(NC_('language name', 'English')) : l.name, c, false, c === code);
+      option.lang = c;
+      chooser.append(option);
+    }
+    const chooserLabel = document.createElement('label');
+    chooserLabel.htmlFor = chooser.id;
+    // TRANSLATORS: the caption of the language chooser among the page's buttons. One word.
+    chooserLabel.textContent = t(N_('Language'));
+    const chooserBox = document.createElement('span');
+    chooserBox.id = 'languageChoice';
+    chooserBox.append(chooserLabel, ' ', chooser);
+    actions.append(chooserBox);
+    chooser.addEventListener('change', () => {
+      const page = window.dorvanePage;
+      if (!page) return;
+      page.link.set(dorvaneLanguageLink, chooser.value);
+      // The address holds the choice before the page is read again in the new
+      // language.
+      page.link.writeNow();
+      location.reload();
+    });
   }
 
-  // The chooser, among the page's actions; the choice goes into the link and
-  // the page opens again in it.
-  const actions = document.getElementById('actions');
-  const chooser = document.createElement('select');
-  chooser.id = 'language';
-  for (const [c, l] of Object.entries(catalogs)) {
-    // TRANSLATORS: the language's own name in the language chooser ("Deutsch", "Français"), as its
-    // speakers write it.
-    const option = new Option(c === code ? word(NC_('language name', 'English')) : l.name, c, false, c === code);
-    option.lang = c;
-    chooser.append(option);
-  }
-  const chooserLabel = document.createElement('label');
-  chooserLabel.htmlFor = chooser.id;
-  // TRANSLATORS: the caption of the language chooser among the page's buttons. One word.
-  chooserLabel.textContent = t(N_('Language'));
-  const chooserBox = document.createElement('span');
-  chooserBox.id = 'languageChoice';
-  chooserBox.append(chooserLabel, ' ', chooser);
-  actions.append(chooserBox);
-  chooser.addEventListener('change', () => {
-    const page = window.dorvanePage;
-    if (!page) return;
-    page.link.set(linkName, chooser.value);
-    // The address holds the choice before the page is read again in the new
-    // language.
-    page.link.writeNow();
-    location.reload();
-  });
+  // Shown at once when the catalog is here; otherwise the page is kept from
+  // the screen until it is, and the sheet's script waits for it (ready).
+  const ready = dorvaneMessages
+    ? Promise.resolve(showInLanguage())
+    : ((document.documentElement.dataset.wording = ''),
+      dorvaneMessagesReady.then((unpacked) => {
+        Object.assign(messages, unpacked);
+        showInLanguage();
+        delete document.documentElement.dataset.wording;
+      }));
 
   // ---- help ---------------------------------------------------------------
   let M = null;
@@ -191,7 +195,9 @@ window.dorvaneLanguage = (() => {
   // steps and the formulas.
   function buildHelp() {
     const guide = JSON.parse(str(M._dv_guide()));
-    const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote] = guide.captions.map(t);
+    const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote] = guide.captions.map((c) =>
+      t(c),
+    );
     const list = element('dl');
     // What each field is described by, as read with the field and shown
     // above the sheet.
@@ -218,7 +224,8 @@ window.dorvaneLanguage = (() => {
         element(
           'dd',
           {},
-          number(f.formula),
+          // a formula with words in it is a message of its own
+          number(t(f.formula)),
           // TRANSLATORS: after a formula in the help: %1$s is the word "Unit", %2$s the unit (e.g.
           // "pF"); keep the leading space or the language's own spacing.
           f.unit ? word({ id: N_(' (%1$s: %2$s)'), args: [{ text: unitColumn }, { text: f.unit }] }) : '',
@@ -276,7 +283,7 @@ window.dorvaneLanguage = (() => {
       // A link's choice stays in the link and is never reported as ignored.
       if (linked) {
         // the opening wrote the address before the choice was claimed
-        page.link.keep(linkName, linked);
+        page.link.keep(dorvaneLanguageLink, linked);
         page.link.writeNow();
       }
       buildHelp();
@@ -295,6 +302,7 @@ window.dorvaneLanguage = (() => {
 
   return {
     code,
+    ready,
     t,
     word,
     // A field's or label's text as shown: the language's decimal mark.

@@ -11,11 +11,14 @@
   let M;
   try {
     M = await window.dorvaneModel;
+    // the reader's catalog, unpacked by now as a rule
+    await window.dorvaneLanguage.ready;
   } catch (e) {
+    await window.dorvaneLanguage.ready;
     // An empty sheet without a word would look like a page still loading.
     document.getElementById('status').textContent =
       e instanceof DorvaneStartError
-        ? e.message
+        ? window.dorvaneLanguage.word(e.words)
         : window.dorvaneLanguage.word({
             // TRANSLATORS: shown instead of the sheet when the browser cannot run the calculator:
             // %s is the reason, often the browser's own English. One sentence.

@@ -1,9 +1,15 @@
-// Helpers every script of the page uses: an element built with its
-// attributes and children, and work held back until typing pauses. Run in the
+// Helpers every script of the page uses: the marks of a message, an element
+// built with its attributes and children, and work held back until typing
+// pauses. Run in the
 // page's head ahead of the boot script, so each later script finds them on
 // the page's global scope.
 'use strict';
-/* exported dorvaneElement, dorvaneAfterPause */
+/* exported N_, NC_, dorvaneElement, dorvaneAfterPause */
+
+// Marks of the page's own messages for the catalogs (xgettext's N_ and NC_):
+// the English, and a message with its context; language.js words them.
+const N_ = (text) => text;
+const NC_ = (context, text) => ({ id: text, context });
 
 // An element with its attributes and children; an attribute given as true is
 // set empty, one given as false, null or undefined is left off.

@@ -1,6 +1,6 @@
 // The builder's scale drawing, the model's SVG shown as it is. A part of
 // start() in builder.js, joined in when the page is built.
-/* global element, str, M */
+/* global element, str, M, word */
 /* exported drawing, showDrawing */
 // Its box scrolls on a narrow screen: in the tab order, so keys scroll it too.
 const drawingPlace = element('div', { class: 'svg', tabindex: 0, role: 'group', 'aria-labelledby': 'drawingTitle' });
@@ -19,5 +19,10 @@ function showDrawing() {
   drawingText = text;
   const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
   if (svg.namespaceURI !== 'http://www.w3.org/2000/svg') return;
+  // each text, the title and the description in the reader's language, from their messages
+  for (const e of svg.querySelectorAll('[data-message]')) {
+    e.textContent = word(JSON.parse(e.getAttribute('data-message')));
+    e.removeAttribute('data-message');
+  }
   drawingPlace.replaceChildren(document.importNode(svg, true));
 }

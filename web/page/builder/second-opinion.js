@@ -87,7 +87,9 @@ const opinion = element(
   // this size (Chu-McLean, short dipole). Two words.
   element('h3', {}, N_('Physical limits')),
   limitsList,
-  element('h3', { id: 'necTitle' }, 'NEC\u20112 model'),
+  // TRANSLATORS: the heading over the NEC-2 engine's figures in the second opinion (the hyphen
+  // does not break); "NEC‑2" is the engine's name.
+  element('h3', { id: 'necTitle' }, N_('NEC‑2 model')),
   necStatus,
   element('div', { class: 'scroller' }, necTable),
   leftOut,

@@ -1,7 +1,7 @@
 // The builder's sweep across the bands: the model's points computed in short
 // tasks and drawn as uPlot charts, the bands shaded and named. A part of
 // start() in builder.js, joined in when the page is built.
-/* global M, element, labelIndex, chartResults, sheetOutputs, str, sweepPoints, sweepChunk, inTask, word */
+/* global M, element, labelIndex, chartResults, sheetOutputs, str, sweepPoints, sweepChunk, inTask, word, shownNumber */
 /* exported sweepFrom, sweepTo, panels, sweep, charts, bandSpans, makeChart, createPlot, sweepDone, sweepComplete, runSweep, stopSweep */
 const sweepFrom = M._dv_sweep_default_from(),
   sweepTo = M._dv_sweep_default_to();
@@ -113,13 +113,16 @@ const logFilter = (space) => (u, splits, axisIdx) => {
   return splits.map((v) => (lead(v) === 1 ? v : null));
 };
 
-// An axis's figures as they are drawn, kept on the chart for whoever
-// reads it (the canvas holds them only as pixels).
+// An axis's figures, drawn with the language's decimal mark, kept on the
+// chart for whoever reads it (the canvas holds them only as pixels): as
+// numbers with the point, and as drawn.
 const figure = (v) => (v === null || v === undefined ? null : String(+v.toPrecision(6)));
 const axisFigures = (chart, name) => (u, splits) => {
   const texts = splits.map(figure);
+  const drawn = texts.map((t) => (t === null ? null : shownNumber(t)));
   chart.place.dataset[name] = texts.filter((t) => t !== null).join(' ');
-  return texts;
+  chart.place.dataset[`${name}Drawn`] = drawn.filter((t) => t !== null).join(' ');
+  return drawn;
 };
 
 function makeChart(panel, k) {
@@ -226,7 +229,9 @@ function fillChart(chart) {
     ys[i] = Number.isNaN(v) ? null : v;
     if (ys[i] !== null && !(v > 0)) positive = false;
     if (ys[i] !== null) drawn = true;
-    chart.texts[i] = str(M._dv_sweep_text(i, chart.label));
+    // a faulted point's readout is its fault, in the reader's language
+    const said = ys[i] === null ? str(M._dv_sweep_said(i)) : '';
+    chart.texts[i] = said ? word(JSON.parse(said)) : str(M._dv_sweep_text(i, chart.label));
   }
   // a curve with no point drawn (every point faulted) has no log scale to span
   positive = positive && drawn;
