@@ -9,7 +9,8 @@
 // is built (web/build/parts.py), as one script.
 /* global power, linkedPower, showStress, showBands, runSweep, sweepDone, charts, markCurrentBand,
    showDrawing, gapLinkName, gap, runOpinion, stopSweep, opinionCurrent, sweepFrom, sweepTo, sweepComplete,
-   finishOpinionNow, rough, bands, sweep, drawing, opinion, panels, makeChart, createPlot, showNonPhysical */
+   finishOpinionNow, rough, bands, sweep, drawing, opinion, panels, makeChart, createPlot, showNonPhysical,
+   analyser, showAnalyser */
 // eslint-disable-next-line no-unused-vars -- written by the updates, read by the sweep
 /* global bandSpans: writable */
 'use strict';
@@ -112,6 +113,7 @@
     // @PART sweep.js
     // @PART drawing.js
     // @PART second-opinion.js
+    // @PART analyser.js
 
     // ---- updates --------------------------------------------------------------
     // The table and the sweep follow every field but the frequency, which
@@ -140,6 +142,7 @@
       const linkedGap = sheet.link.get(gapLinkName) ?? '';
       if (linkedGap !== gap.value && document.activeElement !== gap) gap.value = linkedGap;
       runOpinion();
+      showAnalyser();
     }
 
     // The section waits while typing goes on: its update takes longer than a
@@ -172,7 +175,7 @@
       finishOpinionNow();
     });
 
-    section.append(rough, bands, sweep, drawing, opinion);
+    section.append(rough, bands, sweep, drawing, opinion, analyser);
     section.hidden = false;
     for (let k = 0; k < chartResults.length; ++k) {
       const panel = element('div', { class: 'panel' });
