@@ -335,7 +335,7 @@ writeFileSync(
   `<!DOCTYPE html><meta charset="utf-8"><title>floor</title>
 <section id="analyser"><input id="analyserFile" type="file"><p id="shown"></p></section>
 <script>const input = document.getElementById('analyserFile'), section = document.getElementById('analyser');
-input.addEventListener('change', async () => { const text = await input.files[0].text();
+input.addEventListener('change', async () => { const file = input.files[0]; input.value = ''; const text = await file.text();
 document.getElementById('shown').textContent = text.length; section.dataset.opened = (+section.dataset.opened || 0) + 1; });</script>`,
 );
 async function analyserPage(target, readySelector) {

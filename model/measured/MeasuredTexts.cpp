@@ -56,10 +56,11 @@ Message reactanceNeverCrosses() {
 }
 
 Message reactanceCrossesOnlyDownward() {
-    // TRANSLATORS: in place of the measured resonance: the reactance X goes
-    // from positive to negative only, as it does at a parallel resonance.
-    return Message(
-        N_("X crosses 0 in the sweep only from above to below, as at a parallel resonance"));
+    const char* const onlyDownward =
+        // TRANSLATORS: in place of the measured resonance: the reactance X
+        // goes from positive to negative only, as at a parallel resonance.
+        N_("X crosses 0 in the sweep only from above to below, as at a parallel resonance");
+    return Message(onlyDownward);
 }
 
 Message resistanceNotAboveZero(double ohm) {

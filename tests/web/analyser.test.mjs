@@ -195,6 +195,18 @@ test('a refused file is one line naming the file, the line and the reason; the d
   await page.context().close();
 });
 
+test('the same file chosen again after a new sweep was saved into it is read again', async () => {
+  const page = await open();
+  const resaved = fixture('resaved.s1p', seriesResonant());
+  await choose(page, resaved);
+  const first = (await figureRows(page, 'analyserFigures'))[0][1];
+  writeFileSync(resaved, seriesResonant({ r: 180 }));
+  await choose(page, resaved);
+  assert.notEqual((await figureRows(page, 'analyserFigures'))[0][1], first);
+  assert.equal((await figureRows(page, 'analyserFigures'))[0][1], '3.60 at 7.050 MHz');
+  await page.context().close();
+});
+
 test('a file dropped on the page opens as a chosen one does', async () => {
   const page = await open();
   const before = await opened(page);
@@ -225,7 +237,12 @@ test('a file scikit-rf ships, measured on a real antenna, shows what the report 
   assert.equal(rows['2:1 SWR bandwidth'], said(tool.bandwidth_2to1_kHz, 3, ' kHz'));
   assert.equal(rows['Resonance, where X crosses 0'], said(tool.resonance_MHz, 3, ' MHz'));
   assert.equal(rows['Q from the impedance at the resonance'], said(tool.q_impedance, 1));
-  assert.match(await page.$eval('#analyserShown', (p) => p.textContent), /^ring slot measured\.s1p: 201 points/);
+  // its data lines, each a point; the comments between them are not
+  const points = readFileSync(skrfFile, 'utf8')
+    .split('\n')
+    .filter((l) => /^\s*\d/.test(l)).length;
+  assert.equal(tool.points, points);
+  assert.equal(await page.$eval('#analyserShown', (p) => p.textContent), `ring slot measured.s1p: ${points} points, against a 50 ohm line.`);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -258,7 +275,7 @@ test('in German the figures, captions and reasons are German, with decimal comma
     assert.equal(reasons['2:1\u2011SWR\u2011Bandbreite'], 'das SWR erreicht nie 2:1: kleinstes 3,60 bei 7,050 MHz');
     assert.equal(await page.$eval('#useMeasuredBandwidth', (b) => b.disabled), true);
     const words = await page.$eval('#analyser', (s) => s.textContent);
-    assert.doesNotMatch(words, /Lowest|never reaches|Tuning coil|Use as|Open analyser/);
+    assert.doesNotMatch(words, /Lowest|never reaches|Tuning coil|Use as|Open analyser|points|against|Estimated|second opinion/);
     assert.deepEqual(page.errors, []);
     await page.context().close();
   }

@@ -124,12 +124,12 @@ Json bandwidthRows(std::optional<double> gapMm) {
     Json rows = Json::array();
     // TRANSLATORS: beside the analyser's figures: the bandwidth the sheet
     // estimates (its "Estimated Band Width"), in kHz.
-    rows.push_back(
-        row(N_("Estimated by the sheet"), figure(sheet.text(Label::nEstBW), "kHz"), true));
+    const char* const estimated = N_("Estimated by the sheet");
     // TRANSLATORS: beside the analyser's figures: what the sheet's
     // "Measured Band Width" field holds now, in kHz.
-    rows.push_back(row(N_("In the measured bandwidth field"),
-                       figure(sheet.text(Field::nioMeasBW), "kHz"), true));
+    const char* const inField = N_("In the measured bandwidth field");
+    rows.push_back(row(estimated, figure(sheet.text(Label::nEstBW), "kHz"), true));
+    rows.push_back(row(inField, figure(sheet.text(Field::nioMeasBW), "kHz"), true));
     const CrosscheckFigure& bound = limits.bandwidthMax;
     Message value = bound.formed()
                         // TRANSLATORS: the most 2:1 bandwidth (%1$s, kHz) an

@@ -7,7 +7,7 @@
 /* global M, element, parsed, sheet, word, shownNumber, gap, fontPx, colour, chartSize */
 /* exported analyser, showAnalyser, openSweep */
 // Pieces of the file handed to the model: a long sweep is never one string.
-const analyserPiece = 1 << 16;
+const analyserPiece = 64 * 1024;
 // The SWR axis ends here unless the sweep stays lower: the band's own
 // shape is what a builder reads, not how far the edges climb.
 const swrAxisTop = 5;
@@ -257,7 +257,11 @@ async function openSweep(file) {
 }
 
 sweepFile.addEventListener('change', () => {
-  if (sweepFile.files[0]) openSweep(sweepFile.files[0]);
+  const file = sweepFile.files[0];
+  // emptied, so that the same file saved again after a new sweep is read
+  // again when chosen: a choice that changes nothing fires no change
+  sweepFile.value = '';
+  if (file) openSweep(file);
 });
 // A file dropped anywhere on the page opens as if chosen.
 const carriesFile = (e) => [...(e.dataTransfer?.types ?? [])].includes('Files');
