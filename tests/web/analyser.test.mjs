@@ -242,7 +242,10 @@ test('a file scikit-rf ships, measured on a real antenna, shows what the report 
     .split('\n')
     .filter((l) => /^\s*\d/.test(l)).length;
   assert.equal(tool.points, points);
-  assert.equal(await page.$eval('#analyserShown', (p) => p.textContent), `ring slot measured.s1p: ${points} points, against a 50 ohm line.`);
+  assert.equal(
+    await page.$eval('#analyserShown', (p) => p.textContent),
+    `ring slot measured.s1p: ${points} points, against a 50 ohm line.`,
+  );
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
