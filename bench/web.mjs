@@ -5,7 +5,8 @@
 // diameter to every changed label updated (median of 200 real key events,
 // beside a floor page's).
 // usage: node bench/web.mjs [build-web/dorvane.html]
-// (DORVANE_BENCH=second-opinion measures the second opinion and the weight only)
+// (DORVANE_BENCH=second-opinion measures the second opinion and the weight
+// only, DORVANE_BENCH=analyser the analyser's sweep and the weight only)
 import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -126,7 +127,8 @@ const rounds = +(process.env.ROUNDS || 15);
 const loads = [],
   linkLoads = [],
   snapshotLoads = [];
-const opinionOnly = process.env.DORVANE_BENCH === 'second-opinion';
+const analyserOnly = process.env.DORVANE_BENCH === 'analyser';
+const opinionOnly = process.env.DORVANE_BENCH === 'second-opinion' || analyserOnly;
 for (let round = 0; round <= (opinionOnly ? -1 : rounds); ++round) {
   const pair = [await loadTime(snapshotUrl), await loadTime(url), await loadTime(snapshotUrl), await loadTime(url + sharedLink)];
   if (round === 0) continue;
@@ -310,7 +312,78 @@ async function opinionTimes(target) {
     busy: keyed.filter((k) => k.busy).map((k) => k.ms),
   };
 }
-const opinion = await opinionTimes(file);
+// The analyser's sweep: a file of 10,001 points, from the moment it is
+// chosen (the file input's change event) to the frame that shows its
+// figures and charts; the floor is a page whose file input reads the same
+// file's text and writes its length, to its frame. Each page is given the
+// file in turn, so a busy moment of the machine falls on both.
+const analyserPoints = 10001;
+function analyserFile() {
+  const lines = ['! 10,001 points of a series-resonant antenna', '# MHz S RI R 50'];
+  for (let i = 0; i < analyserPoints; ++i) {
+    const f = 6.9 + (0.3 * i) / (analyserPoints - 1);
+    const x = 120 * 50 * (f / 7.05 - 7.05 / f);
+    const den = 100 * 100 + x * x;
+    lines.push(`${f.toFixed(7)} ${((x * x) / den).toPrecision(12)} ${((100 * x) / den).toPrecision(12)}`);
+  }
+  const path = join(mkdtempSync(join(tmpdir(), 'dorvane-sweep-')), 'sweep.s1p');
+  writeFileSync(path, lines.join('\n') + '\n');
+  return path;
+}
+const analyserFloorFile = join(mkdtempSync(join(tmpdir(), 'dorvane-floor-')), 'analyser-floor.html');
+writeFileSync(
+  analyserFloorFile,
+  `<!DOCTYPE html><meta charset="utf-8"><title>floor</title>
+<section id="analyser"><input id="analyserFile" type="file"><p id="shown"></p></section>
+<script>const input = document.getElementById('analyserFile'), section = document.getElementById('analyser');
+input.addEventListener('change', async () => { const file = input.files[0]; input.value = ''; const text = await file.text();
+document.getElementById('shown').textContent = text.length; section.dataset.opened = (+section.dataset.opened || 0) + 1; });</script>`,
+);
+async function analyserPage(target, readySelector) {
+  const context = await browser.newContext();
+  await context.route('http://localhost:9/**', (route) =>
+    route.fulfill({
+      body: readFileSync(target),
+      contentType: 'text/html',
+      headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
+    }),
+  );
+  const page = await context.newPage();
+  await page.goto('http://localhost:9/page.html');
+  await page.waitForSelector(readySelector, { timeout: 60000 });
+  if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('no fine timers for the analyser');
+  await page.evaluate(() => {
+    window.__shown = [];
+    let chosen = null;
+    document.getElementById('analyserFile').addEventListener('change', () => (chosen = performance.now()), { capture: true });
+    // the frame that shows it: an animation frame callback runs just before it
+    new MutationObserver(() =>
+      requestAnimationFrame(() => {
+        if (chosen !== null) window.__shown.push(performance.now() - chosen);
+        chosen = null;
+      }),
+    ).observe(document.getElementById('analyser'), { attributes: true, attributeFilter: ['data-opened'] });
+  });
+  return page;
+}
+async function analyserTimes() {
+  const sweepPath = analyserFile();
+  const pages = [await analyserPage(file, '#analyserFile'), await analyserPage(analyserFloorFile, '#analyserFile')];
+  for (let round = 0; round < 31; ++round)
+    for (const page of pages) {
+      const count = await page.evaluate(() => window.__shown.length);
+      await page.setInputFiles('#analyserFile', sweepPath);
+      await page.waitForFunction((n) => window.__shown.length > n, count);
+    }
+  const points = await pages[0].$eval('#analyserShown', (p) => p.textContent);
+  if (!points.includes(`${analyserPoints} points`)) throw new Error(`the page did not show the sweep: ${points}`);
+  // the first of each is the cold start, not counted
+  const [times, floor] = await Promise.all(pages.map((p) => p.evaluate(() => window.__shown.slice(1))));
+  await Promise.all(pages.map((p) => p.context().close()));
+  return { times, floor, bytes: statSync(sweepPath).size };
+}
+const analyser = analyserOnly ? await analyserTimes() : null;
+const opinion = analyserOnly ? null : await opinionTimes(file);
 await browser.close();
 
 console.log(`page size (HTML, script and WebAssembly): ${(size / 1024).toFixed(1)} KiB (${size} bytes)`);
@@ -343,17 +416,25 @@ if (!opinionOnly) {
       ` (floor page ${median(floorKeys.handler).toFixed(3)} ms)`,
   );
 }
-console.log(
-  `second opinion, default design, from typing paused to on screen, median of ${opinion.times.length}: ` +
-    `${median(opinion.times).toFixed(1)} ms for ${opinion.runs} NEC runs (floor: as many round trips to an idle worker, ` +
-    `${median(opinion.floor).toFixed(1)} ms; limit 50 ms)`,
-);
-console.log(
-  `keystroke to its labels while a NEC run keeps the engine busy, median of ${opinion.busy.length}: ` +
-    `${median(opinion.busy).toFixed(3)} ms; with the engine idle, median of ${opinion.idle.length}: ` +
-    `${median(opinion.idle).toFixed(3)} ms; longer by ${(median(opinion.busy) - median(opinion.idle)).toFixed(3)} ms (limit 4 ms)`,
-);
-console.log(
-  `page weight ${(size / 1000).toFixed(1)} kB (limit ${pageWeightLimit / 1000} kB), of which the NEC-2 engine's data ` +
-    `${(opinion.blocks / 1000).toFixed(1)} kB; without it ${((size - opinion.blocks) / 1000).toFixed(1)} kB`,
-);
+if (analyser)
+  console.log(
+    `analyser sweep of ${analyserPoints} points (${(analyser.bytes / 1024).toFixed(0)} KiB) from chosen to its frame, ` +
+      `median of ${analyser.times.length}: ${median(analyser.times).toFixed(1)} ms, slowest ${Math.max(...analyser.times).toFixed(1)} ms ` +
+      `(floor: a page reading the same file's text, ${median(analyser.floor).toFixed(1)} ms; limit 50 ms)`,
+  );
+if (opinion) {
+  console.log(
+    `second opinion, default design, from typing paused to on screen, median of ${opinion.times.length}: ` +
+      `${median(opinion.times).toFixed(1)} ms for ${opinion.runs} NEC runs (floor: as many round trips to an idle worker, ` +
+      `${median(opinion.floor).toFixed(1)} ms; limit 50 ms)`,
+  );
+  console.log(
+    `keystroke to its labels while a NEC run keeps the engine busy, median of ${opinion.busy.length}: ` +
+      `${median(opinion.busy).toFixed(3)} ms; with the engine idle, median of ${opinion.idle.length}: ` +
+      `${median(opinion.idle).toFixed(3)} ms; longer by ${(median(opinion.busy) - median(opinion.idle)).toFixed(3)} ms (limit 4 ms)`,
+  );
+  console.log(
+    `page weight ${(size / 1000).toFixed(1)} kB (limit ${pageWeightLimit / 1000} kB), of which the NEC-2 engine's data ` +
+      `${(opinion.blocks / 1000).toFixed(1)} kB; without it ${((size - opinion.blocks) / 1000).toFixed(1)} kB`,
+  );
+}

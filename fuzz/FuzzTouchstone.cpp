@@ -46,7 +46,7 @@ const DesignSheet& designed() {
 }
 
 void checkFigure(const MeasuredFigure& f) {
-    check(f.reason ? !f.reason->empty() : std::isfinite(f.value));
+    check(f.reason ? !f.reason->english().empty() : std::isfinite(f.value));
 }
 
 } // namespace
@@ -85,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CoilRetune retune(figures.figures().resonanceMHz, designed());
     checkFigure(retune.coilUH());
     checkFigure(retune.turns());
-    check(!retune.advice().empty());
+    check(!retune.advice().english().empty());
     return 0;
 }

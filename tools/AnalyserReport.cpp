@@ -1,5 +1,6 @@
 #include "tools/AnalyserReport.h"
 
+#include "model/measured/MeasuredJson.h"
 #include "model/measured/TouchstoneReader.h"
 #include "tools/CsvWriter.h"
 #include "tools/FieldNames.h"
@@ -16,10 +17,6 @@ using Json = nlohmann::ordered_json;
 // The file is read in pieces of this size: a long sweep is never held as text.
 constexpr std::size_t readPiece = 1 << 16;
 constexpr double hzPerMHz = 1e6;
-
-Json figureJson(const MeasuredFigure& f) {
-    return f.reason ? Json(*f.reason) : Json(f.value);
-}
 
 } // namespace
 
@@ -60,18 +57,18 @@ void AnalyserReport::printPlain(std::ostream& out) const {
     if (retune_) {
         out << "analyser_" << retune_->coilUH().key << ' ' << retune_->coilUH().text() << '\n';
         out << "analyser_" << retune_->turns().key << ' ' << retune_->turns().text() << '\n';
-        out << "analyser_retune " << retune_->advice() << '\n';
+        out << "analyser_retune " << retune_->advice().english() << '\n';
     }
 }
 
 Json AnalyserReport::json() const {
     Json doc{{"file", path_}, {"points", sweep_.size()}, {"z0_ohm", figures_.z0()}};
     for (const MeasuredFigure* f : figures_.figures().all())
-        doc[std::string(f->key)] = figureJson(*f);
+        doc[std::string(f->key)] = toJson(*f);
     if (retune_) {
-        doc[std::string(retune_->coilUH().key)] = figureJson(retune_->coilUH());
-        doc[std::string(retune_->turns().key)] = figureJson(retune_->turns());
-        doc["retune"] = retune_->advice();
+        doc[std::string(retune_->coilUH().key)] = toJson(retune_->coilUH());
+        doc[std::string(retune_->turns().key)] = toJson(retune_->turns());
+        doc["retune"] = retune_->advice().english();
     }
     return doc;
 }

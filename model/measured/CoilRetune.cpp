@@ -4,6 +4,7 @@
 #include "model/numbers/FloatingPointFault.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/TuningCoilWinding.h"
+#include "model/texts/PageTexts.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace dorvane {
 CoilRetune::CoilRetune(const MeasuredFigure& resonanceMHz, const DesignSheet& sheet) {
     const double L = sheet.value(Label::nlblCoilL);
     const double f = sheet.value(Field::nioFreq);
-    std::optional<std::string> why = resonanceMHz.reason;
+    std::optional<Message> why = resonanceMHz.reason;
     if (!why && !(L > 0 && std::isfinite(L)))
         why = measured_texts::coilNotAboveZero();
     if (!why && !(f > 0))
@@ -41,11 +42,11 @@ CoilRetune::CoilRetune(const MeasuredFigure& resonanceMHz, const DesignSheet& sh
         turns_.set(change);
         tapMm_ = change * pitchMm;
     } catch (const FloatingPointFault& fault) {
-        turns_.withhold(fault.boxText());
+        turns_.withhold(reportedMessage(fault.boxText()));
     }
 }
 
-std::string CoilRetune::advice() const {
+Message CoilRetune::advice() const {
     if (!turns_.formed())
         return *turns_.reason;
     return measured_texts::retuneAdvice(fromMHz_, toMHz_, turns_.value, tapMm_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/measured/MeasuredFigure.h"
+#include "model/texts/Message.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ public:
     // How far the tap moves along the coil for that change, in mm.
     double tapMm() const { return tapMm_; }
     // The change in a builder's words, or the reason there is none.
-    std::string advice() const;
+    Message advice() const;
 
 private:
     MeasuredFigure coilUH_{"retune_uH", 3};

@@ -8,7 +8,7 @@
 namespace dorvane {
 
 std::string MeasuredFigure::text() const {
-    return reason ? *reason : labelText(value, decimals);
+    return reason ? reason->english() : labelText(value, decimals);
 }
 
 void MeasuredFigure::set(double v) {

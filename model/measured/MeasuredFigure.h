@@ -2,6 +2,8 @@
 // shown with, or the reason the sweep gives none.
 #pragma once
 
+#include "model/texts/Message.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +16,14 @@ struct MeasuredFigure {
     std::string_view key; // the report tool's name: "resonance_MHz"
     int decimals;         // as shown
     double value = 0;
-    std::optional<std::string> reason; // set when there is no value
+    std::optional<Message> reason; // set when there is no value
 
     bool formed() const { return !reason; }
-    // The value as a label shows it, or the reason.
+    // The value as a label shows it, or the reason in English.
     std::string text() const;
     // Stores a value, or a reason when it is not finite.
     void set(double v);
-    void withhold(std::string why) {
+    void withhold(Message why) {
         value = 0;
         reason = std::move(why);
     }

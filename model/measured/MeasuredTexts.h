@@ -1,24 +1,27 @@
-// The sentences the measured figures show, each built from its numbers in
-// one place so a catalog can word it.
+// The sentences the measured figures show, each a message built from its
+// numbers in one place, so that a catalog can word it.
 #pragma once
+
+#include "model/texts/Message.h"
 
 #include <string>
 
 namespace dorvane::measured_texts {
 
-std::string neverReachesBand(double lowestSwr, double atMHz);
-std::string sweepEndsInBand(double lastMHz);
-std::string sweepBeginsInBand(double firstMHz);
-std::string everyPointReflectsAll();
-std::string bandHasNoWidth();
-std::string reactanceNeverCrosses();
-std::string reactanceCrossesOnlyDownward();
-std::string resistanceNotAboveZero(double ohm);
-std::string coilNotAboveZero();
-std::string designFrequencyNotAboveZero();
-std::string z0OutOfRange(double most);
-std::string beyondDouble();
+Message neverReachesBand(double lowestSwr, double atMHz);
+Message sweepEndsInBand(double lastMHz);
+Message sweepBeginsInBand(double firstMHz);
+Message everyPointReflectsAll();
+Message bandHasNoWidth();
+Message reactanceNeverCrosses();
+Message reactanceCrossesOnlyDownward();
+Message resistanceNotAboveZero(double ohm);
+Message coilNotAboveZero();
+Message designFrequencyNotAboveZero();
+Message beyondDouble();
 // What to do to the tuning coil, in a builder's words.
-std::string retuneAdvice(double fromMHz, double toMHz, double turns, double tapMm);
+Message retuneAdvice(double fromMHz, double toMHz, double turns, double tapMm);
+// Only the report tool takes a line impedance; its refusal stays English.
+std::string z0OutOfRange(double most);
 
 } // namespace dorvane::measured_texts

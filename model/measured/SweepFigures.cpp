@@ -53,7 +53,7 @@ SweepFigures::SweepFigures(const MeasuredSweep& sweep, double z0) : z0_(z0) {
     }
     Figures& f = figures_;
     if (n == 0 || !std::isfinite(swr_[lowest])) {
-        const std::string why = measured_texts::everyPointReflectsAll();
+        const Message why = measured_texts::everyPointReflectsAll();
         for (MeasuredFigure* fig : {&f.swrMin, &f.swrMinMHz, &f.bandLowMHz, &f.bandHighMHz,
                                     &f.bandwidthKHz, &f.qBandwidth})
             fig->withhold(why);
@@ -70,7 +70,7 @@ void SweepFigures::findBand(const MeasuredSweep& sweep, std::size_t lowest) {
     const auto& hz = sweep.frequencyHz;
     const std::size_t n = swr_.size();
     if (swr_[lowest] > bandSwr) {
-        const std::string why = measured_texts::neverReachesBand(f.swrMin.value, f.swrMinMHz.value);
+        const Message why = measured_texts::neverReachesBand(f.swrMin.value, f.swrMinMHz.value);
         for (MeasuredFigure* fig : {&f.bandLowMHz, &f.bandHighMHz, &f.bandwidthKHz, &f.qBandwidth})
             fig->withhold(why);
         return;
@@ -98,7 +98,7 @@ void SweepFigures::findBand(const MeasuredSweep& sweep, std::size_t lowest) {
     else
         f.bandHighMHz.set(edge(hi + 1, hi));
     if (!f.bandLowMHz.formed() || !f.bandHighMHz.formed()) {
-        const std::string why = f.bandLowMHz.reason ? *f.bandLowMHz.reason : *f.bandHighMHz.reason;
+        const Message why = f.bandLowMHz.reason ? *f.bandLowMHz.reason : *f.bandHighMHz.reason;
         f.bandwidthKHz.withhold(why);
         f.qBandwidth.withhold(why);
         return;
@@ -139,8 +139,8 @@ void SweepFigures::findResonance(const MeasuredSweep& sweep, double nearMHz) {
         }
     }
     if (!best) {
-        const std::string why = downward ? measured_texts::reactanceCrossesOnlyDownward()
-                                         : measured_texts::reactanceNeverCrosses();
+        const Message why = downward ? measured_texts::reactanceCrossesOnlyDownward()
+                                     : measured_texts::reactanceNeverCrosses();
         f.resonanceMHz.withhold(why);
         f.qImpedance.withhold(why);
         return;

@@ -1,5 +1,7 @@
 #include "model/measured/TouchstoneReader.h"
 
+#include "model/numbers/ExactDecimal.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -77,6 +79,11 @@ NumberRead readNumber(std::string_view word, double& value) {
     }
     if (b == e)
         return NumberRead::notNumber;
+    // An analyser's figures almost always take the quick path.
+    if (const auto exact = exactDecimal(std::string_view(b, static_cast<std::size_t>(e - b)))) {
+        value = *exact;
+        return NumberRead::ok;
+    }
 #if defined(__EMSCRIPTEN__)
     const std::string copy(b, e);
     if (copy.find_first_of("xX") != std::string::npos)

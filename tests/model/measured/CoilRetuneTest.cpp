@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace dorvane {
 namespace {
@@ -49,24 +51,38 @@ TEST(CoilRetune, TurnsAreTheSheetsOwnWindingAtTheMovedCoil) {
 
 TEST(CoilRetune, AdviceInABuildersWords) {
     const DesignSheet sheet = designedAt(7.1);
-    EXPECT_EQ(CoilRetune(resonance(7.05), sheet).advice(),
+    EXPECT_EQ(CoilRetune(resonance(7.05), sheet).advice().english(),
               "to move the resonance from 7.050 to 7.100 MHz, take off about 0.2 turns (the tap "
               "0.4 mm further along)");
-    EXPECT_EQ(CoilRetune(resonance(7.2), sheet).advice(),
+    EXPECT_EQ(CoilRetune(resonance(7.2), sheet).advice().english(),
               "to move the resonance from 7.200 to 7.100 MHz, add about 0.4 turns (the tap 0.7 mm "
               "back)");
-    EXPECT_EQ(CoilRetune(resonance(7.1), sheet).advice(),
+    EXPECT_EQ(CoilRetune(resonance(7.1), sheet).advice().english(),
               "to move the resonance from 7.100 to 7.100 MHz, leave the coil as it is: the "
               "change is under 0.05 turns");
+}
+
+// The page puts the language's decimal mark into the figures: each must come
+// as a number of the message, never inside its English.
+TEST(CoilRetune, AdviceHandsItsFiguresOverAsNumbers) {
+    const Message advice = CoilRetune(resonance(7.05), designedAt(7.1)).advice();
+    EXPECT_EQ(advice.id(), "to move the resonance from %1$s to %2$s MHz, take off about %3$s turns "
+                           "(the tap %4$s mm further along)");
+    std::vector<std::string> numbers;
+    for (const auto& a : advice.arguments()) {
+        EXPECT_EQ(a.kind, Message::Argument::Kind::number);
+        numbers.push_back(a.text);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"7.050", "7.100", "0.2", "0.4"}));
 }
 
 TEST(CoilRetune, CarriesTheResonancesReason) {
     const DesignSheet sheet = designedAt(7.1);
     MeasuredFigure none{"resonance_MHz", 3};
-    none.withhold("X does not cross 0 in the sweep");
+    none.withhold(Message("X does not cross 0 in the sweep"));
     const CoilRetune retune(none, sheet);
     EXPECT_EQ(retune.coilUH().text(), "X does not cross 0 in the sweep");
-    EXPECT_EQ(retune.advice(), "X does not cross 0 in the sweep");
+    EXPECT_EQ(retune.advice().english(), "X does not cross 0 in the sweep");
     const CoilRetune uncalculated(resonance(7.05), DesignSheet());
     EXPECT_EQ(uncalculated.turns().text(), "the sheet's coil is not above 0");
 }

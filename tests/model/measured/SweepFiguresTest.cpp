@@ -139,6 +139,20 @@ const Reasoned reasons[] = {
 INSTANTIATE_TEST_SUITE_P(Reasons, SweepReason, ::testing::ValuesIn(reasons),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The page words a reason through the catalogs with its own decimal mark.
+TEST(SweepFigures, ReasonIsAMessageWithItsNumbers) {
+    SeriesResonantSweep g;
+    g.rOhm = 180;
+    const SweepFigures figures(read(g));
+    const auto& why = figures.figures().bandwidthKHz.reason;
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->id(), "the SWR never reaches 2:1: lowest %1$s at %2$s MHz");
+    ASSERT_EQ(why->arguments().size(), 2u);
+    EXPECT_EQ(why->arguments()[0].kind, Message::Argument::Kind::number);
+    EXPECT_EQ(why->arguments()[0].text, "3.60");
+    EXPECT_EQ(why->arguments()[1].text, "7.050");
+}
+
 TEST(SweepFigures, LineImpedanceIsChecked) {
     EXPECT_EQ(SweepFigures::checkZ0(50), std::nullopt);
     EXPECT_EQ(SweepFigures::checkZ0(SweepFigures::maxZ0), std::nullopt);

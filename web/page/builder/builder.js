@@ -10,7 +10,8 @@
 // is built (web/build/parts.py), as one script.
 /* global power, linkedPower, showStress, showBands, runSweep, sweepDone, charts, markCurrentBand,
    showDrawing, gapLinkName, gap, runOpinion, stopSweep, opinionCurrent, sweepFrom, sweepTo, sweepComplete,
-   finishOpinionNow, rough, bands, sweep, drawing, opinion, designs, panels, makeChart, createPlot, showNonPhysical */
+   finishOpinionNow, rough, bands, sweep, drawing, opinion, designs, panels, makeChart, createPlot, showNonPhysical,
+   analyser, showAnalyser */
 // eslint-disable-next-line no-unused-vars -- written by the updates, read by the sweep
 /* global bandSpans: writable */
 'use strict';
@@ -114,6 +115,7 @@
     // @PART drawing.js
     // @PART second-opinion.js
     // @PART designs.js
+    // @PART analyser.js
 
     // ---- updates --------------------------------------------------------------
     // The table and the sweep follow every field but the frequency, which
@@ -142,6 +144,7 @@
       const linkedGap = sheet.link.get(gapLinkName) ?? '';
       if (linkedGap !== gap.value && document.activeElement !== gap) gap.value = linkedGap;
       runOpinion();
+      showAnalyser();
     }
 
     // The section waits while typing goes on: its update takes longer than a
@@ -174,8 +177,9 @@
       finishOpinionNow();
     });
 
-    // What a builder checks first: whether the sheet's figures hold.
-    section.append(opinion, rough, bands, sweep, drawing, designs);
+    // What a builder checks first: whether the sheet's figures hold; the
+    // analyser's sweep last, where its charts move nothing when a file opens.
+    section.append(opinion, rough, bands, sweep, drawing, designs, analyser);
     section.hidden = false;
     for (let k = 0; k < chartResults.length; ++k) {
       const panel = element('div', { class: 'panel' });
