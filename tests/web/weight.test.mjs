@@ -18,5 +18,5 @@ test('the catalogs are packed, the languages named outside them', () => {
   // a German text of the sheet's captions, which plain catalogs would hold
   assert.ok(!page.includes('Zylinderdurchmesser'), 'a translation lies in the page unpacked');
   assert.match(page, /<script id="dorvane-catalogs" type="application\/octet-stream">[A-Za-z0-9+/=]{1000,}<\/script>/);
-  assert.match(page, /const dorvaneLanguages = \{.*"de":\{"decimal":",","name":"Deutsch"/);
+  assert.match(page, /const dorvaneLanguages = \{.*"de":\{"decimal":",","group":"[^"]+","name":"Deutsch"/);
 });
