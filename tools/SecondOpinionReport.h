@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/crosscheck/CrosscheckInputs.h"
+#include "model/crosscheck/GroundOpinion.h"
+#include "model/crosscheck/NecGround.h"
 #include "model/crosscheck/NecRun.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
@@ -19,13 +21,20 @@ class DesignSheet;
 class SecondOpinionReport {
 public:
     // Runs every deck through the runner before it returns.
+    // The figures over a ground are formed only when one is given.
+    struct Ground {
+        NecGround ground;
+        double heightM;
+    };
     SecondOpinionReport(const DesignSheet& sheet, const std::optional<std::string>& sheetFault,
-                        std::optional<double> gapMm, const NecRunner& runner);
+                        std::optional<double> gapMm, const NecRunner& runner,
+                        const std::optional<Ground>& ground = std::nullopt);
 
-    // limit_NAME VALUE, then nec_NAME VALUE; a reason in place of a value.
+    // limit_NAME VALUE, then nec_NAME VALUE, then ground_NAME VALUE; a
+    // reason in place of a value.
     void printPlain(std::ostream& out) const;
     // {"gap_mm", "limits": {...}, "done", "runs", "nec": {...} or null,
-    // "nec_reason"}
+    // "nec_reason", "ground": {...} or null}
     Json json() const;
     // True when a figure could not be formed.
     bool incomplete() const;
@@ -36,6 +45,7 @@ private:
     CrosscheckInputs inputs_;
     PhysicalLimits limits_;
     SecondOpinion nec_;
+    std::optional<GroundOpinion> ground_;
     std::optional<std::string> engineFailure_;
 };
 

@@ -26,7 +26,7 @@ SecondOpinion::SecondOpinion(const CrosscheckInputs& inputs) : inputs_(inputs), 
     }
     figures_.segments.set(deck_.segments());
     maxMHz_ = deck_.maxFrequencyMHz();
-    pending_ = deck_.text({inputs_.frequencyMHz}, std::nullopt, true);
+    pending_ = deck_.text({inputs_.frequencyMHz}, std::nullopt, NecDeck::Pattern::averageGain);
 }
 
 void SecondOpinion::runWith(const NecRunner& runner) {
@@ -107,7 +107,8 @@ void SecondOpinion::askLoaded() {
         stage_ = Stage::loaded;
         const double f = inputs_.frequencyMHz;
         pending_ = deck_.text({f * (1 - slopeStep), f * slopeStep, 3},
-                              NecDeck::Load{R, figures_.coilForResonance.value * micro}, false);
+                              NecDeck::Load{R, figures_.coilForResonance.value * micro},
+                              NecDeck::Pattern::none);
         if (!pending_.empty())
             return;
         why = Message(N_("the slope's frequencies break the segment rules"));
@@ -180,7 +181,7 @@ void SecondOpinion::askAt(double MHz) {
     }
     ++searchRuns_;
     askedMHz_ = MHz;
-    pending_ = deck_.text({MHz}, std::nullopt, false);
+    pending_ = deck_.text({MHz}, std::nullopt, NecDeck::Pattern::none);
 }
 
 void SecondOpinion::takeResonance(const NecOutput& out) {
