@@ -76,7 +76,7 @@ TEST(SecondOpinion, SheetCoilResonatesAtTheFoundFrequencyToATenthOfAPercent) {
         // X + ωL changes sign between 0.1 % either side.
         const NecDeck deck(in);
         const NecOutput out = parsed(NecProcess::run(
-            deck.text({f * 0.999, f * 0.001, 3}, NecDeck::Load{0, in.coilMicroH * 1e-6}, false)));
+            deck.text({f * 0.999, f * 0.001, 3}, NecDeck::Load{0, in.coilMicroH * 1e-6}, NecDeck::Pattern::none)));
         ASSERT_EQ(out.frequencies.size(), 3u);
         EXPECT_LT(out.frequencies[0].impedanceOhm.imag(), 0);
         EXPECT_GT(out.frequencies[2].impedanceOhm.imag(), 0);
@@ -94,7 +94,7 @@ TEST(SecondOpinion, ThinHalfWaveDipoleGivesTheTextbookResistance) {
     // 201 segments each run: a coarse sweep, the crossing interpolated
     const double first = 6.5, step = 0.05;
     const NecOutput out =
-        parsed(NecProcess::run(deck.text({first, step, 21}, std::nullopt, false)));
+        parsed(NecProcess::run(deck.text({first, step, 21}, std::nullopt, NecDeck::Pattern::none)));
     ASSERT_EQ(out.frequencies.size(), 21u);
     std::optional<double> resistance;
     for (std::size_t i = 1; i < out.frequencies.size() && !resistance; ++i) {
