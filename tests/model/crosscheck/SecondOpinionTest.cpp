@@ -123,7 +123,8 @@ TEST(SecondOpinion, AsksForDecksOneAtATimeAndGivesTheSameFigures) {
     for (std::size_t i = 0; i < driven.figures().all().size(); ++i)
         EXPECT_EQ(driven.figures().all()[i]->text(), stepped.figures().all()[i]->text());
     ASSERT_GE(decks.size(), 3u);
-    EXPECT_EQ(decks[0], stepped.deck().designDeck());
+    EXPECT_EQ(decks[0],
+              stepped.deck().text({in.frequencyMHz}, std::nullopt, NecDeck::Pattern::averageGain));
 }
 
 TEST(SecondOpinion, FailingEngineWithholdsEveryFigureButTheSegments) {
@@ -250,9 +251,8 @@ TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
          "this "
          "wire well"},
         {"gap-0", [](CrosscheckInputs& in) { in.gapMm = 0; }, nullptr},
-        {"gap-10m", [](CrosscheckInputs& in) { in.gapMm = 10000; },
-         "the gap is wider than the centre segment and its neighbours (1474.6 mm): one wire "
-         "fills the gap with metal"},
+        // the coil's leads across 10 m between the two cages
+        {"gap-10m", [](CrosscheckInputs& in) { in.gapMm = 10000; }, nullptr},
         // a kilometre of 1 mm wire at 1 kHz: 201 segments, a coil of henries
         {"a-kilometre-at-1kHz",
          [](CrosscheckInputs& in) {
@@ -277,7 +277,7 @@ TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
 
 TEST(SecondOpinion, DesignWithoutADeckRunsNothing) {
     int runs = 0;
-    SecondOpinion o(inputsFor({}, 10000));
+    SecondOpinion o(inputsFor({{Field::nioFaktor, "2.9"}}));
     o.runWith([&](const std::string&) {
         ++runs;
         return NecRun{std::nullopt, Message("never")};
