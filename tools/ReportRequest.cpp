@@ -175,27 +175,25 @@ struct CommandLine {
                               return readChecked(text, request.gapMm,
                                                  inEnglish<CrosscheckInputs::checkGap>);
                           });
-        ground = valueOption(
-            "--ground", "NAME|SIGMA:EPSR", "a ground",
-            "the NEC-2 model over a ground: free, city, poor, average, good,\n"
-            "fresh or sea, or your own conductivity (S/m) and permittivity;\n"
-            "with --second-opinion or --nec (default: free space)",
-            [&](std::string_view text) -> std::optional<std::string> {
-                auto parsed = NecGround::parse(text);
-                if (auto* why = std::get_if<Message>(&parsed))
-                    return why->english();
-                request.ground = std::get<NecGround>(parsed);
-                return std::nullopt;
-            });
-        height = valueOption("--height", "M", "a height in m",
-                             "the antenna's lower end above the ground (" +
-                                 labelText(NecGround::minHeightM, 1) + " to " +
-                                 whole(NecGround::maxHeightM) + " m; default " +
-                                 whole(NecGround::defaultHeightM) + "), with --ground",
-                             [&](std::string_view text) {
-                                 return readChecked(text, request.heightM,
-                                                    inEnglish<NecGround::checkHeight>);
+        ground = valueOption("--ground", "NAME|SIGMA:EPSR", "a ground",
+                             "the NEC-2 model over a ground: free, city, poor, average, good,\n"
+                             "fresh or sea, or your own conductivity (S/m) and permittivity;\n"
+                             "with --second-opinion or --nec (default: free space)",
+                             [&](std::string_view text) -> std::optional<std::string> {
+                                 auto parsed = NecGround::parse(text);
+                                 if (auto* why = std::get_if<Message>(&parsed))
+                                     return why->english();
+                                 request.ground = std::get<NecGround>(parsed);
+                                 return std::nullopt;
                              });
+        height = valueOption(
+            "--height", "M", "a height in m",
+            "the antenna's lower end above the ground (" + labelText(NecGround::minHeightM, 1) +
+                " to " + whole(NecGround::maxHeightM) + " m; default " +
+                whole(NecGround::defaultHeightM) + "), with --ground",
+            [&](std::string_view text) {
+                return readChecked(text, request.heightM, inEnglish<NecGround::checkHeight>);
+            });
         coil = valueOption("--coil", "sheet|resonant", "sheet or resonant",
                            "the deck's tuning coil: the sheet's, or the one that resonates\n"
                            "the model, found by a run of nec2c (default), with --nec",

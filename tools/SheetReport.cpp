@@ -9,8 +9,8 @@
 #include "model/crosscheck/GroundOpinion.h"
 #include "model/crosscheck/NecDeck.h"
 #include "model/crosscheck/NecOutput.h"
-#include "model/numbers/TextRules.h"
 #include "model/json/JsonText.h"
+#include "model/numbers/TextRules.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/SheetJson.h"
@@ -330,7 +330,8 @@ int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
                 in.frequencyMHz);
             if (const double* L = std::get_if<double>(&henry)) {
                 coil = NecDeck::Load{in.coilResistanceOhm, *L};
-                note = "the coil that resonates this model at " + labelText(in.frequencyMHz, 3) + " MHz";
+                note = "the coil that resonates this model at " + labelText(in.frequencyMHz, 3) +
+                       " MHz";
             } else {
                 coilReason = std::get<Message>(henry).english();
             }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <variant>
 
 namespace dorvane {
@@ -16,6 +17,8 @@ using physics::pi;
 using physics::speedOfLight;
 
 constexpr double mega = 1e6, micro = 1e-6;
+// nec2c prints -999.99 dB where a direction has no field at all.
+constexpr double noGainDb = -999;
 
 NecDeck halfWaveDipole(const CrosscheckInputs& in, const NecGround& ground, double heightM) {
     const double length = speedOfLight / (2 * in.frequencyMHz * mega);
@@ -54,7 +57,7 @@ GroundOpinion::GroundOpinion(const CrosscheckInputs& inputs, const NecGround& gr
         return;
     }
     figures_.segments.set(deck_.segments());
-    pending_ = deck_.text({inputs_.frequencyMHz}, std::nullopt, NecDeck::Pattern::none);
+    pending_ = deck_.text({inputs_.frequencyMHz}, std::nullopt, NecDeck::Pattern::elevation);
 }
 
 void GroundOpinion::runWith(const NecRunner& runner) {
@@ -76,8 +79,6 @@ void GroundOpinion::take(const NecRun& run) {
     switch (stage_) {
     case Stage::unloaded:
         return takeUnloaded(out);
-    case Stage::loaded:
-        return takeLoaded(out);
     case Stage::reference:
         return takeReference(out);
     case Stage::finished:
@@ -108,47 +109,45 @@ std::variant<double, Message> GroundOpinion::coilForResonanceH(double X, double 
 }
 
 void GroundOpinion::takeUnloaded(const NecOutput& out) {
-    const auto coil =
-        coilForResonanceH(out.frequencies.front().impedanceOhm.imag(), inputs_.frequencyMHz);
+    const std::complex<double> z = out.frequencies.front().impedanceOhm;
+    const auto coil = coilForResonanceH(z.imag(), inputs_.frequencyMHz);
     if (const double* henry = std::get_if<double>(&coil))
         figures_.coilForResonance.set(*henry / micro);
     else
         figures_.coilForResonance.reason = std::get<Message>(coil);
-    askLoaded();
-}
-
-void GroundOpinion::askLoaded() {
     std::optional<Message> why = figures_.coilForResonance.reason;
     const double R = inputs_.coilResistanceOhm;
     if (!why && !(R >= 0 && std::isfinite(R)))
         why = Message(N_("the sheet's coil resistance is not 0 or above"));
-    if (!why) {
-        stage_ = Stage::loaded;
-        pending_ = deck_.text({inputs_.frequencyMHz},
-                              NecDeck::Load{R, figures_.coilForResonance.value * micro},
-                              NecDeck::Pattern::elevation);
-        return;
-    }
-    for (CrosscheckFigure* f : {&figures_.impedanceRe, &figures_.impedanceIm, &figures_.maxGain,
-                                &figures_.maxGainElevation, &figures_.lowAngleGain,
-                                &figures_.belowReference})
-        f->reason = why;
-    askReference();
-}
-
-void GroundOpinion::takeLoaded(const NecOutput& out) {
-    const auto z = out.frequencies.front().impedanceOhm;
-    figures_.impedanceRe.set(z.real());
-    figures_.impedanceIm.set(z.imag());
+    if (!why && !(z.real() > 0))
+        // TRANSLATORS: why the figures over ground are missing: the NEC-2 model's feed
+        // resistance (ohm) came out 0 or below, so no share of power can be formed. A reason
+        // in a figure's place, lower case, no full stop.
+        why = Message(N_("the model's feed resistance is not above 0"));
     const auto gains = elevationGains(out);
-    if (!gains) {
-        const Message why(N_("nec2c's output lacks the elevation pattern"));
-        for (CrosscheckFigure* f : {&figures_.maxGain, &figures_.maxGainElevation,
-                                    &figures_.lowAngleGain, &figures_.belowReference})
+    if (!why && !gains)
+        // TRANSLATORS: why a gain figure over ground is missing: the NEC-2 engine's output
+        // holds no elevation pattern. A reason in a figure's place, lower case, no full stop.
+        why = Message(N_("nec2c's output lacks the elevation pattern"));
+    if (why) {
+        for (CrosscheckFigure* f :
+             {&figures_.impedanceRe, &figures_.impedanceIm, &figures_.maxGain,
+              &figures_.maxGainElevation, &figures_.lowAngleGain, &figures_.belowReference})
             f->reason = why;
         return askReference();
     }
+    // The coil in series on the feed segment adds R + jωL to the feed
+    // impedance and leaves the currents' shape alone: the pattern is the
+    // bare one, lowered by the share of the power the coil's R takes.
+    const double L = figures_.coilForResonance.value * micro;
+    const double omega = 2 * pi * inputs_.frequencyMHz * mega;
+    figures_.impedanceRe.set(z.real() + R);
+    figures_.impedanceIm.set(z.imag() + omega * L);
+    const double coilLossDb = 10 * std::log10(z.real() / (z.real() + R));
     pattern_ = *gains;
+    for (double& g : pattern_)
+        if (g > noGainDb)
+            g += coilLossDb;
     const auto best = std::max_element(pattern_.begin(), pattern_.end());
     figures_.maxGain.set(*best);
     figures_.maxGainElevation.set(static_cast<double>(best - pattern_.begin()));
@@ -160,11 +159,14 @@ void GroundOpinion::askReference() {
     const double maxMHz = reference_.maxFrequencyMHz();
     if (!reference_.reason() && inputs_.frequencyMHz <= maxMHz) {
         stage_ = Stage::reference;
-        pending_ = reference_.text({inputs_.frequencyMHz}, std::nullopt, NecDeck::Pattern::elevation);
+        pending_ =
+            reference_.text({inputs_.frequencyMHz}, std::nullopt, NecDeck::Pattern::elevation);
         if (!pending_.empty())
             return;
     }
-    figures_.referenceMaxGain.reason = Message(N_("the reference dipole cannot be modelled"));
+    // TRANSLATORS: why the half-wave reference dipole has no gain figure: its wire breaks NEC-2's
+    // segment rules at this frequency. A reason in a figure's place, lower case.
+    figures_.referenceMaxGain.reason = Message(N_("the reference wire cannot be modelled"));
     if (figures_.belowReference.formed())
         figures_.belowReference.reason = figures_.referenceMaxGain.reason;
     finish();

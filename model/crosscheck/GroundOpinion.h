@@ -1,8 +1,10 @@
 // The design over a ground: the coil that resonates it there, the feed
 // impedance and elevation pattern with that coil and the sheet's coil
 // resistance, and beside them a lossless half-wave vertical dipole of the
-// same radius at the same height over the same ground. Like SecondOpinion
-// it asks for decks one at a time, so the page's engine may answer later.
+// same radius at the same height over the same ground. The coil sits in
+// series on the feed segment, so one run of the bare design gives its
+// figures; the reference is a second. Like SecondOpinion it asks for decks
+// one at a time, so the page's engine may answer later.
 #pragma once
 
 #include "model/crosscheck/CrosscheckFigure.h"
@@ -43,9 +45,9 @@ public:
         CrosscheckFigure belowReference{"below_reference_dB", 1};
 
         std::array<const CrosscheckFigure*, 9> all() const {
-            return {&segments,         &coilForResonance, &impedanceRe,
-                    &impedanceIm,      &maxGain,          &maxGainElevation,
-                    &lowAngleGain,     &referenceMaxGain, &belowReference};
+            return {&segments,     &coilForResonance, &impedanceRe,
+                    &impedanceIm,  &maxGain,          &maxGainElevation,
+                    &lowAngleGain, &referenceMaxGain, &belowReference};
         }
     };
 
@@ -74,13 +76,11 @@ public:
     const std::vector<double>& referencePattern() const { return referencePattern_; }
 
 private:
-    enum class Stage { unloaded, loaded, reference, finished };
+    enum class Stage { unloaded, reference, finished };
 
     void withhold(Message why);
     void takeUnloaded(const NecOutput& out);
-    void takeLoaded(const NecOutput& out);
     void takeReference(const NecOutput& out);
-    void askLoaded();
     void askReference();
     void finish();
 

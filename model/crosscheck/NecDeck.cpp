@@ -117,6 +117,8 @@ NecDeck NecDeck::verticalWire(double lengthM, double radiusM, double lowerEndM, 
     deck.comments_.push_back(commentCard(comment));
     if (!(segments >= 1 && feedSegment >= 1 && feedSegment <= segments) ||
         !finite({lengthM, radiusM, lowerEndM}) || !(lengthM > 0 && radiusM > 0))
+        // TRANSLATORS: why a reference wire (the half-wave dipole beside the design) gets no NEC-2
+        // deck. A reason in a figure's place, lower case.
         deck.reason_ = Message(N_("the reference wire cannot be modelled"));
     return deck;
 }
@@ -167,19 +169,26 @@ void NecDeck::build(const CrosscheckInputs& in, double heightM) {
     } else {
         const double leadRadius = in.wireDiameterMm / 2000;
         if (!(leadRadius > 0) || !std::isfinite(leadRadius))
+            // TRANSLATORS: why the design gets no NEC-2 deck: the tuning coil's wire diameter (mm)
+            // is 0 or less, and a gap wider than a few segments is modelled as the coil's leads, a
+            // thin wire. A reason after "No deck:", lower case.
             return refuse(Message(N_("the wire diameter is not above 0: the coil's leads across "
                                      "the gap need a radius")));
         if (!(leadRadius < radius))
+            // TRANSLATORS: why the design gets no NEC-2 deck: the tuning coil's wire is as thick as
+            // the cylinders, so its leads across a wide gap cannot be a thin wire between them. A
+            // reason after "No deck:", lower case.
             return refuse(Message(N_("the wire is not thinner than the cylinders: the coil's "
                                      "leads across the gap cannot be modelled")));
-        addCages(bottom, Lc, g, radius, leadRadius, static_cast<int>(std::min(
-                                                        perCylinder, double{maxCageSegments})));
-        comments_.push_back(commentCard("Dorvane design: two cylinders on one form, each a cage of " +
-                                        std::to_string(cageWires) + " wires"));
+        addCages(bottom, Lc, g, radius, leadRadius,
+                 static_cast<int>(std::min(perCylinder, double{maxCageSegments})));
+        comments_.push_back(
+            commentCard("Dorvane design: two cylinders on one form, each a cage of " +
+                        std::to_string(cageWires) + " wires"));
         comments_.push_back(commentCard("with spoked ends; across the gap the coil's leads, a " +
                                         labelText(in.wireDiameterMm, 1) + " mm wire"));
-        comments_.push_back(commentCard("(tag " + std::to_string(feedTag_) +
-                                        ") fed at its middle segment"));
+        comments_.push_back(
+            commentCard("(tag " + std::to_string(feedTag_) + ") fed at its middle segment"));
     }
     if (in.frequencyMHz > maxFrequencyMHz())
         return refuse(Message(N_("the wire is too long for NEC-2's segments at %1$s MHz: each of "
@@ -222,8 +231,8 @@ void NecDeck::addCages(double bottom, double Lc, double g, double radius, double
     cage(bottom, bottom + Lc);
     // The leads' segments as long as the spokes they meet, as NEC-2 asks at a
     // junction; an odd count puts a segment at their middle.
-    const int leads = std::clamp(static_cast<int>(std::lround((g / radius - 1) / 2)) * 2 + 1, 1,
-                                 maxLeadSegments);
+    const int leads =
+        std::clamp(static_cast<int>(std::lround((g / radius - 1) / 2)) * 2 + 1, 1, maxLeadSegments);
     wires_.push_back({leads, 0, 0, bottom + Lc, 0, 0, bottom + Lc + g, leadRadius});
     feedTag_ = static_cast<int>(wires_.size());
     feedSegment_ = leads / 2 + 1;
@@ -269,8 +278,8 @@ std::string NecDeck::text(const Frequencies& fr, const std::optional<Load>& load
         deck += card("GW", {std::to_string(++t), std::to_string(w.segments), number(w.x1M),
                             number(w.y1M), number(w.z1M), number(w.x2M), number(w.y2M),
                             number(w.z2M), number(w.radiusM)});
-    const bool touching = ground_.kind != NecGround::Kind::freeSpace && !wires_.empty() &&
-                          wires_.front().z1M == 0;
+    const bool touching =
+        ground_.kind != NecGround::Kind::freeSpace && !wires_.empty() && wires_.front().z1M == 0;
     deck += ground_.cards(touching);
     if (load)
         deck += card("LD", {"0", tag, seg, seg, number(load->resistanceOhm),
@@ -299,7 +308,8 @@ std::string NecDeck::text(const Frequencies& fr, const std::optional<Load>& load
     return deck;
 }
 
-std::string NecDeck::designDeck(const std::optional<Load>& coil, const std::string& coilNote) const {
+std::string NecDeck::designDeck(const std::optional<Load>& coil,
+                                const std::string& coilNote) const {
     if (reason_)
         return "";
     NecDeck noted = *this;

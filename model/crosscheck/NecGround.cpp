@@ -50,6 +50,9 @@ std::variant<NecGround, Message> NecGround::parse(std::string_view text) {
             *epsr <= maxPermittivity)
             return NecGround{Kind::real, "", *sigma, *epsr};
     }
+    // TRANSLATORS: a refused ground for the NEC-2 model. Keep free, city, poor, average, good,
+    // fresh, sea and SIGMA:EPSR as they are: they are typed as written. %1$s to %2$s: conductivity
+    // in siemens per metre; %3$s to %4$s: relative permittivity. Lower case, no full stop.
     return Message(N_("the ground must be free, city, poor, average, good, fresh or sea, or "
                       "SIGMA:EPSR with a conductivity of %1$s to %2$s S/m and a permittivity of "
                       "%3$s to %4$s"))
@@ -62,6 +65,8 @@ std::variant<NecGround, Message> NecGround::parse(std::string_view text) {
 std::optional<Message> NecGround::checkHeight(double m) {
     if (m >= minHeightM && m <= maxHeightM)
         return std::nullopt;
+    // TRANSLATORS: a refused height of the antenna's lower end above the ground; %1$s and %2$s are
+    // metres. Lower case, no full stop.
     return Message(N_("the height must be %1$s to %2$s m"))
         .number(labelText(minHeightM, 1))
         .number(labelText(maxHeightM, 0));

@@ -108,16 +108,22 @@ Parsed NecOutput::parse(std::string_view text) {
                 const auto theta = finiteNumber(w[0]), phi = finiteNumber(w[1]),
                            total = finiteNumber(w[4]);
                 if (!theta || !phi || !total)
+                    // TRANSLATORS: why the NEC-2 figures are withheld: a line of the engine's
+                    // radiation pattern has no finite gain (it printed NAN). Follows "nec2c's
+                    // output:", lower case.
                     return Message(N_("the engine gave a pattern direction without a finite gain"));
                 pattern.push_back({*theta, *phi, *total});
             }
             if (pattern.empty())
+                // TRANSLATORS: why the NEC-2 figures are withheld: the engine's radiation pattern
+                // holds no directions. Follows "nec2c's output:", lower case.
                 return Message(N_("the engine gave an empty pattern"));
         } else if (line->find("AVERAGE POWER GAIN") != std::string_view::npos) {
             const auto gain = valueAfter(*line, ':');
             if (!gain)
                 return Message(N_("the engine gave no finite average gain"));
             out.averageGain = gain;
+            out.averageGains.push_back(*gain);
         }
     }
     if (out.frequencies.empty())

@@ -24,9 +24,9 @@ struct NecOutput {
         double thetaDeg, phiDeg; // from the zenith; from the x axis
         double gainDbi;          // total power gain, -999.99 where none
     };
-    std::vector<Frequency> frequencies; // in the order the engine ran them
+    std::vector<Frequency> frequencies;           // in the order the engine ran them
     std::vector<std::vector<Direction>> patterns; // each RP's, in order
-    std::optional<double> averageGain;  // of the last pattern
+    std::optional<double> averageGain;            // of the last pattern
 
     // The figures, or why the text holds none, in one line.
     static std::variant<NecOutput, Message> parse(std::string_view text);

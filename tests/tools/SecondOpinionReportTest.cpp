@@ -231,8 +231,8 @@ std::optional<std::pair<double, double>> loadOf(const std::string& deck) {
     const auto at = deck.find("\nLD 0 ");
     double r, l;
     int tag, first, last;
-    if (at == std::string::npos ||
-        std::sscanf(deck.c_str() + at + 1, "LD 0 %d %d %d %lf %lf", &tag, &first, &last, &r, &l) != 5)
+    if (at == std::string::npos || std::sscanf(deck.c_str() + at + 1, "LD 0 %d %d %d %lf %lf", &tag,
+                                               &first, &last, &r, &l) != 5)
         return std::nullopt;
     return std::pair(l, r);
 }
@@ -261,11 +261,15 @@ TEST(SecondOpinionReport, NecPrintsTheDesignsDeckWithItsTuningCoil) {
         {"gap-0", {"--nec", "--gap", "0"}, "\nGE 0\n", true},
         {"wide-gap", {"--nec", "--gap", "200"}, "\nGE 0\n", true},
         {"over-average", {"--nec", "--ground", "average"}, "\nGE -1\nGN 2 0 0 0 13 0.005\n", true},
-        {"wide-gap-over-sea", {"--nec", "--ground", "sea", "--height", "3", "--gap", "500"},
-         "\nGE -1\nGN 2 0 0 0 81 5\n", true},
+        {"wide-gap-over-sea",
+         {"--nec", "--ground", "sea", "--height", "3", "--gap", "500"},
+         "\nGE -1\nGN 2 0 0 0 81 5\n",
+         true},
         {"sheet-coil", {"--nec", "--coil", "sheet"}, "\nGE 0\n", false},
-        {"resonant-coil-named", {"--nec", "--coil", "resonant", "--ground", "0.01:20"},
-         "\nGE -1\nGN 2 0 0 0 20 0.01\n", true},
+        {"resonant-coil-named",
+         {"--nec", "--coil", "resonant", "--ground", "0.01:20"},
+         "\nGE -1\nGN 2 0 0 0 20 0.01\n",
+         true},
     };
     const auto sheet = nlohmann::json::parse(report({"--json"}).out)["labels"];
     for (const auto& row : rows) {
@@ -305,7 +309,8 @@ TEST(SecondOpinionReport, NecWithoutAnEngineGivesTheBareDeckAndSaysWhy) {
     const WithoutEngine none;
     const ReportRun r = report({"--nec"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, std::string("dorvane-sheet: the deck has no tuning coil: ") + missingLine + "\n");
+    EXPECT_EQ(r.err,
+              std::string("dorvane-sheet: the deck has no tuning coil: ") + missingLine + "\n");
     EXPECT_EQ(r.out.find("\nLD "), std::string::npos);
     EXPECT_NE(r.out.find("\nCM no tuning coil: the bare cylinders\n"), std::string::npos);
     // the sheet's coil needs no run
@@ -362,9 +367,9 @@ TEST(SecondOpinionReport, GroundFiguresFollowTheNecFigures) {
     EXPECT_EQ(ground["height_m"], 2.5);
     for (const char* key : {"max_gain_dBi", "gain_15deg_dBi", "below_reference_dB"})
         EXPECT_TRUE(ground[key].is_number()) << key;
-    EXPECT_TRUE(nlohmann::ordered_json::parse(report({"--second-opinion", "--json"}).out)
-                    ["second_opinion"]["ground"]
-                        .is_null());
+    EXPECT_TRUE(nlohmann::ordered_json::parse(
+                    report({"--second-opinion", "--json"}).out)["second_opinion"]["ground"]
+                    .is_null());
 }
 
 TEST(SecondOpinionReport, GroundWithoutAnEngineGivesReasonsAndExitsWithOne) {
@@ -388,20 +393,27 @@ TEST(SecondOpinionReport, BadGroundHeightOrCoilIsOneLineAndStatusTwo) {
         {"unknown-ground", {"--second-opinion", "--ground", "mud"}, "--ground: " + grounds},
         {"permittivity-below-1", {"--nec", "--ground", "0.01:0.5"}, "--ground: " + grounds},
         {"ground-without-value", {"--second-opinion", "--ground"}, "--ground needs a ground"},
-        {"ground-twice", {"--second-opinion", "--ground", "sea", "--ground", "sea"},
+        {"ground-twice",
+         {"--second-opinion", "--ground", "sea", "--ground", "sea"},
          "--ground given twice"},
         {"ground-alone", {"--ground", "sea"}, "--ground goes with --second-opinion or --nec"},
-        {"height-too-low", {"--second-opinion", "--ground", "sea", "--height", "0.05"},
+        {"height-too-low",
+         {"--second-opinion", "--ground", "sea", "--height", "0.05"},
          "--height: the height must be 0.1 to 100 m"},
-        {"height-too-high", {"--nec", "--ground", "sea", "--height", "100.5"},
+        {"height-too-high",
+         {"--nec", "--ground", "sea", "--height", "100.5"},
          "--height: the height must be 0.1 to 100 m"},
-        {"height-no-number", {"--nec", "--ground", "sea", "--height", "1m"},
+        {"height-no-number",
+         {"--nec", "--ground", "sea", "--height", "1m"},
          "--height: '1m' is not a number"},
-        {"height-twice", {"--nec", "--ground", "sea", "--height", "1", "--height", "2"},
+        {"height-twice",
+         {"--nec", "--ground", "sea", "--height", "1", "--height", "2"},
          "--height given twice"},
-        {"height-without-ground", {"--second-opinion", "--height", "2"},
+        {"height-without-ground",
+         {"--second-opinion", "--height", "2"},
          "--height goes with --ground"},
-        {"coil-unknown", {"--nec", "--coil", "mine"},
+        {"coil-unknown",
+         {"--nec", "--coil", "mine"},
          "--coil: 'mine' is neither sheet nor resonant"},
         {"coil-twice", {"--nec", "--coil", "sheet", "--coil", "sheet"}, "--coil given twice"},
         {"coil-without-nec", {"--second-opinion", "--coil", "sheet"}, "--coil goes with --nec"},

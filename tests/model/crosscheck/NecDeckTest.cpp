@@ -16,9 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -102,14 +102,15 @@ TEST(NecDeck, DefaultDesignIsTheseCards) {
 
 // The link's lines, joined, reopen the design with every field's text and the gap.
 TEST(NecDeck, LinkLinesReopenTheDesign) {
-    const CrosscheckInputs in = inputsFor({{Field::nioFreq, "3.65"}, {Field::nioCylDia, "40"}}, 12.5);
+    const CrosscheckInputs in =
+        inputsFor({{Field::nioFreq, "3.65"}, {Field::nioCylDia, "40"}}, 12.5);
     const auto lines = linesOf(NecDeck(in).designDeck());
-    const auto header =
-        std::find(lines.begin(), lines.end(), "CM the page's link to this design, its lines joined:");
+    const auto header = std::find(lines.begin(), lines.end(),
+                                  "CM the page's link to this design, its lines joined:");
     ASSERT_NE(header, lines.end());
     std::string link;
-    for (auto l = header + 1; l != lines.end() && l->starts_with("CM ") && !l->starts_with("CM tuning") &&
-                              !l->starts_with("CM no tuning");
+    for (auto l = header + 1; l != lines.end() && l->starts_with("CM ") &&
+                              !l->starts_with("CM tuning") && !l->starts_with("CM no tuning");
          ++l)
         link += l->substr(3);
     ASSERT_TRUE(link.starts_with("#"));
@@ -124,7 +125,8 @@ TEST(NecDeck, LinkLinesReopenTheDesign) {
 
 TEST(NecDeck, LoadAndSweepCards) {
     const NecDeck deck(inputsFor({}));
-    const auto lines = linesOf(deck.text({7.0, 0.05, 3}, NecDeck::Load{0.6, 58.8e-6}, NecDeck::Pattern::none));
+    const auto lines =
+        linesOf(deck.text({7.0, 0.05, 3}, NecDeck::Load{0.6, 58.8e-6}, NecDeck::Pattern::none));
     const std::vector<std::string> tail(lines.end() - 7, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"GE 0", "LD 0 1 12 12 0.6 5.88e-05 0", "EK",
                                               "EX 0 1 12 0 1 0", "FR 0 3 0 0 7 0.05", "XQ", "EN"}));
@@ -238,7 +240,8 @@ TEST(NecDeck, WideGapIsTheLeadsBetweenTwoCages) {
         EXPECT_NE(run.output->find("TOTAL SEGMENTS USED: " + std::to_string(deck.segments()) + " "),
                   std::string::npos);
         const auto parsed = NecOutput::parse(*run.output);
-        ASSERT_TRUE(std::holds_alternative<NecOutput>(parsed)) << std::get<Message>(parsed).english();
+        ASSERT_TRUE(std::holds_alternative<NecOutput>(parsed))
+            << std::get<Message>(parsed).english();
         const auto& out = std::get<NecOutput>(parsed);
         EXPECT_LT(out.frequencies.front().impedanceOhm.imag(), 0); // still a capacitor
         if (ground.kind == NecGround::Kind::freeSpace) {
@@ -258,12 +261,18 @@ TEST(NecDeck, GroundCardsAndHeight) {
         const char* firstWire;
     } rows[] = {
         {"free", NecGround::freeSpace(), {"GE 0"}, "GW 1 23 0 0 -0.67818 0 0 0.67818 0.0254"},
-        {"average", std::get<NecGround>(NecGround::parse("average")),
-         {"GE -1", "GN 2 0 0 0 13 0.005"}, "GW 1 23 0 0 2.5 0 0 3.85636 0.0254"},
-        {"sea", std::get<NecGround>(NecGround::parse("sea")), {"GE -1", "GN 2 0 0 0 81 5"},
+        {"average",
+         std::get<NecGround>(NecGround::parse("average")),
+         {"GE -1", "GN 2 0 0 0 13 0.005"},
          "GW 1 23 0 0 2.5 0 0 3.85636 0.0254"},
-        {"own", std::get<NecGround>(NecGround::parse("0,012:7.5")),
-         {"GE -1", "GN 2 0 0 0 7.5 0.012"}, "GW 1 23 0 0 2.5 0 0 3.85636 0.0254"},
+        {"sea",
+         std::get<NecGround>(NecGround::parse("sea")),
+         {"GE -1", "GN 2 0 0 0 81 5"},
+         "GW 1 23 0 0 2.5 0 0 3.85636 0.0254"},
+        {"own",
+         std::get<NecGround>(NecGround::parse("0,012:7.5")),
+         {"GE -1", "GN 2 0 0 0 7.5 0.012"},
+         "GW 1 23 0 0 2.5 0 0 3.85636 0.0254"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -274,9 +283,9 @@ TEST(NecDeck, GroundCardsAndHeight) {
         EXPECT_EQ(*gw, row.firstWire);
         const std::vector<std::string> cards(gw + 1, gw + 1 + static_cast<long>(row.cards.size()));
         EXPECT_EQ(cards, row.cards);
-        EXPECT_EQ(lines[lines.size() - 2],
-                  row.ground.kind == NecGround::Kind::freeSpace ? "RP 0 19 37 0001 0 0 10 10"
-                                                                : "RP 0 91 1 1000 0 0 1 0");
+        EXPECT_EQ(lines[lines.size() - 2], row.ground.kind == NecGround::Kind::freeSpace
+                                               ? "RP 0 19 37 0001 0 0 10 10"
+                                               : "RP 0 91 1 1000 0 0 1 0");
     }
 }
 
@@ -285,10 +294,9 @@ TEST(NecGround, ReadsNamesAndOwnValuesAndRefusesTheRest) {
         const char* text;
         double sigma, epsr; // when read
     } read[] = {
-        {"free", 0, 1},          {"city", 0.001, 3},  {"poor", 0.002, 10},
-        {"average", 0.005, 13},  {"good", 0.0303, 20}, {"fresh", 0.001, 80},
-        {"sea", 5, 81},          {"0.01:15", 0.01, 15}, {"0:1", 0, 1},
-        {"100:1000", 100, 1000},
+        {"free", 0, 1},       {"city", 0.001, 3},      {"poor", 0.002, 10}, {"average", 0.005, 13},
+        {"good", 0.0303, 20}, {"fresh", 0.001, 80},    {"sea", 5, 81},      {"0.01:15", 0.01, 15},
+        {"0:1", 0, 1},        {"100:1000", 100, 1000},
     };
     for (const auto& row : read) {
         SCOPED_TRACE(row.text);
@@ -322,13 +330,13 @@ TEST(NecDeck, GapMovesOnlyTheWireEndsAndItsComment) {
     for (std::size_t i = 0; i < narrow.size(); ++i)
         if (narrow[i] != wide[i])
             changed.emplace_back(narrow[i], wide[i]);
-    EXPECT_EQ(changed, (std::vector<std::pair<std::string, std::string>>{
-                           {"CM cylinder length 652.8 mm each, gap 10.00 mm",
-                            "CM cylinder length 652.8 mm each, gap 80.00 mm"},
-                           {"CM 2.000&nioMeasBW=50.000&gap=10.00",
-                            "CM 2.000&nioMeasBW=50.000&gap=80.00"},
-                           {"GW 1 23 0 0 -0.65778 0 0 0.65778 0.0254",
-                            "GW 1 23 0 0 -0.69278 0 0 0.69278 0.0254"}}));
+    EXPECT_EQ(changed,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"CM cylinder length 652.8 mm each, gap 10.00 mm",
+                   "CM cylinder length 652.8 mm each, gap 80.00 mm"},
+                  {"CM 2.000&nioMeasBW=50.000&gap=10.00", "CM 2.000&nioMeasBW=50.000&gap=80.00"},
+                  {"GW 1 23 0 0 -0.65778 0 0 0.65778 0.0254",
+                   "GW 1 23 0 0 -0.69278 0 0 0.69278 0.0254"}}));
 }
 
 TEST(NecDeck, DesignsAWireCannotHoldGetReasons) {

@@ -76,7 +76,8 @@ TEST(SecondOpinion, SheetCoilResonatesAtTheFoundFrequencyToATenthOfAPercent) {
         // X + ωL changes sign between 0.1 % either side.
         const NecDeck deck(in);
         const NecOutput out = parsed(NecProcess::run(
-            deck.text({f * 0.999, f * 0.001, 3}, NecDeck::Load{0, in.coilMicroH * 1e-6}, NecDeck::Pattern::none)));
+            deck.text({f * 0.999, f * 0.001, 3}, NecDeck::Load{0, in.coilMicroH * 1e-6},
+                      NecDeck::Pattern::none)));
         ASSERT_EQ(out.frequencies.size(), 3u);
         EXPECT_LT(out.frequencies[0].impedanceOhm.imag(), 0);
         EXPECT_GT(out.frequencies[2].impedanceOhm.imag(), 0);
