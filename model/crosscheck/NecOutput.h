@@ -27,6 +27,7 @@ struct NecOutput {
     std::vector<Frequency> frequencies;           // in the order the engine ran them
     std::vector<std::vector<Direction>> patterns; // each RP's, in order
     std::optional<double> averageGain;            // of the last pattern
+    std::vector<double> averageGains;             // of each pattern that averaged, in order
 
     // The figures, or why the text holds none, in one line.
     static std::variant<NecOutput, Message> parse(std::string_view text);

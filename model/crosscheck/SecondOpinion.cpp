@@ -30,7 +30,8 @@ SecondOpinion::SecondOpinion(const CrosscheckInputs& inputs) : inputs_(inputs), 
     const double f = inputs_.frequencyMHz;
     pending_ = deck_.text({f * (1 - slopeStep), f * slopeStep, 3}, std::nullopt,
                           NecDeck::Pattern::averageGain);
-    if (pending_.empty())
+    slopeAsked_ = !pending_.empty();
+    if (!slopeAsked_)
         pending_ = deck_.text({f}, std::nullopt, NecDeck::Pattern::averageGain);
 }
 
@@ -78,18 +79,21 @@ void SecondOpinion::finish() {
 }
 
 void SecondOpinion::takeFeed(const NecOutput& out) {
-    const bool sloped = out.frequencies.size() == 3;
-    const std::size_t atF = sloped ? 1 : 0;
+    const std::size_t asked = slopeAsked_ ? 3 : 1;
+    if (out.frequencies.size() != asked)
+        return withhold(Message(N_("nec2c's output lacks a frequency of the slope")));
+    const std::size_t atF = slopeAsked_ ? 1 : 0;
     if (out.averageGains.size() != out.frequencies.size())
         return withhold(Message(N_("nec2c's output holds no average gain")));
-    const double gain = out.averageGains[atF];
-    if (!(gain >= minAverageGain && gain <= maxAverageGain))
-        return withhold(Message(N_("the lossless model's average gain is %1$s, outside %2$s to "
-                                   "%3$s: nec2c did not solve this wire well"))
-                            .number(labelText(gain, 3))
-                            .number(labelText(minAverageGain, 2))
-                            .number(labelText(maxAverageGain, 2)));
-    figures_.averageGain.set(gain);
+    // every frequency the figures use must be solved well
+    for (const double gain : out.averageGains)
+        if (!(gain >= minAverageGain && gain <= maxAverageGain))
+            return withhold(Message(N_("the lossless model's average gain is %1$s, outside %2$s "
+                                       "to %3$s: nec2c did not solve this wire well"))
+                                .number(labelText(gain, 3))
+                                .number(labelText(minAverageGain, 2))
+                                .number(labelText(maxAverageGain, 2)));
+    figures_.averageGain.set(out.averageGains[atF]);
     const std::complex<double> z = out.frequencies[atF].impedanceOhm;
     figures_.impedanceRe.set(z.real());
     figures_.impedanceIm.set(z.imag());
@@ -102,7 +106,7 @@ void SecondOpinion::takeFeed(const NecOutput& out) {
         figures_.coilForResonance.reason =
             Message(N_("the cylinders are not capacitive at %s MHz: no coil resonates them"))
                 .number(labelText(inputs_.frequencyMHz, 3));
-    if (sloped) {
+    if (slopeAsked_) {
         formLoaded(out);
     } else {
         const Message why(N_("the slope's frequencies break the segment rules"));

@@ -101,6 +101,7 @@ private:
     int runs_ = 0;
 
     double feedReactance_ = 0;
+    bool slopeAsked_ = false; // the first run holds f and a step either side
     // The resonance search: the last two points of g(f) = X(f) + 2πf·L and
     // whether they bracket the root.
     double coilH_ = 0;

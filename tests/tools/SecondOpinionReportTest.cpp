@@ -83,7 +83,7 @@ TEST(SecondOpinionReport, DefaultDesignFollowsTheSheet) {
                                  "nec_impedance_im_ohm -2623\n"
                                  "nec_radiation_resistance_ohm 0.17\n"
                                  "nec_coil_for_resonance_uH 58.8\n"
-                                 "nec_resonance_with_sheet_coil_MHz 14.574\n"
+                                 "nec_resonance_with_sheet_coil_MHz 14.577\n"
                                  "nec_efficiency_percent 21.5\n"
                                  "nec_bandwidth_2to1_kHz 1.5\n"
                                  "nec_average_gain 0.999\n");

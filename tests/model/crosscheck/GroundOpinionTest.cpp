@@ -104,11 +104,11 @@ TEST(GroundOpinion, DefaultDesignOverTheSixGrounds) {
         const char* below;
     } rows[] = {
         {"city", "58.7", "2.27", "-10.59", "32", "-12.75", "-0.95", "9.6"},
-        {"poor", "58.7", "1.55", "-7.11", "30", "-8.63", "-0.01", "7.1"},
+        {"poor", "58.7", "1.55", "-7.11", "30", "-8.62", "-0.01", "7.1"},
         {"average", "58.7", "1.57", "-6.47", "28", "-7.69", "0.02", "6.5"},
         {"good", "58.7", "1.26", "-3.65", "23", "-4.07", "2.05", "5.7"},
-        {"fresh", "58.7", "1.19", "-3.55", "24", "-4.04", "2.89", "6.4"},
-        {"sea", "58.7", "0.99", "-0.28", "9", "-0.35", "6.25", "6.5"},
+        {"fresh", "58.7", "1.19", "-3.55", "23", "-4.04", "2.89", "6.4"},
+        {"sea", "58.7", "0.99", "-0.28", "10", "-0.35", "6.25", "6.5"},
     };
     const CrosscheckInputs in = inputsFor({});
     for (const auto& row : rows) {
@@ -116,7 +116,8 @@ TEST(GroundOpinion, DefaultDesignOverTheSixGrounds) {
         const GroundOpinion o = computed(in, named(row.ground), 1);
         ASSERT_FALSE(o.reason()) << o.reason()->english();
         const auto& f = o.figures();
-        EXPECT_EQ(o.runs(), 3);
+        // the design once, the reference once
+        EXPECT_EQ(o.runs(), 2);
         EXPECT_EQ(f.segments.text(), "23");
         EXPECT_EQ(f.coilForResonance.text(), row.coil);
         EXPECT_EQ(f.impedanceRe.text(), row.resistance);
@@ -133,7 +134,8 @@ TEST(GroundOpinion, DefaultDesignOverTheSixGrounds) {
 }
 
 // The figures against a deck of the same wire written here, card by card,
-// with the coil the model found, and nec2c's pattern read here.
+// with the coil the model found as its load, and nec2c's pattern read here:
+// the figures formed from the bare run are those of the loaded one.
 TEST(GroundOpinion, FiguresMatchADeckWrittenByHand) {
     const GroundOpinion o = computed(inputsFor({}), named("average"), 1);
     ASSERT_FALSE(o.reason()) << o.reason()->english();
@@ -146,6 +148,11 @@ TEST(GroundOpinion, FiguresMatchADeckWrittenByHand) {
     const NecRun run = NecProcess::run(deck);
     ASSERT_TRUE(run.output) << run.failure.english();
     EXPECT_NEAR(largestGain(*run.output), o.figures().maxGain.value, 0.01);
+    const auto loaded = NecOutput::parse(*run.output);
+    ASSERT_TRUE(std::holds_alternative<NecOutput>(loaded));
+    const auto z = std::get<NecOutput>(loaded).frequencies.front().impedanceOhm;
+    EXPECT_NEAR(z.real(), o.figures().impedanceRe.value, 0.005);
+    EXPECT_NEAR(z.imag(), o.figures().impedanceIm.value, 0.05);
 
     const double halfWave = c / (2 * 7.1e6);
     std::snprintf(deck, sizeof deck,

@@ -123,9 +123,11 @@ TEST(SecondOpinion, AsksForDecksOneAtATimeAndGivesTheSameFigures) {
     EXPECT_EQ(driven.runs(), stepped.runs());
     for (std::size_t i = 0; i < driven.figures().all().size(); ++i)
         EXPECT_EQ(driven.figures().all()[i]->text(), stepped.figures().all()[i]->text());
-    ASSERT_GE(decks.size(), 3u);
+    // f and its slope in one run, the sheet coil's resonance swept in a second
+    ASSERT_EQ(decks.size(), 2u);
     EXPECT_EQ(decks[0],
-              stepped.deck().text({in.frequencyMHz}, std::nullopt, NecDeck::Pattern::averageGain));
+              stepped.deck().text({in.frequencyMHz * 0.999, in.frequencyMHz * 0.001, 3},
+                                  std::nullopt, NecDeck::Pattern::averageGain));
 }
 
 TEST(SecondOpinion, FailingEngineWithholdsEveryFigureButTheSegments) {
@@ -159,8 +161,9 @@ TEST(SecondOpinion, RefusedRunIsReportedAndTheNextStillWorks) {
 // The gain rule, from the real engine's output with its gain line changed.
 TEST(SecondOpinion, AverageGainAwayFromOneWithholdsTheFigures) {
     const CrosscheckInputs in = inputsFor({});
-    const NecRun real = NecProcess::run(NecDeck(in).designDeck());
+    const NecRun real = NecProcess::run(SecondOpinion(in).pendingDeck());
     ASSERT_TRUE(real.output);
+    // the pattern at f, between those a step either side
     const std::string line = "AVERAGE POWER GAIN:  9.9851E-01";
     const auto at = real.output->find(line);
     ASSERT_NE(at, std::string::npos);
@@ -241,16 +244,14 @@ TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
         // nec2c's solution breaks down: its impedance prints as nan
         {"a-microhertz", [](CrosscheckInputs& in) { in.frequencyMHz = 1e-12; },
          "nec2c's output: the engine gave no finite feed impedance"},
-        // the engine gives figures, but the gain check finds them unsound
+        // beside f, the engine's solution breaks down too
         {"a-micron-long",
          [](CrosscheckInputs& in) {
              in.cylinderLengthMm = 1e-3;
              in.cylinderDiameterMm = 1e-4;
              in.gapMm = 0;
          },
-         "the lossless model's average gain is 0.001, outside 0.95 to 1.05: nec2c did not solve "
-         "this "
-         "wire well"},
+         "nec2c's output: the engine gave no finite feed impedance"},
         {"gap-0", [](CrosscheckInputs& in) { in.gapMm = 0; }, nullptr},
         // the coil's leads across 10 m between the two cages
         {"gap-10m", [](CrosscheckInputs& in) { in.gapMm = 10000; }, nullptr},
