@@ -103,7 +103,8 @@ test("every deck the page runs gives what Debian's nec2c gives, for the default 
   for (const [row, link] of designs) {
     const page = await open(link);
     const runs = await page.evaluate(() => window.necRuns);
-    assert.ok(runs.length >= 3, `${row}: ${runs.length} runs`);
+    // f with its slope in one run, the sheet coil's resonance swept in another
+    assert.ok(runs.length >= 2, `${row}: ${runs.length} runs`);
     for (const [k, run] of runs.entries()) {
       const theirs = native(run.deck);
       assert.equal(run.status, theirs.status, `${row}, run ${k}`);
@@ -174,7 +175,7 @@ test("in German the second opinion's sentences, figures and reasons are German, 
   await page.context().close();
 });
 
-test('the gap: typed it moves the sphere, kept in the link; refused, it says why and the diameter is used', async () => {
+test('the gap: typed it moves the sphere, kept in the link; refused, it says why and the last one taken stays', async () => {
   const page = await open();
   const sphere = () => page.$eval('#limits li .sentence', (l) => l.textContent.match(/sphere of ([\d.]+) m/)?.[1]);
   assert.equal(await sphere(), '0.679');
@@ -196,7 +197,7 @@ test('the gap: typed it moves the sphere, kept in the link; refused, it says why
   await waitForNext(page, shown);
   assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'The gap is refused: the gap must be 0 to 10000 mm.');
   assert.equal(await page.$eval('#gap', (g) => g.getAttribute('aria-invalid')), 'true');
-  assert.equal(await sphere(), '0.679');
+  assert.equal(await sphere(), '0.903');
   await page.context().close();
 });
 

@@ -33,6 +33,8 @@ std::string out; // the last string handed to the script
 std::unique_ptr<SecondOpinion> opinion;
 std::string deckText;
 std::string engineOutput; // nec2c's output for the deck pending
+// The gap last taken; none while it follows the cylinder diameter.
+std::optional<double> lastGap;
 
 // What neither check holds, said once under both.
 constexpr const char* leftOut =
@@ -152,8 +154,9 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
         else if (auto refused = CrosscheckInputs::checkGap(*gap))
             gapError = Message(N_("The gap is refused: %s.")).message(*refused);
         if (gapError)
-            gap.reset();
+            gap = lastGap; // a refused gap keeps the last one taken, as a field does
     }
+    lastGap = gap;
     const CrosscheckInputs in = CrosscheckInputs::fromSheet(pageSheet(), pageSheetFault(), gap);
     const PhysicalLimits limits = PhysicalLimits::of(in);
     opinion = std::make_unique<SecondOpinion>(in);
