@@ -125,9 +125,8 @@ TEST(SecondOpinion, AsksForDecksOneAtATimeAndGivesTheSameFigures) {
         EXPECT_EQ(driven.figures().all()[i]->text(), stepped.figures().all()[i]->text());
     // f and its slope in one run, the sheet coil's resonance swept in a second
     ASSERT_EQ(decks.size(), 2u);
-    EXPECT_EQ(decks[0],
-              stepped.deck().text({in.frequencyMHz * 0.999, in.frequencyMHz * 0.001, 3},
-                                  std::nullopt, NecDeck::Pattern::averageGain));
+    EXPECT_EQ(decks[0], stepped.deck().text({in.frequencyMHz * 0.999, in.frequencyMHz * 0.001, 3},
+                                            std::nullopt, NecDeck::Pattern::averageGain));
 }
 
 TEST(SecondOpinion, FailingEngineWithholdsEveryFigureButTheSegments) {
