@@ -330,8 +330,7 @@ int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
                 in.frequencyMHz);
             if (const double* L = std::get_if<double>(&henry)) {
                 coil = NecDeck::Load{in.coilResistanceOhm, *L};
-                note = "the coil that resonates this model at " + labelText(in.frequencyMHz, 3) +
-                       " MHz";
+                note = NecDeck::resonantCoilNote(in.frequencyMHz);
             } else {
                 coilReason = std::get<Message>(henry).english();
             }

@@ -308,6 +308,10 @@ std::string NecDeck::text(const Frequencies& fr, const std::optional<Load>& load
     return deck;
 }
 
+std::string NecDeck::resonantCoilNote(double frequencyMHz) {
+    return "the coil that resonates this model at " + labelText(frequencyMHz, 3) + " MHz";
+}
+
 std::string NecDeck::designDeck(const std::optional<Load>& coil,
                                 const std::string& coilNote) const {
     if (reason_)

@@ -98,6 +98,8 @@ public:
     // space and the elevation pattern over a ground.
     std::string designDeck(const std::optional<Load>& coil = std::nullopt,
                            const std::string& coilNote = "") const;
+    // The comment for a coil that resonates the model at f.
+    static std::string resonantCoilNote(double frequencyMHz);
 
 private:
     NecDeck() = default;

@@ -267,12 +267,13 @@ test('the deck downloads under a name with the frequency, the bytes the engine r
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#downloadDeck')]);
   assert.equal(download.suggestedFilename(), 'dorvane-14,2MHz.nec');
   const bytes = readFileSync(await download.path(), 'utf8');
-  // the design's deck is the first the model asks the engine for
-  assert.equal(bytes, (await page.evaluate(() => window.necRuns))[0].deck);
+  // with the tuning coil the runs found
+  assert.match(bytes, /^LD 0 1 12 12 /m);
+  assert.match(bytes, /^CM the coil that resonates this model at 14[.,]200 MHz$/m);
   const run = native(bytes);
   assert.equal(run.status, 0);
   assert.doesNotMatch(run.output, /WARNING|ERROR/);
-  assert.match(bytes, /^CM .*nioFreq 14,2/m);
+  assert.match(bytes, /^CM frequency 14,2 MHz$/m);
   await page.context().close();
   // the report tool's --nec, where this build has it
   const tool = spawnSync(sheetTool, ['--nec', 'nioFreq=14,2'], { encoding: 'utf8' });

@@ -31,6 +31,7 @@ namespace {
 
 std::string out; // the last string handed to the script
 std::unique_ptr<SecondOpinion> opinion;
+double coilResistanceOhm = 0; // the sheet's, for the deck's tuning coil
 std::string deckText;
 std::string engineOutput; // nec2c's output for the deck pending
 // The gap last taken; none while it follows the cylinder diameter.
@@ -160,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
     const CrosscheckInputs in = CrosscheckInputs::fromSheet(pageSheet(), pageSheetFault(), gap);
     const PhysicalLimits limits = PhysicalLimits::of(in);
     opinion = std::make_unique<SecondOpinion>(in);
+    coilResistanceOhm = in.coilResistanceOhm;
     deckText = opinion->deck().reason() ? std::string() : opinion->deck().designDeck();
 
     Json sentences = Json::array();
@@ -175,7 +177,14 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
 
 // The deck the user downloads, as the report tool's --nec writes it; empty
 // when the design cannot be modelled.
+// Once the runs have found the coil that resonates the model, the deck
+// carries it, as the tool's --nec writes it.
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_deck() {
+    if (opinion && opinion->done() && !opinion->deck().reason() &&
+        opinion->figures().coilForResonance.formed())
+        deckText = opinion->deck().designDeck(
+            NecDeck::Load{coilResistanceOhm, opinion->figures().coilForResonance.value * 1e-6},
+            NecDeck::resonantCoilNote(pageSheet().value(Field::nioFreq)));
     return deckText.c_str();
 }
 

@@ -130,6 +130,11 @@ function showNec() {
       ),
     ),
   );
+  if (nec.done) {
+    // with the coil the runs found
+    deckShown.text = str(M._dv_crosscheck_deck());
+    download.disabled = deckShown.text === '';
+  }
   return nec.done;
 }
 
