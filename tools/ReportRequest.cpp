@@ -7,6 +7,7 @@
 #include "model/editing/FieldEditor.h"
 #include "model/measured/SweepFigures.h"
 #include "model/numbers/StrictNumber.h"
+#include "model/numbers/TextRules.h"
 #include "tools/FieldNames.h"
 
 #include <CLI/CLI.hpp>
@@ -112,6 +113,9 @@ struct CommandLine {
     CLI::Option* sweep = nullptr;
     CLI::Option* power = nullptr;
     CLI::Option* gap = nullptr;
+    CLI::Option* ground = nullptr;
+    CLI::Option* height = nullptr;
+    CLI::Option* coil = nullptr;
     CLI::Option* analyser = nullptr;
     CLI::Option* z0 = nullptr;
     CLI::Option* csv = nullptr;
@@ -176,6 +180,34 @@ struct CommandLine {
                               return readChecked(text, request.gapMm,
                                                  inEnglish<CrosscheckInputs::checkGap>);
                           });
+        ground = valueOption("--ground", "NAME|SIGMA:EPSR", "a ground",
+                             "the NEC-2 model over a ground: free, city, poor, average, good,\n"
+                             "fresh or sea, or your own conductivity (S/m) and permittivity;\n"
+                             "with --second-opinion or --nec (default: free space)",
+                             [&](std::string_view text) -> std::optional<std::string> {
+                                 auto parsed = NecGround::parse(text);
+                                 if (auto* why = std::get_if<Message>(&parsed))
+                                     return why->english();
+                                 request.ground = std::get<NecGround>(parsed);
+                                 return std::nullopt;
+                             });
+        height = valueOption(
+            "--height", "M", "a height in m",
+            "the antenna's lower end above the ground (" + labelText(NecGround::minHeightM, 1) +
+                " to " + whole(NecGround::maxHeightM) + " m; default " +
+                whole(NecGround::defaultHeightM) + "), with --ground",
+            [&](std::string_view text) {
+                return readChecked(text, request.heightM, inEnglish<NecGround::checkHeight>);
+            });
+        coil = valueOption("--coil", "sheet|resonant", "sheet or resonant",
+                           "the deck's tuning coil: the sheet's, or the one that resonates\n"
+                           "the model, found by a run of nec2c (default), with --nec",
+                           [&](std::string_view text) -> std::optional<std::string> {
+                               if (text != "sheet" && text != "resonant")
+                                   return shown(text) + " is neither sheet nor resonant";
+                               request.sheetCoil = text == "sheet";
+                               return std::nullopt;
+                           });
         analyser = valueOption("--analyser", "FILE", "a sweep file",
                                "the figures of an analyser's sweep saved as a one-port Touchstone\n"
                                "file (.s1p), then the sheet with its 2:1 bandwidth in nioMeasBW,\n"
@@ -294,7 +326,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
     std::string chosenName;
     for (const CLI::Option* option : line.app.parse_order()) {
         if (option->count() > 1 &&
-            (option == line.power || option == line.gap || option == line.analyser ||
+            (option == line.power || option == line.gap || option == line.ground ||
+             option == line.height || option == line.coil || option == line.analyser ||
              option == line.z0 || option == line.design || option == line.save ||
              std::ranges::any_of(line.forms, [&](const auto& f) { return f.first == option; })))
             return option->get_name() + " given twice";
@@ -342,6 +375,13 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
         return "--second-opinion goes with the sheet, not with " + chosenName;
     if (request.gapMm && !request.secondOpinion && request.form != Form::nec)
         return "--gap goes with --second-opinion or --nec";
+    if (request.ground && !request.secondOpinion && request.form != Form::nec)
+        return "--ground goes with --second-opinion or --nec";
+    if (request.heightM && !request.ground)
+        return "--height goes with --ground";
+    request.coilGiven = line.coil->count() > 0;
+    if (request.coilGiven && request.form != Form::nec)
+        return "--coil goes with --nec";
     if (!request.analyserFile) {
         if (request.z0Ohm)
             return "--z0 goes with --analyser";

@@ -5,6 +5,7 @@
 // from and one to save the design in.
 #pragma once
 
+#include "model/crosscheck/NecGround.h"
 #include "model/sheet/SheetEntries.h"
 
 #include <optional>
@@ -26,6 +27,10 @@ struct ReportRequest {
     std::optional<double> powerW;            // --power, only with the sheet
     bool secondOpinion = false;              // --second-opinion, only with the sheet
     std::optional<double> gapMm;             // --gap, with the second opinion or --nec
+    std::optional<NecGround> ground;         // --ground, with the second opinion or --nec
+    std::optional<double> heightM;           // --height, with --ground
+    bool sheetCoil = false;                  // --coil sheet: the deck's coil is the sheet's
+    bool coilGiven = false;                  // --coil, only with --nec
     std::optional<std::string> analyserFile; // --analyser FILE, with the sheet
     std::optional<double> z0Ohm;             // --z0, with --analyser
     bool csv = false;                        // --csv: the analyser's points, not the sheet

@@ -6,10 +6,14 @@
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
 #include "model/crosscheck/CrosscheckInputs.h"
+#include "model/crosscheck/GroundOpinion.h"
+#include "model/crosscheck/NecDeck.h"
+#include "model/crosscheck/NecOutput.h"
 #include "model/designs/DesignFile.h"
 #include "model/editing/LinkReader.h"
 #include "model/json/JsonText.h"
 #include "model/numbers/ShortestDouble.h"
+#include "model/numbers/TextRules.h"
 #include "model/session/PageState.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
@@ -308,23 +312,64 @@ int printDrawing(const DesignSheet& sheet, const Reported& tracked, const Report
 }
 
 // The deck, or why the design has none; under JSON beside the sheet's notes.
+// The tuning coil is the sheet's, or the one a run of nec2c finds resonates
+// the model; without that run the deck is the bare wire, and says so.
 int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
                  const std::optional<std::string>& fault, const ReportRequest& request,
                  std::ostream& out, std::ostream& err) {
-    const NecDeck deck(CrosscheckInputs::fromSheet(sheet, fault, request.gapMm));
+    const CrosscheckInputs in = CrosscheckInputs::fromSheet(sheet, fault, request.gapMm);
+    const NecDeck deck(in, request.ground.value_or(NecGround::freeSpace()),
+                       request.heightM.value_or(NecGround::defaultHeightM));
+    std::optional<NecDeck::Load> coil;
+    std::string note;
+    std::optional<std::string> coilReason;
+    if (!deck.reason() && request.sheetCoil) {
+        coil = NecDeck::Load{in.coilResistanceOhm, in.coilMicroH * 1e-6};
+        note = "the sheet's tuning coil and its RF resistance";
+    } else if (!deck.reason()) {
+        const NecRun run =
+            NecProcess::run(deck.text({in.frequencyMHz}, std::nullopt, NecDeck::Pattern::none));
+        auto parsed = run.output ? NecOutput::parse(*run.output)
+                                 : std::variant<NecOutput, Message>(run.failure);
+        if (auto* why = std::get_if<Message>(&parsed)) {
+            coilReason = why->english();
+        } else {
+            const auto henry = GroundOpinion::coilForResonanceH(
+                std::get<NecOutput>(parsed).frequencies.front().impedanceOhm.imag(),
+                in.frequencyMHz);
+            if (const double* L = std::get_if<double>(&henry)) {
+                coil = NecDeck::Load{in.coilResistanceOhm, *L};
+                note = NecDeck::resonantCoilNote(in.frequencyMHz);
+            } else {
+                coilReason = std::get<Message>(henry).english();
+            }
+        }
+        if (coilReason)
+            note = "no coil found: " + *coilReason;
+    }
+    const std::string text = deck.reason() ? std::string() : deck.designDeck(coil, note);
+    Json coilJson;
+    if (coil)
+        coilJson = {{"from", request.sheetCoil ? "sheet" : "resonant"},
+                    {"inductance_uH", coil->inductanceH * 1e6},
+                    {"resistance_ohm", coil->resistanceOhm}};
     if (request.json)
         out << jsonText(
                    Json{{"messages", tracked.session.messages()},
                         {"fault", textOrNull(fault)},
-                        {"nec", deck.reason() ? Json() : Json(deck.designDeck())},
-                        {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()}},
+                        {"nec", deck.reason() ? Json() : Json(text)},
+                        {"nec_reason", deck.reason() ? Json(deck.reason()->english()) : Json()},
+                        {"coil", std::move(coilJson)},
+                        {"coil_reason", coilReason ? Json(*coilReason) : Json()}},
                    2)
             << '\n';
     else if (deck.reason())
         err << "dorvane-sheet: no NEC-2 deck: " << deck.reason()->english() << '\n';
     else
-        out << deck.designDeck();
-    return tracked.reports().empty() && !deck.reason() ? 0 : 1;
+        out << text;
+    if (coilReason && !request.json)
+        err << "dorvane-sheet: the deck has no tuning coil: " << *coilReason << '\n';
+    return tracked.reports().empty() && !deck.reason() && !coilReason ? 0 : 1;
 }
 
 // The design as --save writes it: named as the file read, else as the file
@@ -463,7 +508,11 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
         stress = stressAt(sheet, *request.powerW);
     std::optional<SecondOpinionReport> opinion;
     if (request.secondOpinion) {
-        opinion.emplace(sheet, faultText, request.gapMm, NecProcess::runner());
+        std::optional<SecondOpinionReport::Ground> ground;
+        if (request.ground)
+            ground = SecondOpinionReport::Ground{
+                *request.ground, request.heightM.value_or(NecGround::defaultHeightM)};
+        opinion.emplace(sheet, faultText, request.gapMm, NecProcess::runner(), ground);
         if (opinion->engineFailure())
             err << "dorvane-sheet: " << *opinion->engineFailure() << '\n';
     }

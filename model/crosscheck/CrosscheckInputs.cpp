@@ -30,11 +30,11 @@ CrosscheckInputs CrosscheckInputs::fromSheet(const DesignSheet& sheet,
     in.efficiencyPercent = sheet.value(Label::nCalcEffPerCent);
     in.coilResistanceOhm = sheet.value(Label::nRFRes);
     in.coilMicroH = sheet.value(Label::nlblCoilL);
+    in.wireDiameterMm = sheet.value(Field::nWireDia);
     in.gapMm = gapMm.value_or(in.cylinderDiameterMm);
     in.sheetFault = sheetFault;
     for (const auto& e : fieldEntries)
-        in.fieldTexts[static_cast<std::size_t>(e.field)] =
-            std::string(e.name) + " " + sheet.text(e.field);
+        in.fieldTexts[static_cast<std::size_t>(e.field)] = sheet.text(e.field);
     return in;
 }
 

@@ -28,10 +28,11 @@ struct CrosscheckInputs {
     double efficiencyPercent = 0;  // nCalcEffPerCent
     double coilResistanceOhm = 0;  // nRFRes
     double coilMicroH = 0;         // nlblCoilL
+    double wireDiameterMm = 0;     // nWireDia, the coil's leads across a wide gap
     double gapMm = 0;
     // Set when the sheet's pass faulted: its results are then not figures.
     std::optional<std::string> sheetFault;
-    // The texts of the sheet's input fields as "name text", for naming the design.
+    // The texts of the sheet's input fields, for naming the design.
     std::array<std::string, fieldCount> fieldTexts;
 
     // From a sheet after its start-up pass. Until a gap is given it follows

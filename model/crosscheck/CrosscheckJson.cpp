@@ -1,5 +1,6 @@
 #include "model/crosscheck/CrosscheckJson.h"
 
+#include "model/crosscheck/GroundOpinion.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/crosscheck/SecondOpinion.h"
 
@@ -31,6 +32,19 @@ Json toJson(const SecondOpinion& opinion, MessageForm form) {
             {"runs", opinion.runs()},
             {"nec", std::move(nec)},
             {"nec_reason", messageOrNull(opinion.reason(), form)}};
+}
+
+Json toJson(const GroundOpinion& opinion, MessageForm form) {
+    const NecGround& g = opinion.ground();
+    Json doc{{"name", g.name.empty() ? Json() : Json(g.name)},
+             {"conductivity_S_per_m", g.conductivitySPerM},
+             {"permittivity", g.permittivity},
+             {"height_m", opinion.heightM()}};
+    for (const CrosscheckFigure* f : opinion.figures().all())
+        doc[std::string(f->key)] = toJson(*f, form);
+    if (opinion.figures().segments.formed())
+        doc[std::string(opinion.figures().segments.key)] = opinion.deck().segments();
+    return doc;
 }
 
 } // namespace dorvane

@@ -105,6 +105,29 @@ Parsed NecOutput::parse(std::string_view text) {
                     break;
                 }
             }
+        } else if (line->find("RADIATION PATTERNS") != std::string_view::npos) {
+            // A blank line and three heading lines, then THETA PHI VERTC HORIZ
+            // TOTAL ... a direction a line, up to a blank line.
+            for (int i = 0; i < 4; ++i)
+                lines.next();
+            auto& pattern = out.patterns.emplace_back();
+            while (auto row = lines.next()) {
+                const auto w = words(*row);
+                if (w.size() < 5)
+                    break;
+                const auto theta = finiteNumber(w[0]), phi = finiteNumber(w[1]),
+                           total = finiteNumber(w[4]);
+                if (!theta || !phi || !total)
+                    // TRANSLATORS: why the NEC-2 figures are withheld: a line of the engine's
+                    // radiation pattern has no finite gain (it printed NAN). Follows "nec2c's
+                    // output:", lower case.
+                    return Message(N_("the engine gave a pattern direction without a finite gain"));
+                pattern.push_back({*theta, *phi, *total});
+            }
+            if (pattern.empty())
+                // TRANSLATORS: why the NEC-2 figures are withheld: the engine's radiation pattern
+                // holds no directions. Follows "nec2c's output:", lower case.
+                return Message(N_("the engine gave an empty pattern"));
         } else if (line->find("AVERAGE POWER GAIN") != std::string_view::npos) {
             const auto gain = valueAfter(*line, ':');
             if (!gain)
@@ -112,6 +135,7 @@ Parsed NecOutput::parse(std::string_view text) {
                 // the engine (nec2c), after "nec2c's output:"; lower case.
                 return Message(N_("the engine gave no finite average gain"));
             out.averageGain = gain;
+            out.averageGains.push_back(*gain);
         }
     }
     if (out.frequencies.empty())

@@ -26,7 +26,13 @@ SecondOpinion::SecondOpinion(const CrosscheckInputs& inputs) : inputs_(inputs), 
     }
     figures_.segments.set(deck_.segments());
     maxMHz_ = deck_.maxFrequencyMHz();
-    pending_ = deck_.text({inputs_.frequencyMHz}, std::nullopt, true);
+    // f itself and a step either side, for the reactance's slope
+    const double f = inputs_.frequencyMHz;
+    pending_ = deck_.text({f * (1 - slopeStep), f * slopeStep, 3}, std::nullopt,
+                          NecDeck::Pattern::averageGain);
+    slopeAsked_ = !pending_.empty();
+    if (!slopeAsked_)
+        pending_ = deck_.text({f}, std::nullopt, NecDeck::Pattern::averageGain);
 }
 
 void SecondOpinion::runWith(const NecRunner& runner) {
@@ -53,8 +59,8 @@ void SecondOpinion::take(const NecRun& run) {
     switch (stage_) {
     case Stage::feed:
         return takeFeed(out);
-    case Stage::loaded:
-        return takeLoaded(out);
+    case Stage::resonanceSweep:
+        return takeResonanceSweep(out);
     case Stage::resonance:
         return takeResonance(out);
     case Stage::finished:
@@ -78,24 +84,32 @@ void SecondOpinion::finish() {
 }
 
 void SecondOpinion::takeFeed(const NecOutput& out) {
-    if (!out.averageGain)
+    const std::size_t asked = slopeAsked_ ? 3 : 1;
+    if (out.frequencies.size() != asked)
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. One of the three frequencies around
+        // the design frequency (for the reactance slope) is missing from nec2c's output.
+        return withhold(Message(N_("nec2c's output lacks a frequency of the slope")));
+    const std::size_t atF = slopeAsked_ ? 1 : 0;
+    if (out.averageGains.size() != out.frequencies.size())
         // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
         // figures:" or "not formed,"; lower case, no full stop. The average gain is a line of
         // nec2c's output.
         return withhold(Message(N_("nec2c's output holds no average gain")));
-    const double gain = *out.averageGain;
-    if (!(gain >= minAverageGain && gain <= maxAverageGain))
-        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
-        // figures:" or "not formed,"; lower case, no full stop. %1$s the gain found, %2$s and %3$s
-        // the bounds of a sound result (numbers); in a language with a decimal comma keep the
-        // numbers apart with a semicolon or words.
-        return withhold(Message(N_("the lossless model's average gain is %1$s, outside %2$s to "
-                                   "%3$s: nec2c did not solve this wire well"))
-                            .number(labelText(gain, 3))
-                            .number(labelText(minAverageGain, 2))
-                            .number(labelText(maxAverageGain, 2)));
-    figures_.averageGain.set(gain);
-    const std::complex<double> z = out.frequencies.front().impedanceOhm;
+    // every frequency the figures use must be solved well
+    for (const double gain : out.averageGains)
+        if (!(gain >= minAverageGain && gain <= maxAverageGain))
+            // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+            // figures:" or "not formed,"; lower case, no full stop. %1$s the gain found, %2$s and
+            // %3$s the bounds of a sound result (numbers); in a language with a decimal comma keep
+            // the numbers apart with a semicolon or words.
+            return withhold(Message(N_("the lossless model's average gain is %1$s, outside %2$s "
+                                       "to %3$s: nec2c did not solve this wire well"))
+                                .number(labelText(gain, 3))
+                                .number(labelText(minAverageGain, 2))
+                                .number(labelText(maxAverageGain, 2)));
+    figures_.averageGain.set(out.averageGains[atF]);
+    const std::complex<double> z = out.frequencies[atF].impedanceOhm;
     figures_.impedanceRe.set(z.real());
     figures_.impedanceIm.set(z.imag());
     figures_.radiationResistance.set(z.real());
@@ -110,10 +124,24 @@ void SecondOpinion::takeFeed(const NecOutput& out) {
             // modelled cylinders are inductive there, so no tuning coil brings them to resonance.
             Message(N_("the cylinders are not capacitive at %s MHz: no coil resonates them"))
                 .number(labelText(inputs_.frequencyMHz, 3));
-    askLoaded();
+    if (slopeAsked_) {
+        formLoaded(out);
+    } else {
+        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
+        // figures:" or "not formed,"; lower case, no full stop. The three frequencies around the
+        // design frequency, used for the bandwidth (the slope of the reactance), make segments too
+        // long or too short for NEC-2.
+        const Message why(N_("the slope's frequencies break the segment rules"));
+        figures_.efficiency.reason = why;
+        figures_.bandwidth.reason = why;
+    }
+    askResonance();
 }
 
-void SecondOpinion::askLoaded() {
+// The resonating coil in series on the feed segment adds R + jωL to the
+// feed impedance: the lossless wire radiates R_r of R_r + R, and the
+// reactance's slope gains the coil's L.
+void SecondOpinion::formLoaded(const NecOutput& out) {
     std::optional<Message> why = figures_.coilForResonance.reason;
     const double R = inputs_.coilResistanceOhm;
     if (!why && !(R >= 0 && std::isfinite(R)))
@@ -121,55 +149,27 @@ void SecondOpinion::askLoaded() {
         // figures:" or "not formed,"; lower case, no full stop. The sheet's RF resistance of the
         // tuning coil is negative or not a number.
         why = Message(N_("the sheet's coil resistance is not 0 or above"));
-    if (!why) {
-        stage_ = Stage::loaded;
-        const double f = inputs_.frequencyMHz;
-        pending_ = deck_.text({f * (1 - slopeStep), f * slopeStep, 3},
-                              NecDeck::Load{R, figures_.coilForResonance.value * micro}, false);
-        if (!pending_.empty())
-            return;
-        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
-        // figures:" or "not formed,"; lower case, no full stop. The three frequencies around the
-        // design frequency, used for the bandwidth (the slope of the reactance), make segments too
-        // long or too short for NEC-2.
-        why = Message(N_("the slope's frequencies break the segment rules"));
+    if (why) {
+        figures_.efficiency.reason = why;
+        figures_.bandwidth.reason = why;
+        return;
     }
-    figures_.efficiency.reason = why;
-    figures_.bandwidth.reason = why;
-    askResonance();
-}
-
-void SecondOpinion::takeLoaded(const NecOutput& out) {
-    if (out.frequencies.size() != 3) {
-        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
-        // figures:" or "not formed,"; lower case, no full stop. One of the three frequencies around
-        // the design frequency (for the reactance slope) is missing from nec2c's output.
-        figures_.efficiency.reason = Message(N_("nec2c's output lacks a frequency of the slope"));
-        figures_.bandwidth.reason = figures_.efficiency.reason;
-        return askResonance();
-    }
-    const auto& mid = out.frequencies[1];
-    if (mid.efficiencyPercent)
-        figures_.efficiency.set(*mid.efficiencyPercent);
-    else
-        // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
-        // figures:" or "not formed,"; lower case, no full stop. The power budget is the part of
-        // nec2c's output giving input and radiated power.
-        figures_.efficiency.reason = Message(N_("nec2c's output holds no power budget"));
+    const double L = figures_.coilForResonance.value * micro;
+    const double Rr = out.frequencies[1].impedanceOhm.real();
+    figures_.efficiency.set(100 * Rr / (Rr + R));
     const double f = inputs_.frequencyMHz * mega;
     const double dOmega = 2 * pi * (2 * f * slopeStep);
     const double slope =
-        (out.frequencies[2].impedanceOhm.imag() - out.frequencies[0].impedanceOhm.imag()) / dOmega;
-    const double R = mid.impedanceOhm.real();
-    const double Q = 2 * pi * f / (2 * R) * slope;
-    if (R > 0 && Q > 0)
+        (out.frequencies[2].impedanceOhm.imag() - out.frequencies[0].impedanceOhm.imag()) / dOmega +
+        L;
+    const double Q = 2 * pi * f / (2 * (Rr + R)) * slope;
+    if (Rr + R > 0 && Q > 0)
         figures_.bandwidth.set(inputs_.frequencyMHz * 1000 / (sqrt2 * Q));
     else
         // TRANSLATORS: why the second opinion's NEC-2 figures are missing, after "No NEC-2
         // figures:" or "not formed,"; lower case, no full stop. The model with the tuning coil in
         // it gives no positive quality factor Q.
         figures_.bandwidth.reason = Message(N_("the loaded model's Q is not above 0"));
-    askResonance();
 }
 
 void SecondOpinion::askResonance() {
@@ -191,7 +191,55 @@ void SecondOpinion::askResonance() {
     const double guess = figures_.coilForResonance.formed()
                              ? f * std::sqrt(figures_.coilForResonance.value * micro / L)
                              : f / 2;
+    // The sweep around the guess, cut short by the segment rules.
+    const double half = resonanceSweepStep * (resonanceSweepPoints - 1) / 2;
+    sweepFirstMHz_ = guess * (1 - half);
+    sweepStepMHz_ = guess * resonanceSweepStep;
+    sweepCount_ = resonanceSweepPoints;
+    while (sweepCount_ > 1 && sweepFirstMHz_ + sweepStepMHz_ * (sweepCount_ - 1) > maxMHz_)
+        --sweepCount_;
+    if (sweepCount_ >= 2 && std::isfinite(guess) && sweepFirstMHz_ > 0) {
+        stage_ = Stage::resonanceSweep;
+        pending_ = deck_.text({sweepFirstMHz_, sweepStepMHz_, sweepCount_}, std::nullopt,
+                              NecDeck::Pattern::none);
+        if (!pending_.empty())
+            return;
+    }
+    stage_ = Stage::resonance;
     askAt(guess);
+}
+
+// g(f) = X(f) + 2πf·L, zero where the sheet's coil resonates the cylinders.
+double SecondOpinion::offResonance(double MHz, double reactanceOhm) const {
+    return reactanceOhm + 2 * pi * MHz * mega * coilH_;
+}
+
+void SecondOpinion::takeResonanceSweep(const NecOutput& out) {
+    stage_ = Stage::resonance;
+    const auto& points = out.frequencies;
+    if (points.size() != static_cast<std::size_t>(sweepCount_)) {
+        figures_.resonanceWithSheetCoil.reason =
+            // TRANSLATORS: why the frequency the sheet's coil resonates the cylinders at is
+            // missing: the NEC-2 engine's output lacks some of the frequencies swept around it.
+            // A reason in a figure's place, lower case, no full stop.
+            Message(N_("nec2c's output lacks a frequency of the sweep"));
+        return finish();
+    }
+    double fPrev = sweepFirstMHz_, gPrev = offResonance(fPrev, points[0].impedanceOhm.imag());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double fi = sweepFirstMHz_ + sweepStepMHz_ * static_cast<double>(i);
+        const double gi = offResonance(fi, points[i].impedanceOhm.imag());
+        if ((gi < 0) != (gPrev < 0) || gi == 0) {
+            figures_.resonanceWithSheetCoil.set((fPrev * gi - fi * gPrev) / (gi - gPrev));
+            return finish();
+        }
+        fPrev = fi;
+        gPrev = gi;
+    }
+    // Not within the sweep: search on from its two ends.
+    f0_ = sweepFirstMHz_;
+    g0_ = offResonance(f0_, points[0].impedanceOhm.imag());
+    step(fPrev, gPrev);
 }
 
 void SecondOpinion::askAt(double MHz) {
@@ -220,12 +268,14 @@ void SecondOpinion::askAt(double MHz) {
     }
     ++searchRuns_;
     askedMHz_ = MHz;
-    pending_ = deck_.text({MHz}, std::nullopt, false);
+    pending_ = deck_.text({MHz}, std::nullopt, NecDeck::Pattern::none);
 }
 
 void SecondOpinion::takeResonance(const NecOutput& out) {
-    const double f = askedMHz_;
-    const double g = out.frequencies.front().impedanceOhm.imag() + 2 * pi * f * mega * coilH_;
+    step(askedMHz_, offResonance(askedMHz_, out.frequencies.front().impedanceOhm.imag()));
+}
+
+void SecondOpinion::step(double f, double g) {
     // Illinois regula falsi once the root is bracketed, secant before.
     double next;
     if (bracketed_ || (g < 0) != (g0_ < 0)) {

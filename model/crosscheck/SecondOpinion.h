@@ -1,8 +1,11 @@
 // The NEC-2 figures of the design: the feed impedance at f, the coil that
 // resonates the cylinders there, the frequency the sheet's coil resonates
 // them at, and the efficiency and 2:1 bandwidth with the resonating coil.
-// It asks for decks one at a time, so an engine may answer later (the page
-// runs it in a worker); runWith() drives a runner that answers at once.
+// The coil is a series load on the feed segment, so the loaded impedance is
+// the bare one plus R + jωL: one run at f and either side of it gives all
+// but the sheet coil's resonance, which a second run sweeps for. It asks
+// for decks one at a time, so an engine may answer later (the page runs it
+// in a worker); runWith() drives a runner that answers at once.
 #pragma once
 
 #include "model/crosscheck/CrosscheckFigure.h"
@@ -27,6 +30,13 @@ public:
     // The sheet coil's resonance is searched until a step moves it less than this.
     static constexpr double resonanceTolerance = 1e-3;
     static constexpr int maxResonanceRuns = 30;
+    // The sweep for the sheet coil's resonance: this many frequencies this
+    // far apart (relative) around the guess; a short antenna's capacitance
+    // puts the resonance within it, and the steps are fine enough that a
+    // straight line between the two either side finds it well within the
+    // tolerance. Outside the sweep, single runs search on.
+    static constexpr int resonanceSweepPoints = 41;
+    static constexpr double resonanceSweepStep = 2e-3;
     // The reactance's slope from runs this far either side of f, relative.
     static constexpr double slopeStep = 1e-3;
 
@@ -69,16 +79,18 @@ public:
     int runs() const { return runs_; }
 
 private:
-    enum class Stage { feed, loaded, resonance, finished };
+    enum class Stage { feed, resonanceSweep, resonance, finished };
 
     void withhold(Message why);
     void finish();
-    void askLoaded();
+    void formLoaded(const NecOutput& out);
     void askResonance();
     void takeFeed(const NecOutput& out);
-    void takeLoaded(const NecOutput& out);
+    void takeResonanceSweep(const NecOutput& out);
     void takeResonance(const NecOutput& out);
+    void step(double f, double g);
     void askAt(double MHz);
+    double offResonance(double MHz, double reactanceOhm) const;
 
     CrosscheckInputs inputs_;
     NecDeck deck_;
@@ -89,11 +101,14 @@ private:
     int runs_ = 0;
 
     double feedReactance_ = 0;
+    bool slopeAsked_ = false; // the first run holds f and a step either side
     // The resonance search: the last two points of g(f) = X(f) + 2πf·L and
     // whether they bracket the root.
     double coilH_ = 0;
     double maxMHz_ = 0;
     double askedMHz_ = 0;
+    double sweepFirstMHz_ = 0, sweepStepMHz_ = 0;
+    int sweepCount_ = 0;
     double f0_ = 0, g0_ = 0, f1_ = 0, g1_ = 0;
     bool bracketed_ = false;
     int side_ = 0; // Illinois: which end was kept last

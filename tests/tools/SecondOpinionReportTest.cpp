@@ -8,6 +8,7 @@
 #include "ReportRun.h"
 
 #include "model/crosscheck/NecDeck.h"
+#include "model/crosscheck/NecOutput.h"
 #include "model/crosscheck/PhysicalLimits.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/RecordingNotifier.h"
@@ -17,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,8 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <variant>
 #include <vector>
 
 using namespace dorvane;
@@ -79,7 +84,7 @@ TEST(SecondOpinionReport, DefaultDesignFollowsTheSheet) {
                                  "nec_impedance_im_ohm -2623\n"
                                  "nec_radiation_resistance_ohm 0.17\n"
                                  "nec_coil_for_resonance_uH 58.8\n"
-                                 "nec_resonance_with_sheet_coil_MHz 14.574\n"
+                                 "nec_resonance_with_sheet_coil_MHz 14.577\n"
                                  "nec_efficiency_percent 21.5\n"
                                  "nec_bandwidth_2to1_kHz 1.5\n"
                                  "nec_average_gain 0.999\n"
@@ -278,37 +283,211 @@ TEST(SecondOpinionReport, FaultedSheetGivesReasonsAndExitsWithOne) {
     EXPECT_NE(tail.find("nec_segments the sheet faulted: "), std::string::npos) << tail;
 }
 
-TEST(SecondOpinionReport, NecPrintsTheDesignsDeck) {
+// The deck's LD card: the coil's inductance in H and resistance in ohm.
+std::optional<std::pair<double, double>> loadOf(const std::string& deck) {
+    const auto at = deck.find("\nLD 0 ");
+    double r, l;
+    int tag, first, last;
+    if (at == std::string::npos || std::sscanf(deck.c_str() + at + 1, "LD 0 %d %d %d %lf %lf", &tag,
+                                               &first, &last, &r, &l) != 5)
+        return std::nullopt;
+    return std::pair(l, r);
+}
+
+// The feed reactance nec2c finds for a deck.
+double reactanceOf(const std::string& deck) {
+    const NecRun run = NecProcess::run(deck);
+    EXPECT_TRUE(run.output) << run.failure.english();
+    const auto parsed = NecOutput::parse(run.output.value_or(""));
+    EXPECT_TRUE(std::holds_alternative<NecOutput>(parsed));
+    return std::holds_alternative<NecOutput>(parsed)
+               ? std::get<NecOutput>(parsed).frequencies.front().impedanceOhm.imag()
+               : NAN;
+}
+
+// The deck carries the tuning coil: by default the one that resonates the
+// model there (nec2c then finds no reactance left), or the sheet's.
+TEST(SecondOpinionReport, NecPrintsTheDesignsDeckWithItsTuningCoil) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* groundCards;
+        bool resonant;
+    } rows[] = {
+        {"free-space", {"--nec"}, "\nGE 0\n", true},
+        {"gap-0", {"--nec", "--gap", "0"}, "\nGE 0\n", true},
+        {"wide-gap", {"--nec", "--gap", "200"}, "\nGE 0\n", true},
+        {"over-average", {"--nec", "--ground", "average"}, "\nGE -1\nGN 2 0 0 0 13 0.005\n", true},
+        {"wide-gap-over-sea",
+         {"--nec", "--ground", "sea", "--height", "3", "--gap", "500"},
+         "\nGE -1\nGN 2 0 0 0 81 5\n",
+         true},
+        {"sheet-coil", {"--nec", "--coil", "sheet"}, "\nGE 0\n", false},
+        {"resonant-coil-named",
+         {"--nec", "--coil", "resonant", "--ground", "0.01:20"},
+         "\nGE -1\nGN 2 0 0 0 20 0.01\n",
+         true},
+    };
+    const auto sheet = nlohmann::json::parse(report({"--json"}).out)["labels"];
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReportRun r = report(row.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find(row.groundCards), std::string::npos) << r.out;
+        const auto load = loadOf(r.out);
+        ASSERT_TRUE(load) << r.out;
+        EXPECT_NEAR(load->second, std::stod(sheet["nRFRes"]["text"].get<std::string>()), 0.05);
+        if (row.resonant) {
+            EXPECT_NE(r.out.find("\nCM the coil that resonates this model at 7.100 MHz\n"),
+                      std::string::npos);
+            EXPECT_LT(std::fabs(reactanceOf(r.out)), 0.5);
+        } else {
+            EXPECT_NE(r.out.find("\nCM the sheet's tuning coil and its RF resistance\n"),
+                      std::string::npos);
+            EXPECT_NEAR(load->first * 1e6, std::stod(sheet["nlblCoilL"]["text"].get<std::string>()),
+                        0.05);
+            // the sheet's coil leaves the cylinders far from resonance
+            EXPECT_LT(reactanceOf(r.out), -1000);
+        }
+        auto args = row.args;
+        args.push_back("--json");
+        const auto doc = nlohmann::ordered_json::parse(report(args).out);
+        EXPECT_EQ(doc["nec"], r.out);
+        EXPECT_TRUE(doc["nec_reason"].is_null());
+        EXPECT_EQ(doc["coil"]["from"], row.resonant ? "resonant" : "sheet");
+        // the deck's nine significant digits
+        EXPECT_NEAR(doc["coil"]["inductance_uH"].get<double>(), load->first * 1e6, 1e-6);
+        EXPECT_TRUE(doc["coil_reason"].is_null());
+    }
+}
+
+TEST(SecondOpinionReport, NecWithoutAnEngineGivesTheBareDeckAndSaysWhy) {
+    const WithoutEngine none;
     const ReportRun r = report({"--nec"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, NecDeck(defaultInputs()).designDeck());
-    EXPECT_NE(r.out.find("\nGW 1 23 0 0 -0.67818 0 0 0.67818 0.0254\n"), std::string::npos);
-
-    const ReportRun gap = report({"--nec", "--gap", "0"});
-    EXPECT_EQ(gap.out, NecDeck(defaultInputs(0)).designDeck());
-    EXPECT_NE(gap.out.find("\nGW 1 23 0 0 -0.65278 0 0 0.65278 0.0254\n"), std::string::npos);
-
-    const auto doc = nlohmann::ordered_json::parse(report({"--nec", "--json"}).out);
-    EXPECT_EQ(doc["nec"], r.out);
-    EXPECT_TRUE(doc["nec_reason"].is_null());
-    EXPECT_TRUE(doc["fault"].is_null());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              std::string("dorvane-sheet: the deck has no tuning coil: ") + missingLine + "\n");
+    EXPECT_EQ(r.out.find("\nLD "), std::string::npos);
+    EXPECT_NE(r.out.find("\nCM no tuning coil: the bare cylinders\n"), std::string::npos);
+    // the sheet's coil needs no run
+    EXPECT_EQ(report({"--nec", "--coil", "sheet"}).status, 0);
 }
 
 TEST(SecondOpinionReport, NecWithoutADeckSaysWhy) {
-    const ReportRun r = report({"--nec", "--gap", "10000"});
+    const ReportRun r = report({"--nec", "nioFaktor=2.9"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "dorvane-sheet: no NEC-2 deck: the gap is wider than the centre segment "
-                     "and its neighbours (1474.6 mm): one wire fills the gap with metal\n");
+    EXPECT_EQ(r.err, "dorvane-sheet: no NEC-2 deck: the cylinders are too short for their "
+                     "diameter: each would get fewer than 3 segments of at least two radii\n");
     const auto doc = nlohmann::ordered_json::parse(report({"--nec", "--json", "nioFreq=0"}).out);
     EXPECT_TRUE(doc["nec"].is_null());
     EXPECT_EQ(doc["nec_reason"].get<std::string>().rfind("the sheet faulted: ", 0), 0u);
 }
 
+// Over a ground the figures follow the free-space ones, the same in lines
+// and under JSON; without --ground there are none.
+TEST(SecondOpinionReport, GroundFiguresFollowTheNecFigures) {
+    const ReportRun r = report({"--second-opinion", "--ground", "average"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string after = afterSheet(r.out);
+    EXPECT_EQ(after.substr(after.find("ground_")), "ground_name average\n"
+                                                   "ground_conductivity_S_per_m 0.005\n"
+                                                   "ground_permittivity 13\n"
+                                                   "ground_height_m 1\n"
+                                                   "ground_segments 23\n"
+                                                   "ground_coil_for_resonance_uH 58.7\n"
+                                                   "ground_impedance_re_ohm 1.57\n"
+                                                   "ground_impedance_im_ohm 0.0\n"
+                                                   "ground_max_gain_dBi -6.47\n"
+                                                   "ground_max_gain_elevation_deg 28\n"
+                                                   "ground_gain_15deg_dBi -7.69\n"
+                                                   "ground_reference_max_gain_dBi 0.02\n"
+                                                   "ground_below_reference_dB 6.5\n");
+    EXPECT_EQ(afterSheet(report({"--second-opinion"}).out).find("ground_"), std::string::npos);
+
+    const auto doc = nlohmann::ordered_json::parse(
+        report({"--second-opinion", "--json", "--ground", "0.01:15", "--height", "2.5"}).out);
+    const auto& ground = doc["second_opinion"]["ground"];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : ground.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "name", "conductivity_S_per_m", "permittivity", "height_m", "segments",
+                        "coil_for_resonance_uH", "impedance_re_ohm", "impedance_im_ohm",
+                        "max_gain_dBi", "max_gain_elevation_deg", "gain_15deg_dBi",
+                        "reference_max_gain_dBi", "below_reference_dB"}));
+    EXPECT_TRUE(ground["name"].is_null());
+    EXPECT_EQ(ground["conductivity_S_per_m"], 0.01);
+    EXPECT_EQ(ground["permittivity"], 15);
+    EXPECT_EQ(ground["height_m"], 2.5);
+    for (const char* key : {"max_gain_dBi", "gain_15deg_dBi", "below_reference_dB"})
+        EXPECT_TRUE(ground[key].is_number()) << key;
+    EXPECT_TRUE(nlohmann::ordered_json::parse(
+                    report({"--second-opinion", "--json"}).out)["second_opinion"]["ground"]
+                    .is_null());
+}
+
+TEST(SecondOpinionReport, GroundWithoutAnEngineGivesReasonsAndExitsWithOne) {
+    const WithoutEngine none;
+    const ReportRun r = report({"--second-opinion", "--ground", "sea"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(std::string("ground_max_gain_dBi ") + missingLine + "\n"),
+              std::string::npos);
+    EXPECT_EQ(r.err, std::string("dorvane-sheet: ") + missingLine + "\n");
+}
+
+TEST(SecondOpinionReport, BadGroundHeightOrCoilIsOneLineAndStatusTwo) {
+    const std::string grounds = "the ground must be free, city, poor, average, good, fresh or sea, "
+                                "or SIGMA:EPSR with a conductivity of 0 to 100 S/m and a "
+                                "permittivity of 1 to 1000";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string line;
+    } rows[] = {
+        {"unknown-ground", {"--second-opinion", "--ground", "mud"}, "--ground: " + grounds},
+        {"permittivity-below-1", {"--nec", "--ground", "0.01:0.5"}, "--ground: " + grounds},
+        {"ground-without-value", {"--second-opinion", "--ground"}, "--ground needs a ground"},
+        {"ground-twice",
+         {"--second-opinion", "--ground", "sea", "--ground", "sea"},
+         "--ground given twice"},
+        {"ground-alone", {"--ground", "sea"}, "--ground goes with --second-opinion or --nec"},
+        {"height-too-low",
+         {"--second-opinion", "--ground", "sea", "--height", "0.05"},
+         "--height: the height must be 0.1 to 100 m"},
+        {"height-too-high",
+         {"--nec", "--ground", "sea", "--height", "100.5"},
+         "--height: the height must be 0.1 to 100 m"},
+        {"height-no-number",
+         {"--nec", "--ground", "sea", "--height", "1m"},
+         "--height: '1m' is not a number"},
+        {"height-twice",
+         {"--nec", "--ground", "sea", "--height", "1", "--height", "2"},
+         "--height given twice"},
+        {"height-without-ground",
+         {"--second-opinion", "--height", "2"},
+         "--height goes with --ground"},
+        {"coil-unknown",
+         {"--nec", "--coil", "mine"},
+         "--coil: 'mine' is neither sheet nor resonant"},
+        {"coil-twice", {"--nec", "--coil", "sheet", "--coil", "sheet"}, "--coil given twice"},
+        {"coil-without-nec", {"--second-opinion", "--coil", "sheet"}, "--coil goes with --nec"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReportRun r = report(row.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "dorvane-sheet: " + row.line + "\n");
+    }
+}
+
 TEST(SecondOpinionReport, HelpNamesTheOptions) {
     const ReportRun r = report({"--help"});
-    for (const char* option : {"--second-opinion", "--nec", "--gap MM"})
+    for (const char* option : {"--second-opinion", "--nec", "--gap MM", "--ground NAME|SIGMA:EPSR",
+                               "--height M", "--coil sheet|resonant"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

@@ -103,7 +103,8 @@ test("every deck the page runs gives what Debian's nec2c gives, for the default 
   for (const [row, link] of designs) {
     const page = await open(link);
     const runs = await page.evaluate(() => window.necRuns);
-    assert.ok(runs.length >= 3, `${row}: ${runs.length} runs`);
+    // f with its slope in one run, the sheet coil's resonance swept in another
+    assert.ok(runs.length >= 2, `${row}: ${runs.length} runs`);
     for (const [k, run] of runs.entries()) {
       const theirs = native(run.deck);
       assert.equal(run.status, theirs.status, `${row}, run ${k}`);
@@ -177,7 +178,7 @@ test("in German the second opinion's sentences, figures and reasons are German, 
   await page.context().close();
 });
 
-test('the gap: typed it moves the sphere, kept in the link; refused, it says why and the diameter is used', async () => {
+test('the gap: typed it moves the sphere, kept in the link; refused, it says why and the last one taken stays', async () => {
   const page = await open();
   const sphere = () => page.$eval('#limits li .sentence', (l) => l.textContent.match(/sphere of ([\d.]+) m/)?.[1]);
   assert.equal(await sphere(), '0.679');
@@ -199,7 +200,7 @@ test('the gap: typed it moves the sphere, kept in the link; refused, it says why
   await waitForNext(page, shown);
   assert.equal(await page.$eval('#gapError', (e) => e.textContent), 'The gap is refused: the gap must be 0 to 10000 mm.');
   assert.equal(await page.$eval('#gap', (g) => g.getAttribute('aria-invalid')), 'true');
-  assert.equal(await sphere(), '0.679');
+  assert.equal(await sphere(), '0.903');
   await page.context().close();
 });
 
@@ -386,12 +387,13 @@ test('the deck downloads under a name with the frequency, the bytes the engine r
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#downloadDeck')]);
   assert.equal(download.suggestedFilename(), 'dorvane-14,2MHz.nec');
   const bytes = readFileSync(await download.path(), 'utf8');
-  // the design's deck is the first the model asks the engine for
-  assert.equal(bytes, (await page.evaluate(() => window.necRuns))[0].deck);
+  // with the tuning coil the runs found
+  assert.match(bytes, /^LD 0 1 12 12 /m);
+  assert.match(bytes, /^CM the coil that resonates this model at 14[.,]200 MHz$/m);
   const run = native(bytes);
   assert.equal(run.status, 0);
   assert.doesNotMatch(run.output, /WARNING|ERROR/);
-  assert.match(bytes, /^CM .*nioFreq 14,2/m);
+  assert.match(bytes, /^CM frequency 14,2 MHz$/m);
   await page.context().close();
   // the report tool's --nec, where this build has it
   const tool = spawnSync(sheetTool, ['--nec', 'nioFreq=14,2'], { encoding: 'utf8' });

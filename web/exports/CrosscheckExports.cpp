@@ -35,8 +35,11 @@ namespace {
 std::string out; // the last string handed to the script
 std::unique_ptr<SecondOpinion> opinion;
 std::optional<PhysicalLimits> limits; // of the opinion begun last
+double coilResistanceOhm = 0;         // the sheet's, for the deck's tuning coil
 std::string deckText;
 std::string engineOutput; // nec2c's output for the deck pending
+// The gap last taken; none while it follows the cylinder diameter.
+std::optional<double> lastGap;
 
 // What neither check holds, said once under both.
 constexpr const char* leftOut =
@@ -193,11 +196,13 @@ EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_begin(const char* gapText) {
             // says why, e.g. "the gap must be 1 to 100 mm". One sentence.
             gapError = Message(N_("The gap is refused: %s.")).message(*refused);
         if (gapError)
-            gap.reset();
+            gap = lastGap; // a refused gap keeps the last one taken, as a field does
     }
+    lastGap = gap;
     const CrosscheckInputs in = CrosscheckInputs::fromSheet(pageSheet(), pageSheetFault(), gap);
     limits = PhysicalLimits::of(in);
     opinion = std::make_unique<SecondOpinion>(in);
+    coilResistanceOhm = in.coilResistanceOhm;
     deckText = opinion->deck().reason() ? std::string() : opinion->deck().designDeck();
 
     Json sentences = Json::array();
@@ -227,7 +232,14 @@ EMSCRIPTEN_KEEPALIVE const char* dv_beside_entries() {
 
 // The deck the user downloads, as the report tool's --nec writes it; empty
 // when the design cannot be modelled.
+// Once the runs have found the coil that resonates the model, the deck
+// carries it, as the tool's --nec writes it.
 EMSCRIPTEN_KEEPALIVE const char* dv_crosscheck_deck() {
+    if (opinion && opinion->done() && !opinion->deck().reason() &&
+        opinion->figures().coilForResonance.formed())
+        deckText = opinion->deck().designDeck(
+            NecDeck::Load{coilResistanceOhm, opinion->figures().coilForResonance.value * 1e-6},
+            NecDeck::resonantCoilNote(pageSheet().value(Field::nioFreq)));
     return deckText.c_str();
 }
 

@@ -76,7 +76,8 @@ TEST(SecondOpinion, SheetCoilResonatesAtTheFoundFrequencyToATenthOfAPercent) {
         // X + ωL changes sign between 0.1 % either side.
         const NecDeck deck(in);
         const NecOutput out = parsed(NecProcess::run(
-            deck.text({f * 0.999, f * 0.001, 3}, NecDeck::Load{0, in.coilMicroH * 1e-6}, false)));
+            deck.text({f * 0.999, f * 0.001, 3}, NecDeck::Load{0, in.coilMicroH * 1e-6},
+                      NecDeck::Pattern::none)));
         ASSERT_EQ(out.frequencies.size(), 3u);
         EXPECT_LT(out.frequencies[0].impedanceOhm.imag(), 0);
         EXPECT_GT(out.frequencies[2].impedanceOhm.imag(), 0);
@@ -94,7 +95,7 @@ TEST(SecondOpinion, ThinHalfWaveDipoleGivesTheTextbookResistance) {
     // 201 segments each run: a coarse sweep, the crossing interpolated
     const double first = 6.5, step = 0.05;
     const NecOutput out =
-        parsed(NecProcess::run(deck.text({first, step, 21}, std::nullopt, false)));
+        parsed(NecProcess::run(deck.text({first, step, 21}, std::nullopt, NecDeck::Pattern::none)));
     ASSERT_EQ(out.frequencies.size(), 21u);
     std::optional<double> resistance;
     for (std::size_t i = 1; i < out.frequencies.size() && !resistance; ++i) {
@@ -122,8 +123,10 @@ TEST(SecondOpinion, AsksForDecksOneAtATimeAndGivesTheSameFigures) {
     EXPECT_EQ(driven.runs(), stepped.runs());
     for (std::size_t i = 0; i < driven.figures().all().size(); ++i)
         EXPECT_EQ(driven.figures().all()[i]->text(), stepped.figures().all()[i]->text());
-    ASSERT_GE(decks.size(), 3u);
-    EXPECT_EQ(decks[0], stepped.deck().designDeck());
+    // f and its slope in one run, the sheet coil's resonance swept in a second
+    ASSERT_EQ(decks.size(), 2u);
+    EXPECT_EQ(decks[0], stepped.deck().text({in.frequencyMHz * 0.999, in.frequencyMHz * 0.001, 3},
+                                            std::nullopt, NecDeck::Pattern::averageGain));
 }
 
 TEST(SecondOpinion, FailingEngineWithholdsEveryFigureButTheSegments) {
@@ -157,8 +160,9 @@ TEST(SecondOpinion, RefusedRunIsReportedAndTheNextStillWorks) {
 // The gain rule, from the real engine's output with its gain line changed.
 TEST(SecondOpinion, AverageGainAwayFromOneWithholdsTheFigures) {
     const CrosscheckInputs in = inputsFor({});
-    const NecRun real = NecProcess::run(NecDeck(in).designDeck());
+    const NecRun real = NecProcess::run(SecondOpinion(in).pendingDeck());
     ASSERT_TRUE(real.output);
+    // the pattern at f, between those a step either side
     const std::string line = "AVERAGE POWER GAIN:  9.9851E-01";
     const auto at = real.output->find(line);
     ASSERT_NE(at, std::string::npos);
@@ -239,20 +243,17 @@ TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
         // nec2c's solution breaks down: its impedance prints as nan
         {"a-microhertz", [](CrosscheckInputs& in) { in.frequencyMHz = 1e-12; },
          "nec2c's output: the engine gave no finite feed impedance"},
-        // the engine gives figures, but the gain check finds them unsound
+        // beside f, the engine's solution breaks down too
         {"a-micron-long",
          [](CrosscheckInputs& in) {
              in.cylinderLengthMm = 1e-3;
              in.cylinderDiameterMm = 1e-4;
              in.gapMm = 0;
          },
-         "the lossless model's average gain is 0.001, outside 0.95 to 1.05: nec2c did not solve "
-         "this "
-         "wire well"},
+         "nec2c's output: the engine gave no finite feed impedance"},
         {"gap-0", [](CrosscheckInputs& in) { in.gapMm = 0; }, nullptr},
-        {"gap-10m", [](CrosscheckInputs& in) { in.gapMm = 10000; },
-         "the gap is wider than the centre segment and its neighbours (1474.6 mm): one wire "
-         "fills the gap with metal"},
+        // the coil's leads across 10 m between the two cages
+        {"gap-10m", [](CrosscheckInputs& in) { in.gapMm = 10000; }, nullptr},
         // a kilometre of 1 mm wire at 1 kHz: 201 segments, a coil of henries
         {"a-kilometre-at-1kHz",
          [](CrosscheckInputs& in) {
@@ -277,7 +278,7 @@ TEST(SecondOpinion, HostileDesignsGetReasonsOrFiniteFigures) {
 
 TEST(SecondOpinion, DesignWithoutADeckRunsNothing) {
     int runs = 0;
-    SecondOpinion o(inputsFor({}, 10000));
+    SecondOpinion o(inputsFor({{Field::nioFaktor, "2.9"}}));
     o.runWith([&](const std::string&) {
         ++runs;
         return NecRun{std::nullopt, Message("never")};

@@ -182,6 +182,11 @@ function showNec() {
     line.replaceChildren(link);
   }
   showNecStress();
+  if (nec.done) {
+    // with the coil the runs found
+    deckShown.text = str(M._dv_crosscheck_deck());
+    download.disabled = deckShown.text === '';
+  }
   return nec.done;
 }
 
