@@ -54,8 +54,7 @@ NecDeck::NecDeck(const CrosscheckInputs& in) : frequencyMHz_(in.frequencyMHz) {
 void NecDeck::build(const CrosscheckInputs& in) {
     const auto refuse = [&](Message why) { reason_ = std::move(why); };
     if (in.sheetFault)
-        return refuse(
-            Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)));
+        return refuse(Message(N_("the sheet faulted: %s")).message(reportedClause(*in.sheetFault)));
     if (auto why = CrosscheckInputs::checkGap(in.gapMm))
         return refuse(*why);
     if (!(in.cylinderLengthMm > 0) || !std::isfinite(in.cylinderLengthMm))

@@ -55,7 +55,7 @@ double electricalSizeForQ(double q) {
 PhysicalLimits PhysicalLimits::of(const CrosscheckInputs& in) {
     const Why sheetWhy =
         in.sheetFault
-            ? Why(Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)))
+            ? Why(Message(N_("the sheet faulted: %s")).message(reportedClause(*in.sheetFault)))
             : Why(std::nullopt);
     const auto positive = [&](double v, const char* what, bool fromSheet) -> Why {
         if (fromSheet && sheetWhy)

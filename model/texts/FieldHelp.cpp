@@ -42,8 +42,12 @@ constexpr Entry entries[] = {
     {Field::nioPhasingCoilDia, {phasingCoilDiameter, S::chosenInTwoUnits}},
     {Field::nioPhasingCoilDiaIn, {phasingCoilDiameter, S::chosenInTwoUnits}},
     {Field::nioSourceCoilC,
-     {N_("The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
-         "source coil is calculated from it."),
+     // TRANSLATORS: the explanation of the field "Xc at R=50ohm", shown under the status line while
+     // it has the focus; why it takes the reactance without its minus sign.
+     {N_("The reactance the analyser reads where the antenna shows a resistance of 50 ohms, "
+         "typed without its minus sign: the antenna is capacitive there, so the analyser shows it "
+         "negative (type 100 for a reading of -100 ohms), and the source coil is the inductance "
+         "that cancels it."),
       S::measured}},
     {Field::nioSourceCoilDia, {sourceCoilDiameter, S::chosenInTwoUnits}},
     {Field::nioSourceCoilDiaIn, {sourceCoilDiameter, S::chosenInTwoUnits}},

@@ -13,7 +13,12 @@ namespace dorvane {
 struct TuningGuide {
     static constexpr const char* title = N_("Help");
     static constexpr const char* stepsTitle = N_("Tuning the finished antenna");
+    // TRANSLATORS: a heading in the help, over the diagram of how the parts are wired; a few words.
+    static constexpr const char* wiringTitle = N_("Wiring diagram");
     static constexpr const char* fieldsTitle = N_("The fields");
+    // TRANSLATORS: a heading in the help, over the explanations of the second opinion's words; a
+    // few words.
+    static constexpr const char* termsTitle = N_("The second opinion's terms");
     static constexpr const char* formulasTitle = N_("What the page computes from what");
     static constexpr const char* resultColumn = N_("Result");
     static constexpr const char* formulaColumn = N_("Formula");
@@ -28,7 +33,13 @@ struct TuningGuide {
         std::string_view result, formula, unit;
     };
 
+    // A word of the second opinion and what it means at the bench.
+    struct Term {
+        std::string_view term, meaning;
+    };
+
     static std::span<const std::string_view> steps();
+    static std::span<const Term> terms();
     static std::span<const Formula> formulas();
 };
 

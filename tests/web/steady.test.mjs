@@ -139,3 +139,62 @@ test('the help takes no room on paper', async () => {
   assert.equal(await page.$eval('#fieldHelp', (r) => r.getClientRects().length), 0);
   await page.context().close();
 });
+
+// Typing a 0 into the frequency brings up the fault and the line under it
+// saying what to do; a 7 clears both. Neither may move a field or result.
+for (const lang of ['en', 'de']) {
+  for (const width of widths) {
+    test(`${lang}, ${width.name}: the line under a fault comes and goes without moving the sheet`, async () => {
+      const page = await open(width, lang === 'en' ? '' : `#lang=${lang}`);
+      const start = await places(page);
+      const moved = (now) => Object.keys(now).filter((box) => now[box].join() !== start[box].join());
+      if (width.context.hasTouch) await page.tap('#nioFreq');
+      else await page.click('#nioFreq');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0');
+      await page.waitForFunction(() => !document.getElementById('advice').hidden);
+      assert.ok((await page.$eval('#advice', (a) => a.textContent)).length > 20);
+      assert.deepEqual(moved(await places(page)).slice(0, 8), [], 'the line shown');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type('7');
+      await page.waitForFunction(() => document.getElementById('advice').hidden);
+      assert.deepEqual(moved(await places(page)).slice(0, 8), [], 'the line gone');
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+}
+
+// On a phone, choosing another language opens the page again in it: from its
+// first frame on, no field or result may move.
+test('390 px: a language chosen opens the page in it without moving the sheet', async () => {
+  const width = widths[1];
+  const context = await browser.newContext(width.context);
+  await context.addInitScript(() => {
+    window.sheetFrames = [];
+    const frame = () => {
+      const boxes = document.querySelectorAll('#sheet :is(input, output)');
+      if (boxes.length) {
+        const at = [...boxes].map((b) => {
+          const r = b.getBoundingClientRect();
+          return [b.id, Math.round((r.left + scrollX) * 100) / 100, Math.round((r.top + scrollY) * 100) / 100].join(' ');
+        });
+        if (window.sheetFrames.at(-1)?.join() !== at.join()) window.sheetFrames.push(at);
+      }
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+  const page = await open(width, '', context);
+  for (const lang of ['de', 'pl', 'ja']) {
+    await Promise.all([page.waitForNavigation(), page.selectOption('#language', lang)]);
+    await page.waitForSelector('#sheet[aria-busy=false]');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+    // a few frames more, for anything that settles late
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 300)))));
+    const frames = await page.evaluate(() => window.sheetFrames);
+    assert.equal(frames.length, 1, `${lang}: the sheet's places changed ${frames.length - 1} times after the first frame`);
+  }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

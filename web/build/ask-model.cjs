@@ -37,7 +37,10 @@ require(path.resolve(modelJs))({ wasmBinary: fs.readFileSync(wasm) }).then((M) =
   // frame.
   const help = Array.from({ length: layout.fields.length }, (_, i) => parsed(M._dv_field_help(i)));
 
-  const answers = JSON.stringify({ layout, design, help });
+  // Every line the page may add under a report: its room is kept too.
+  const advice = parsed(M._dv_fault_advice_all());
+
+  const answers = JSON.stringify({ layout, design, help, advice });
   if (out) fs.writeFileSync(out, answers);
   else process.stdout.write(answers);
 });

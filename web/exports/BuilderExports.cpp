@@ -6,9 +6,9 @@
 #include "model/builder/BandTable.h"
 #include "model/builder/BuilderJson.h"
 #include "model/builder/FrequencySweep.h"
+#include "model/builder/HeldAcrossFrequencies.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
-#include "model/editing/ResultCurrency.h"
 #include "model/editing/UnitText.h"
 #include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
@@ -218,8 +218,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_sweep_text(int i, int label) {
 // Whether the sweep offers a result: not the efficiency figures, which hold
 // the one measured band width, and that belongs to one frequency.
 EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
-    return label >= 0 && label < labelCount &&
-           !(ResultCurrency::efficiencyResults & ResultCurrency::bit(static_cast<Label>(label)));
+    return label >= 0 && label < labelCount && heldAcrossFrequencies(static_cast<Label>(label));
 }
 
 // The results formed from an input that is no physical size, and the line
