@@ -179,10 +179,13 @@ TEST(TypedReport, EachReportSaysWhereItArose) {
     }
 }
 
-// What --as-typed refuses (see ReportArgumentsTest), set as it stands, is read
-// as it always was.
-TEST(TypedReport, TextSetAsItStandsIsReadAsAlways) {
-    EXPECT_EQ(report({"nioFreq=14.2 MHz"}).status, 0);
+// What --as-typed refuses (see ReportArgumentsTest) no field can hold, so
+// set as it stands it is refused too, rather than read as its leading number.
+TEST(TypedReport, TextNoFieldHoldsIsRefusedSetAsItStandsToo) {
+    const ReportRun r = report({"nioFreq=14.2 MHz"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("dorvane-sheet: nioFreq cannot take '14.2 MHz'", 0), 0u) << r.err;
 }
 
 TEST(TypedReport, TablesStartFromTheTypedSheet) {

@@ -199,7 +199,11 @@ for (const lang of languages) {
     const wiring = await page.$$eval('#wiring svg :is(title, desc, text)', (ts) => ts.map((t) => t.textContent));
     assert.equal(wiring.length, 14);
     if (lang === 'en') englishWiring = wiring;
-    else if (englishWiring) assert.deepEqual(wiring.filter((w, k) => w === englishWiring[k]), []);
+    else if (englishWiring)
+      assert.deepEqual(
+        wiring.filter((w, k) => w === englishWiring[k]),
+        [],
+      );
     assert.ok(await page.$eval('#wiring svg', (svg) => svg.getBoundingClientRect().height > 300));
     assert.deepEqual(page.errors, []);
     await page.context().close();

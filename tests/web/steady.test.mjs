@@ -141,24 +141,36 @@ test('the help takes no room on paper', async () => {
 });
 
 // Typing a 0 into the frequency brings up the fault and the line under it
-// saying what to do; a 7 clears both. Neither may move a field or result.
+// saying what to do; a 7 clears both. The line's room is kept, so no field
+// or result moves for it: at most by what the status line itself grew, which
+// on a phone takes several lines and scrolls with the page.
 for (const lang of ['en', 'de']) {
   for (const width of widths) {
     test(`${lang}, ${width.name}: the line under a fault comes and goes without moving the sheet`, async () => {
       const page = await open(width, lang === 'en' ? '' : `#lang=${lang}`);
+      const heights = () =>
+        page.evaluate(() => ['status', 'adviceRoom'].map((id) => document.getElementById(id).getBoundingClientRect().height));
       const start = await places(page);
-      const moved = (now) => Object.keys(now).filter((box) => now[box].join() !== start[box].join());
+      const [status0, room0] = await heights();
+      const moved = async () => {
+        const [status, room] = await heights();
+        assert.equal(room, room0, "the line's room");
+        const now = await places(page);
+        return Object.keys(now).filter(
+          (box) => now[box][0] !== start[box][0] || Math.abs(now[box][1] - start[box][1] - (status - status0)) > 0.02,
+        );
+      };
       if (width.context.hasTouch) await page.tap('#nioFreq');
       else await page.click('#nioFreq');
       await page.keyboard.press('Control+A');
       await page.keyboard.type('0');
       await page.waitForFunction(() => !document.getElementById('advice').hidden);
       assert.ok((await page.$eval('#advice', (a) => a.textContent)).length > 20);
-      assert.deepEqual(moved(await places(page)).slice(0, 8), [], 'the line shown');
+      assert.deepEqual((await moved()).slice(0, 8), [], 'the line shown');
       await page.keyboard.press('Backspace');
       await page.keyboard.type('7');
       await page.waitForFunction(() => document.getElementById('advice').hidden);
-      assert.deepEqual(moved(await places(page)).slice(0, 8), [], 'the line gone');
+      assert.deepEqual((await moved()).slice(0, 8), [], 'the line gone');
       assert.deepEqual(page.errors, []);
       await page.context().close();
     });

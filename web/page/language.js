@@ -172,7 +172,8 @@ window.dorvaneLanguage = (() => {
   function buildHelp() {
     const guide = JSON.parse(str(M._dv_guide()));
     const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote, wiringTitle, termsTitle] =
-      guide.captions.map(t);
+      // one argument: map's index would be taken for a message context
+      guide.captions.map((caption) => t(caption));
     const list = element('dl');
     // What each field is described by, as read with the field and shown
     // above the sheet.

@@ -90,8 +90,9 @@ bool joined(const std::vector<std::pair<Point, Point>>& all, Point from, Point t
 TEST(WiringDiagram, HoldsNoStyleScriptOrReference) {
     const std::string svg = WiringDiagram::svg();
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"", 0), 0u);
-    for (const char* banned : {"style", "<script", "href", " on", "<image", "<use", "<foreign"})
+    for (const char* banned : {"style", "<script", "href", "<image", "<use", "<foreign"})
         EXPECT_EQ(svg.find(banned), std::string::npos) << banned;
+    EXPECT_FALSE(std::regex_search(svg, std::regex(R"(<[^>]*\son[a-z]+=)"))) << "an event handler";
 }
 
 // A front end words each text by its English as a whole: one text cut or
@@ -134,7 +135,8 @@ TEST(WiringDiagram, EachCoilSitsWhereTheStepsSay) {
     const auto coax = rect("feed-line-shield");
     // the coax's centre conductor: the wire running along its whole length
     const auto centre = std::ranges::find_if(all, [&](const auto& w) {
-        return near(w.first, {coax[0], w.first.y}) && near(w.second, {coax[0] + coax[2], w.first.y});
+        return near(w.first, {coax[0], w.first.y}) &&
+               near(w.second, {coax[0] + coax[2], w.first.y});
     });
     ASSERT_NE(centre, all.end());
     const Point centreEnd = centre->first;
