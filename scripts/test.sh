@@ -18,11 +18,14 @@ if [ "${1:-}" = --quick ]; then
 fi
 jobs=${DORVANE_JOBS:-$(nproc)}
 export DORVANE_JOBS=$jobs
+# Each stage says when it ended, so that a slow one shows in the log.
+stage() { echo "== $1: done at $((SECONDS / 60)) min $((SECONDS % 60)) s" >&2; }
 
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 command -v npm > /dev/null || bash scripts/ensure-packages.sh npm
 npm ci --no-audit --no-fund --loglevel=error
+stage "packages"
 
 if $quick; then
     cmake --preset test > /dev/null
@@ -34,8 +37,10 @@ fi
 # Each build's settings live in CMakePresets.json; the test build is also
 # told where the page was built.
 bash scripts/web.sh
+stage "the page"
 cmake --preset test -DDORVANE_WEB_DIR="$PWD/build-web" > /dev/null
 cmake --build --preset test -j "$jobs"
+stage "the test build"
 
 # The sanitizer builds compile while the first run's tests wait on browsers
 # and the engine, at a lower priority so that the tests keep the processor
@@ -52,7 +57,10 @@ wait "$builds" || {
     cat "$log"
     exit 1
 }
+stage "the test build's tests and the sanitizer builds"
 [ "$tested" -eq 0 ] || exit "$tested"
 
 ctest --preset sanitize -j "$jobs" "$@"
+stage "the clang sanitizer tests"
 ctest --preset sanitize-gcc -j "$jobs" "$@"
+stage "the g++ sanitizer tests"

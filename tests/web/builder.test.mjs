@@ -3,7 +3,8 @@
 // readout before and after an edit, the scale drawing, the rough figures at a
 // linked power, the fit at narrow widths and large text, and the printed
 // pages. Screenshots go to the screenshots folder to be looked at.
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';

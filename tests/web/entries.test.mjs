@@ -1,7 +1,8 @@
 // The page's links and its own entries in chromium: links of any length, the
 // power kept in the link, pastes with a unit, a refused key, and the
 // controls (reset and undo of the power, Redo, the rough figures' update).
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { launch, pageUrl } from './browser.mjs';

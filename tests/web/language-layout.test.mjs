@@ -4,7 +4,8 @@
 // French and Polish phrases and Japanese captions must not overflow a box,
 // cut a caption or scroll sideways. One browser for all of them: each setting
 // opens its page once and goes from language to language in it.
-import { describe, test, before, after } from 'node:test';
+import { describe, before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launch, launchWithMinimumFontSize, pageUrl } from './browser.mjs';

@@ -3,7 +3,8 @@
 // chooser and the link carry the language; each field's explanation and each
 // fault's plain line reach the accessibility tree. (language-layout.test.mjs
 // runs the layout checks in each language.)
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { launch, pageUrl } from './browser.mjs';

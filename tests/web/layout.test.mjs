@@ -9,7 +9,8 @@
 // px. The default text size is the browser's own setting, which rem and em
 // media queries follow; it is set through CDP's Page.setFontSizes, the
 // preference the browser's text-size setting writes.
-import { describe, test, before, after } from 'node:test';
+import { describe, before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';

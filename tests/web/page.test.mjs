@@ -2,7 +2,8 @@
 // typing and partners, the pitch fields' exit, the exit-check messages and a
 // fault box, shared links, both widths and the printed page. Screenshots go
 // to build-web/screenshots/ to be looked at.
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';

@@ -3,7 +3,8 @@
 // computes with the network gone after one visit, a new build is what the
 // next visit with a network shows, and it reaches nothing but its own origin.
 // Screenshots go to build-web/screenshots/ to be looked at.
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
+import { test } from './shard.mjs';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
