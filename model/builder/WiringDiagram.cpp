@@ -9,7 +9,7 @@ namespace dorvane {
 namespace {
 
 // The paper and the type, as in the scale drawing.
-constexpr double sheetWidth = 640, sheetHeight = 560;
+constexpr double sheetWidth = 640, sheetHeight = 600;
 constexpr double fontSize = 12, titleSize = 15;
 constexpr double frameStroke = 1;
 // The wire, and the gap a coil's loops bulge out by.

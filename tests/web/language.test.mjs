@@ -150,8 +150,18 @@ async function descriptionOf(page, selector) {
 }
 
 let englishTexts = null;
-// The wiring diagram's words in English, once the English page has run.
-let englishWiring = null;
+// The wiring diagram's words in English (a share of this file may run
+// without the English page's test).
+const wiringWords = (page) => page.$$eval('#wiring svg :is(title, desc, text)', (ts) => ts.map((t) => t.textContent));
+let englishWiringWords = null;
+async function englishWiring() {
+  if (!englishWiringWords) {
+    const en = await open({ lang: 'en' });
+    englishWiringWords = await wiringWords(en);
+    await en.context().close();
+  }
+  return englishWiringWords;
+}
 async function englishHelp() {
   if (!englishTexts) {
     const en = await open({ lang: 'en' });
@@ -197,14 +207,15 @@ for (const lang of languages) {
     assert.equal(await page.$$eval('#terms dt', (dt) => dt.length), 7);
     assert.ok(await page.$$eval('#terms dd', (dd) => dd.every((d) => d.textContent.length > 80)));
     // the wiring diagram under the steps, every word of it in the language
-    const wiring = await page.$$eval('#wiring svg :is(title, desc, text)', (ts) => ts.map((t) => t.textContent));
+    const wiring = await wiringWords(page);
     assert.equal(wiring.length, 14);
-    if (lang === 'en') englishWiring = wiring;
-    else if (englishWiring)
+    if (lang !== 'en') {
+      const english = await englishWiring();
       assert.deepEqual(
-        wiring.filter((w, k) => w === englishWiring[k]),
+        wiring.filter((w, k) => w === english[k]),
         [],
       );
+    }
     assert.ok(await page.$eval('#wiring svg', (svg) => svg.getBoundingClientRect().height > 300));
     assert.deepEqual(page.errors, []);
     await page.context().close();

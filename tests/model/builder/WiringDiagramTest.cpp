@@ -161,3 +161,19 @@ TEST(WiringDiagram, EachCoilSitsWhereTheStepsSay) {
     EXPECT_FALSE(joined(all, centreEnd, shieldEnd)) << "centre and shield apart";
     EXPECT_FALSE(joined(all, tap, phasing.first)) << "the tap reaches the shield side";
 }
+
+// Nothing is cut off at the paper's edge: every box and wire inside it.
+TEST(WiringDiagram, EveryPartLiesOnThePaper) {
+    const std::string svg = WiringDiagram::svg();
+    const std::string head = svg.substr(0, svg.find('>'));
+    const double width = attribute(head, "width"), height = attribute(head, "height");
+    static const std::regex rect(R"(<rect [^>]*/>)");
+    for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m) {
+        const std::string tag = m->str();
+        EXPECT_LE(attribute(tag, "x") + attribute(tag, "width"), width) << tag;
+        EXPECT_LE(attribute(tag, "y") + attribute(tag, "height"), height) << tag;
+    }
+    for (const auto& [a, b] : wires(svg))
+        for (const Point p : {a, b})
+            EXPECT_TRUE(p.x >= 0 && p.x <= width && p.y >= 0 && p.y <= height) << p.x << " " << p.y;
+}
