@@ -114,6 +114,8 @@ struct CommandLine {
     CLI::Option* analyser = nullptr;
     CLI::Option* z0 = nullptr;
     CLI::Option* csv = nullptr;
+    CLI::Option* design = nullptr;
+    CLI::Option* save = nullptr;
     // The forms besides the sheet; at most one is given.
     std::vector<std::pair<CLI::Option*, Form>> forms;
     // The options given or not; CLI11 would take --json=false as leaving it out.
@@ -189,6 +191,21 @@ struct CommandLine {
                              return readChecked(text, request.z0Ohm, SweepFigures::checkZ0);
                          });
         csv = flag("--csv", "with --analyser: the sweep's points alone, as CSV");
+        design = valueOption("--design", "FILE", "a design file",
+                             "start from the design in FILE, as the web page exports it: its\n"
+                             "field texts are set as given, before the NAME=TEXT ones",
+                             [&](std::string_view text) -> std::optional<std::string> {
+                                 request.designFile = std::string(text);
+                                 return std::nullopt;
+                             });
+        save = valueOption("--save", "FILE", "a file to save in",
+                           "save the design as it then stands in FILE, as a design file the\n"
+                           "web page imports (with the power and gap of --design, --power and\n"
+                           "--gap)",
+                           [&](std::string_view text) -> std::optional<std::string> {
+                               request.saveFile = std::string(text);
+                               return std::nullopt;
+                           });
         app.add_option("NAME=TEXT", assignments, "an input field's name and its text")
             ->type_name("");
         app.footer("Exit status: 0 when clean, 1 when the sheet, a band row or a sweep point\n"
@@ -278,7 +295,7 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
     for (const CLI::Option* option : line.app.parse_order()) {
         if (option->count() > 1 &&
             (option == line.power || option == line.gap || option == line.analyser ||
-             option == line.z0 ||
+             option == line.z0 || option == line.design || option == line.save ||
              std::ranges::any_of(line.forms, [&](const auto& f) { return f.first == option; })))
             return option->get_name() + " given twice";
         const auto form =
@@ -321,6 +338,8 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
                    std::string(entry(field).name) + " cannot take " + shown(text) +
                    ": a field holds a sign, digits and one decimal mark, at most " +
                    std::to_string(FieldEditor::maxLength) + " characters";
+    if (request.saveFile && request.csv)
+        return "--save goes with a design, not with the sweep's points of --csv";
     if (request.secondOpinion && request.form != Form::sheet)
         return "--second-opinion goes with the sheet, not with " + chosenName;
     if (request.gapMm && !request.secondOpinion && request.form != Form::nec)

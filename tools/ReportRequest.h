@@ -1,7 +1,8 @@
 // What the report tool was asked for, read from its arguments: the field
 // texts, the form (sheet, band table, sweep, drawing or NEC-2 deck), JSON or
 // not, a power for the stress figures, the second opinion with its gap, and
-// an analyser's sweep with its line impedance.
+// an analyser's sweep with its line impedance, a design file to start
+// from and one to save the design in.
 #pragma once
 
 #include "model/sheet/SheetEntries.h"
@@ -28,6 +29,8 @@ struct ReportRequest {
     std::optional<std::string> analyserFile; // --analyser FILE, with the sheet
     std::optional<double> z0Ohm;             // --z0, with --analyser
     bool csv = false;                        // --csv: the analyser's points, not the sheet
+    std::optional<std::string> designFile;   // --design FILE: its texts before NAME=TEXT
+    std::optional<std::string> saveFile;     // --save FILE: the design as it then stands
     double sweepFromMHz = 0, sweepToMHz = 0;
     int sweepPoints = 0;
     std::vector<std::pair<Field, std::string>> texts; // NAME=TEXT in order

@@ -7,12 +7,17 @@
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
 #include "model/crosscheck/CrosscheckInputs.h"
+#include "model/designs/DesignFile.h"
+#include "model/editing/LinkReader.h"
 #include "model/json/JsonText.h"
+#include "model/numbers/ShortestDouble.h"
+#include "model/session/PageState.h"
 #include "model/session/Session.h"
 #include "model/sheet/DesignSheet.h"
 #include "model/sheet/SheetJson.h"
 #include "tools/AnalyserReport.h"
 #include "tools/CsvWriter.h"
+#include "tools/DesignFileAccess.h"
 #include "tools/FieldNames.h"
 #include "tools/NecProcess.h"
 #include "tools/OrderedChunks.h"
@@ -330,6 +335,28 @@ int printNecDeck(const DesignSheet& sheet, const Reported& tracked,
     return tracked.reports().empty() && !deck.reason() ? 0 : 1;
 }
 
+// The design as --save writes it: named as the file read, else as the file
+// written; the entries read, then what --power and --gap give.
+std::string shortestText(double value) {
+    char text[shortestRoom];
+    return {text, writeShortest(text, value)};
+}
+
+DesignFile savedDesign(Session& session, const ReportRequest& request,
+                       const std::optional<DesignFile>& read) {
+    if (request.powerW)
+        session.setEntry(PageState::powerEntry, shortestText(*request.powerW));
+    if (request.gapMm)
+        session.setEntry(PageState::gapEntry, shortestText(*request.gapMm));
+    std::string name = read ? read->name() : *request.saveFile;
+    if (!read) {
+        name.erase(0, name.find_last_of('/') + 1);
+        if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+            name.erase(dot);
+    }
+    return DesignFile::of(session, name);
+}
+
 } // namespace
 
 int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -362,7 +389,37 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
             request.texts.emplace_back(Field::nioMeasBW, std::move(*text));
     }
 
+    // A design file is read like a link: its texts as given, what no field
+    // takes named on stderr; the texts of the arguments go after them.
     Session session;
+    std::optional<DesignFile> design;
+    if (request.designFile) {
+        auto read = readDesignFile(*request.designFile);
+        if (auto* why = std::get_if<std::string>(&read)) {
+            err << "dorvane-sheet: " << *why << '\n';
+            return 2;
+        }
+        design = std::move(std::get<DesignFile>(read));
+        LinkReader reader(design->fragment(), PageState::linkEntries());
+        for (const auto& [field, text] : reader.texts())
+            session.setText(field, text);
+        for (const auto& [name, text] : reader.entries())
+            session.setEntry(name, text);
+        for (const auto& name : {std::string(PageState::gapEntry)})
+            if (auto text = reader.claim(name); !text.empty())
+                session.setEntry(name, std::move(text));
+        for (const Message& line : reader.notice())
+            err << "note: " << *request.designFile << ": " << line.english() << '\n';
+    }
+    const auto save = [&]() {
+        if (!request.saveFile)
+            return true;
+        if (auto why = writeDesignFile(*request.saveFile, savedDesign(session, request, design))) {
+            err << "dorvane-sheet: " << *why << '\n';
+            return false;
+        }
+        return true;
+    };
     const DesignSheet& sheet = session.sheet();
     Reported tracked{session, {}};
     if (request.asTyped) {
@@ -383,6 +440,8 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
     switch (request.form) {
     case ReportRequest::Form::bands:
     case ReportRequest::Form::sweep: {
+        if (!save())
+            return 2;
         printReports(tracked, err);
         const int status = request.form == ReportRequest::Form::bands
                                ? printBands(sheet, request, out)
@@ -397,6 +456,8 @@ int runSheetReport(const std::vector<std::string>& args, std::ostream& out, std:
 
     if (!request.asTyped)
         session.startUp();
+    if (!save())
+        return 2;
     const bool clean = session.reports().empty();
     const auto faultText = session.firstFault();
     if (request.form == ReportRequest::Form::nec)

@@ -32,6 +32,12 @@ public:
     // the rule its text must pass to be read.
     static const std::vector<LinkReader::Entry>& linkEntries();
     static constexpr const char* powerEntry = "power";
+    // The second opinion's gap between the cylinders, in mm: read by that part of
+    // the page, kept by the design files.
+    static constexpr const char* gapEntry = "gap";
+    // The reader's language: a setting of the reader's, not of the design,
+    // so no design file keeps it.
+    static constexpr const char* languageEntry = "lang";
 
     // The defaults, before any calculation.
     PageState();

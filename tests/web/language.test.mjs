@@ -109,6 +109,20 @@ test("in German the model's sentences are German, with decimal commas", async ()
   await page.context().close();
 });
 
+test("the gap's placeholder, the cylinder diameter it follows, takes each language's decimal mark", async () => {
+  for (const [lang, shown] of [
+    ['de', '50,80'],
+    ['fr', '50,80'],
+    ['en', '50.80'],
+    ['ja', '50.80'],
+  ]) {
+    const page = await open({ lang });
+    await page.waitForFunction(() => document.getElementById('gap')?.placeholder);
+    assert.equal(await page.getAttribute('#gap', 'placeholder'), shown, lang);
+    await page.context().close();
+  }
+});
+
 test('in German a caret edit in the middle of a number keeps the caret, and undo brings the text back', async () => {
   const page = await open({ lang: 'de' });
   await page.click('#nioCylDia');

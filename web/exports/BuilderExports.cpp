@@ -1,6 +1,7 @@
 // What the page shows beyond the sheet, exported for its builder section's
 // script: the band table, the frequency sweep, the scale drawing and the
-// rough figures at the transmitter's power. Everything is computed by the
+// rough figures at the transmitter's power, and two saved designs side by
+// side. Everything is computed by the
 // model from the sheet the page shows, which is read and never written.
 #include "model/builder/AmateurBand.h"
 #include "model/builder/BandTable.h"
@@ -9,6 +10,9 @@
 #include "model/builder/HeldAcrossFrequencies.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
+#include "model/designs/DesignComparison.h"
+#include "model/designs/DesignFile.h"
+#include "model/editing/ResultCurrency.h"
 #include "model/editing/UnitText.h"
 #include "model/json/JsonText.h"
 #include "model/numbers/StrictNumber.h"
@@ -79,6 +83,31 @@ std::optional<Message> noteMessage(const DesignRow& row) {
     return note;
 }
 
+// The table's columns and a row per band at its centre, as the report
+// tool's --bands --json writes them: {"columns":[{label,part,caption,unit}],
+// "bands":[row]}. A column shows its label's text, or (label null) the
+// row's coverage; a faulted row's note says why it has no figures.
+Json bandTableFor(const DesignSheet& sheet) {
+    const std::vector<BandRow> rows = bandTable(sheet);
+    Json table = bandTableJson(rows);
+    Json columns = Json::array();
+    for (const auto& c : bandColumns)
+        columns.push_back({{"label", entry(c.label).name},
+                           {"part", c.part},
+                           {"caption", c.caption},
+                           {"unit", layoutOf(c.label).rightText}});
+    columns.push_back({{"label", nullptr},
+                       {"part", coveragePart},
+                       {"caption", coverageCaption},
+                       {"unit", coverageUnit}});
+    // Beside each row's English note, the same as messages the page words.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        table["bands"][i]["said"] = messageOrNull(noteMessage(rows[i].design));
+    Json json{{"columns", std::move(columns)}};
+    json.update(table);
+    return json;
+}
+
 // A sweep of the page's fields, computed a few points per call so that no
 // task of the page's runs long. The chart shows the last complete one while
 // the next is computed.
@@ -99,28 +128,30 @@ const DesignRow* shownRow(int i) {
 
 extern "C" {
 
-// The table's columns and a row per band at its centre, as the report
-// tool's --bands --json writes them: {"columns":[{label,part,caption,unit}],
-// "bands":[row]}. A column shows its label's text, or (label null) the
-// row's coverage; a faulted row's note says why it has no figures.
+// The band table of the sheet the page shows.
 EMSCRIPTEN_KEEPALIVE const char* dv_band_table() {
-    const std::vector<BandRow> rows = bandTable(pageSheet());
-    Json table = bandTableJson(rows);
-    Json columns = Json::array();
-    for (const auto& c : bandColumns)
-        columns.push_back({{"label", entry(c.label).name},
-                           {"part", c.part},
-                           {"caption", c.caption},
-                           {"unit", layoutOf(c.label).rightText}});
-    columns.push_back({{"label", nullptr},
-                       {"part", coveragePart},
-                       {"caption", coverageCaption},
-                       {"unit", coverageUnit}});
-    // Beside each row's English note, the same as messages the page words.
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        table["bands"][i]["said"] = messageOrNull(noteMessage(rows[i].design));
-    Json json{{"columns", std::move(columns)}};
-    json.update(table);
+    out = jsonText(bandTableFor(pageSheet()));
+    return out.c_str();
+}
+
+// Two design files side by side, each computed as the page opens it:
+// DesignComparison's JSON, with each design's band table beside it under
+// "bands", or {"refused": [message or null, message or null]} when a file
+// holds no design.
+EMSCRIPTEN_KEEPALIVE const char* dv_design_compare(const char* first, const char* second) {
+    auto a = DesignFile::read(first), b = DesignFile::read(second);
+    if (a.index() != 0 || b.index() != 0) {
+        const auto refusal = [](const auto& read) {
+            const auto* refused = std::get_if<Message>(&read);
+            return refused ? Json(*refused) : Json();
+        };
+        out = jsonText({{"refused", {refusal(a), refusal(b)}}});
+        return out.c_str();
+    }
+    const DesignComparison comparison(std::get<DesignFile>(a), std::get<DesignFile>(b));
+    Json json = comparison.json();
+    for (std::size_t s = 0; s < DesignComparison::sides; ++s)
+        json["designs"][s]["bands"] = bandTableFor(comparison.sheet(s));
     out = jsonText(json);
     return out.c_str();
 }

@@ -3,6 +3,7 @@
 // is computed or decided here. Texts come in through memory the script
 // allocates, never on the module's stack, so a link or a paste of any
 // length arrives whole.
+#include "model/designs/DesignFile.h"
 #include "model/editing/FieldEditor.h"
 #include "model/json/JsonText.h"
 #include "model/session/PageState.h"
@@ -91,7 +92,11 @@ Json pageConstants() {
             {"labelTextInset", labelTextInset},
             {"states", byState(stateWords)},
             {"stateNames", byState(stateName)},
-            {"efficiencyHint", efficiencyHint}};
+            {"efficiencyHint", efficiencyHint},
+            {"designs",
+             {{"version", DesignFile::version},
+              {"maxBytes", DesignFile::maxBytes},
+              {"nameLimit", DesignFile::nameLimit}}}};
 }
 
 } // namespace
@@ -147,6 +152,40 @@ EMSCRIPTEN_KEEPALIVE const char* dv_link_notice() {
 // The link of the design as it stands.
 EMSCRIPTEN_KEEPALIVE const char* dv_link() {
     return handOver(page->link());
+}
+
+// The design as it stands as a design file's text, under the name given.
+EMSCRIPTEN_KEEPALIVE const char* dv_design_file(const char* name) {
+    return handOver(DesignFile::of(page->session(), name).text());
+}
+
+// A design file's text read: {"name", "fragment"} to open, or {"refused":
+// message} saying why the text holds no design.
+EMSCRIPTEN_KEEPALIVE const char* dv_design_read(const char* text) {
+    auto read = DesignFile::read(text);
+    if (const auto* refused = std::get_if<Message>(&read))
+        return handOver(jsonText({{"refused", *refused}}));
+    const auto& file = std::get<DesignFile>(read);
+    return handOver(jsonText({{"name", file.name()}, {"fragment", file.fragment()}}));
+}
+
+// Why a file of so many bytes is not read, for a file refused by its size
+// before it is read: a message as JSON.
+EMSCRIPTEN_KEEPALIVE const char* dv_design_too_large(double bytes) {
+    return handOver(messageJson(DesignFile::tooLarge(static_cast<std::size_t>(bytes))));
+}
+
+// A design file's text under another name, or empty when it holds no design.
+EMSCRIPTEN_KEEPALIVE const char* dv_design_renamed(const char* text, const char* name) {
+    auto read = DesignFile::read(text);
+    const auto* file = std::get_if<DesignFile>(&read);
+    return handOver(file ? DesignFile(name, file->fields(), file->entries()).text() : "");
+}
+
+// A design opened from its fragment as a step, as a reset is: undo brings
+// back the one before it.
+EMSCRIPTEN_KEEPALIVE void dv_design_open(const char* fragment) {
+    page->open(fragment, true);
 }
 
 // The groups, fields and labels with names, captions, units and decimals,

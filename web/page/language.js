@@ -73,7 +73,8 @@ window.dorvaneLanguage = (() => {
     for (let n = walker.currentNode; n; n = walker.nextNode()) {
       if (n.nodeType === Node.TEXT_NODE) {
         const text = n.data.trim();
-        if (!text || n.parentElement?.closest('script, style')) continue;
+        // a name the reader gave (a saved design's) is shown as typed
+        if (!text || n.parentElement?.closest('script, style, [translate="no"]')) continue;
         // a caption with the window's spaces around it is a message of its own;
         // a text no catalog holds is a figure the section wrote, shown with the mark
         const shown = messages[n.data] ?? messages[text] ?? figuresShown(text);

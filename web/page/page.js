@@ -283,8 +283,9 @@
       }),
     );
   }
-  function openFragment(fragment, reset = false) {
+  function openFragment(fragment, reset = false, asStep = false) {
     if (reset) M._dv_reset_design();
+    else if (asStep) call('dv_design_open', fragment);
     else call('dv_open', fragment);
     showWritten();
     fields.forEach((_, i) => showField(i));
@@ -602,6 +603,21 @@
       stepsChanged();
       notifyWritten();
     },
+    // A saved design opened as a step, as a reset is: undo brings back the
+    // one before it. Its file may hold what no field takes: the notice says so.
+    openSaved(fragment) {
+      openFragment(String(fragment), false, true);
+      for (const name of claimed) claim(name);
+      stepsChanged();
+      fragmentDue();
+      fragmentNow();
+      notifyWritten();
+      showLinkNotice();
+    },
+    // The design as it stands as a design file, under `name`.
+    designFile: (name) => str(call('dv_design_file', String(name))),
+    // The tab title's words for the design ("7.100 MHz · 50.80 mm").
+    title: () => L.word(JSON.parse(str(M._dv_title()))),
     // a result's mark, as its data-state: '' current, 'not-written', 'pending', 'earlier'
     stateOf: (i) => stateNames[labels[i]?.state] ?? '',
     fieldCount: shared.fieldCount,

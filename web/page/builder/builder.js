@@ -1,7 +1,7 @@
 // The builder's section under the sheet: rough figures at the transmitter's
 // power, the design at every band's centre, a sweep across the bands and the
-// scale drawing. The model computes and words all of it from the sheet the
-// page shows; this script lays it out and draws the chart. It starts once the
+// scale drawing, and the saved designs. The model computes and words all of
+// it from the sheet the page shows; this script lays it out and draws the chart. It starts once the
 // sheet has been painted, and after an edit it updates once typing pauses,
 // so a keystroke's own labels are never held up by it.
 // This file holds what the features share and the updates; each feature is a
@@ -9,7 +9,7 @@
 // is built (web/build/parts.py), as one script.
 /* global power, linkedPower, showStress, showBands, runSweep, sweepDone, charts, markCurrentBand,
    showDrawing, gapLinkName, gap, runOpinion, stopSweep, opinionCurrent, sweepFrom, sweepTo, sweepComplete,
-   finishOpinionNow, rough, bands, sweep, drawing, opinion, panels, makeChart, createPlot, showNonPhysical */
+   finishOpinionNow, rough, bands, sweep, drawing, opinion, designs, panels, makeChart, createPlot, showNonPhysical */
 // eslint-disable-next-line no-unused-vars -- written by the updates, read by the sweep
 /* global bandSpans: writable */
 'use strict';
@@ -112,6 +112,7 @@
     // @PART sweep.js
     // @PART drawing.js
     // @PART second-opinion.js
+    // @PART designs.js
 
     // ---- updates --------------------------------------------------------------
     // The table and the sweep follow every field but the frequency, which
@@ -172,7 +173,7 @@
       finishOpinionNow();
     });
 
-    section.append(rough, bands, sweep, drawing, opinion);
+    section.append(rough, bands, sweep, drawing, opinion, designs);
     section.hidden = false;
     for (let k = 0; k < chartResults.length; ++k) {
       const panel = element('div', { class: 'panel' });

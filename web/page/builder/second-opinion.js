@@ -86,7 +86,8 @@ function showBegun(begun) {
   gapError.textContent = begun.gap.error ? word(begun.gap.error) : '';
   if (begun.gap.error) gap.setAttribute('aria-invalid', 'true');
   else gap.removeAttribute('aria-invalid');
-  gap.placeholder = begun.gap.text;
+  // shown like every figure, with the language's decimal mark
+  gap.placeholder = shownNumber(begun.gap.text);
   gapHint.textContent =
     gap.value === ''
       ? word({ id: N_('Until typed, the gap follows the cylinder diameter: %s mm.'), args: [{ number: begun.gap.text }] })
