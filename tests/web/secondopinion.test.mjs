@@ -327,7 +327,7 @@ test('no bound at this size is said as such; a fault inside a sentence keeps one
   const limits = await narrow.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
   assert.match(
     limits[0],
-    /^No bound at this size: with a 1\.000 kHz bandwidth the measured Q of \d+ is not below Chu\u2011McLean's least radiation Q of 981 /,
+    /^No bound at this size: with a 1 kHz bandwidth the measured Q of \d+ is not below Chu\u2011McLean's least radiation Q of 981 /,
   );
   assert.doesNotMatch(limits.join(' '), /100\.0 %/);
   await narrow.context().close();
