@@ -136,7 +136,10 @@ struct CommandLine {
             flag("--as-typed", "type the texts in the order given, as into the window: each\n"
                                "into its field, which then is left; a length typed in mm\n"
                                "carries to its inch partner (and the cylinder's to the coils),\n"
-                               "and each report says which edit made it");
+                               "and each report says which edit made it; the efficiency is\n"
+                               "evaluated only when nioMeasBW is typed, as in the window, and\n"
+                               "results a later edit left for an earlier design are named in a\n"
+                               "note: line on stderr and, with --json, in \"stale\"");
         units = flag("--units", "with --bands or --sweep: each CSV column name ends in its unit\n"
                                 "(nlblCoilL_uH)");
         json = flag("--json", "print JSON instead of lines or CSV");
@@ -362,13 +365,15 @@ Parsed ReportRequest::parse(const std::vector<std::string>& args) {
     if (request.units &&
         (request.json || (request.form != Form::bands && request.form != Form::sweep)))
         return "--units goes with the CSV of --bands or --sweep";
-    if (request.asTyped)
-        for (const auto& [field, text] : request.texts)
-            if (!FieldEditor::accepts(text))
-                return "--as-typed: " + std::string(entry(field).name) + " cannot take " +
-                       shown(text) +
-                       ": a field holds a sign, digits and one decimal mark, at most " +
-                       std::to_string(FieldEditor::maxLength) + " characters";
+    // Typed texts must be ones a key can make; set as given, a text the
+    // program itself writes into a field is kept too.
+    for (const auto& [field, text] : request.texts)
+        if (request.asTyped ? !FieldEditor::accepts(text)
+                            : !FieldEditor::canHold(text, entry(field).decimals))
+            return std::string(request.asTyped ? "--as-typed: " : "") +
+                   std::string(entry(field).name) + " cannot take " + shown(text) +
+                   ": a field holds a sign, digits and one decimal mark, at most " +
+                   std::to_string(FieldEditor::maxLength) + " characters";
     if (request.saveFile && request.csv)
         return "--save goes with a design, not with the sweep's points of --csv";
     if (request.secondOpinion && request.form != Form::sheet)

@@ -3,6 +3,7 @@
 #include "model/builder/BandTable.h"
 #include "model/builder/BuilderJson.h"
 #include "model/builder/FrequencySweep.h"
+#include "model/builder/HeldAcrossFrequencies.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
 #include "model/crosscheck/CrosscheckInputs.h"
@@ -94,6 +95,13 @@ void addReports(Json& doc, const Reported& tracked, bool asTyped) {
         reports.push_back({{"kind", events[i].isFault ? "fault" : "message"},
                            {"text", events[i].text},
                            {"where", tracked.origin(i)}});
+    // Typing evaluates the efficiency only where the window does: what a
+    // later edit left for an earlier design is named, as the page marks it.
+    auto& stale = doc["stale"] = Json::array();
+    const auto states = tracked.session.currency().states();
+    for (const auto& e : labelEntries)
+        if (states[static_cast<std::size_t>(e.label)] == ResultState::earlierDesign)
+            stale.push_back(e.name);
 }
 
 void printJson(const DesignSheet& sheet, const Reported& tracked, bool asTyped,
@@ -120,9 +128,11 @@ std::string joinedMessages(const std::vector<std::string>& messages) {
     return joined;
 }
 
+// A table's label columns: those a row at its own frequency holds.
 void labelHeaders(CsvWriter& csv, bool units) {
     for (const auto& e : labelEntries)
-        csv.field(units ? withUnit(e.name, unitOf(e.label)) : std::string(e.name));
+        if (heldAcrossFrequencies(e.label))
+            csv.field(units ? withUnit(e.name, unitOf(e.label)) : std::string(e.name));
 }
 
 std::string frequencyHeader(bool units) {
@@ -132,13 +142,15 @@ std::string frequencyHeader(bool units) {
 
 void labelCells(CsvWriter& csv, const DesignRow& row) {
     for (const auto& e : labelEntries)
-        csv.field(row.value(e.label));
+        if (heldAcrossFrequencies(e.label))
+            csv.field(row.value(e.label));
 }
 
 void labelCells(CsvWriter& csv, const DesignRow& row,
                 std::array<CsvWriter::NumberCache, labelCount>& cache) {
     for (const auto& e : labelEntries)
-        csv.field(row.value(e.label), cache[static_cast<std::size_t>(e.label)]);
+        if (heldAcrossFrequencies(e.label))
+            csv.field(row.value(e.label), cache[static_cast<std::size_t>(e.label)]);
 }
 
 // One row a line, so a long sweep is written as it is computed.
@@ -216,7 +228,7 @@ int printSweep(const DesignSheet& sheet, const ReportRequest& request, std::ostr
                 // As in the CSV: the same text is the same row, and its line too.
                 if (i == begin || row.frequencyText != previousText) {
                     previousText = row.frequencyText;
-                    previousLine = jsonText(toJson(row));
+                    previousLine = jsonText(sweepPointJson(row));
                     clean = clean && row.clean();
                 }
                 text += JsonRows::separator(i == 0);

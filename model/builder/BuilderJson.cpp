@@ -1,18 +1,29 @@
 #include "model/builder/BuilderJson.h"
 
 #include "model/builder/BandTable.h"
+#include "model/builder/HeldAcrossFrequencies.h"
 #include "model/builder/StressFigures.h"
+#include "model/sheet/DesignRow.h"
 #include "model/sheet/SheetJson.h"
 
 #include <string>
 
 namespace dorvane {
 
+Json sweepPointJson(const DesignRow& row) {
+    Json design = toJson(row);
+    for (const auto& e : labelEntries)
+        if (!heldAcrossFrequencies(e.label))
+            design["labels"].erase(std::string(e.name));
+    return design;
+}
+
 Json toJson(const BandRow& row) {
-    Json design = toJson(row.design);
+    Json design = sweepPointJson(row.design);
     Json texts = Json::object();
     for (const auto& e : labelEntries)
-        texts[std::string(e.name)] = row.design.text(e.label);
+        if (heldAcrossFrequencies(e.label))
+            texts[std::string(e.name)] = row.design.text(e.label);
     const std::string frequency(entry(Field::nioFreq).name);
     return {{"band", row.band.name},
             {"low_MHz", row.band.lowMHz},

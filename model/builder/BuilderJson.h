@@ -9,8 +9,12 @@
 namespace dorvane {
 
 struct BandRow;
+struct DesignRow;
 struct StressFigures;
 
+// A sweep point: the row's nioFreq, labels by value (those held across
+// frequencies only), messages and fault.
+Json sweepPointJson(const DesignRow& row);
 // The design row's members (nioFreq, labels by value, messages, fault) within
 // {"band", "low_MHz", "high_MHz", "edges", "centre_MHz", ..., "texts" (each
 // label as the sheet shows it), "coverage_percent", "coverage_text", ...,

@@ -133,7 +133,7 @@ void NecDeck::build(const CrosscheckInputs& in, double heightM) {
             // TRANSLATORS: why no NEC-2 input file (deck) can be written, after "No deck:"; lower
             // case, no full stop. %s is the sheet's calculation fault (e.g. "Floating point
             // overflow").
-            Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)));
+            Message(N_("the sheet faulted: %s")).message(reportedClause(*in.sheetFault)));
     if (auto why = CrosscheckInputs::checkGap(in.gapMm))
         return refuse(*why);
     if (ground_.kind != NecGround::Kind::freeSpace)

@@ -58,7 +58,7 @@ PhysicalLimits PhysicalLimits::of(const CrosscheckInputs& in) {
             // TRANSLATORS: why a physical limit of the second opinion has no figure, after "not
             // formed,": %s is the calculation fault of the sheet (e.g. "Floating point division by
             // zero"). Lower case.
-            ? Why(Message(N_("the sheet faulted: %s")).message(reportedMessage(*in.sheetFault)))
+            ? Why(Message(N_("the sheet faulted: %s")).message(reportedClause(*in.sheetFault)))
             : Why(std::nullopt);
     const auto positive = [&](double v, const char* what, bool fromSheet) -> Why {
         if (fromSheet && sheetWhy)

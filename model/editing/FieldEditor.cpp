@@ -20,6 +20,10 @@ bool FieldEditor::accepts(std::string_view text) {
     return text.size() <= maxLength && isEntryText(text);
 }
 
+bool FieldEditor::canHold(std::string_view text, int decimals) {
+    return accepts(text) || text == fieldText(readValue(text), decimals);
+}
+
 std::string FieldEditor::selectedText() const {
     return text_.substr(static_cast<std::size_t>(selStart_),
                         static_cast<std::size_t>(selEnd_ - selStart_));

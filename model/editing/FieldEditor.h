@@ -52,6 +52,9 @@ public:
     // The text a field may hold: empty, a lone sign, or a sign, digits and at
     // most one decimal mark, no longer than maxLength.
     static bool accepts(std::string_view text);
+    // What a field of `decimals` may hold at all: a text it accepts, or one
+    // the program writes into it (a carried length, " 1.0E+0040" from 1e36 up).
+    static bool canHold(std::string_view text, int decimals);
 
 private:
     bool commit(std::string text, int caret, int selStart, int selEnd);

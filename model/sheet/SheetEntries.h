@@ -287,9 +287,11 @@ inline constexpr std::array<FieldEntry, fieldCount> fieldEntries{{
      N_("the source coil's reactance"),
      // TRANSLATORS: a field's explanation, shown under the sheet while the field has the focus and
      // in the help: the "Xc at R=50ohm" field: the reactance measured on the built antenna where
-     // its resistance is 50 ohms. One sentence.
-     N_("The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
-        "source coil is calculated from it."),
+     // its resistance is 50 ohms, and why it is typed without its minus sign.
+     N_("The reactance the analyser reads where the antenna shows a resistance of 50 ohms, "
+        "typed without its minus sign: the antenna is capacitive there, so the analyser shows it "
+        "negative (type 100 for a reading of -100 ohms), and the source coil is the inductance "
+        "that cancels it."),
      S::measured,
      // TRANSLATORS: advice under the status line when the sheet stopped because this field is empty
      // or zero: the "Xc at R=50ohm" field. One sentence.

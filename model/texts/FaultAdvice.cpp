@@ -20,6 +20,13 @@ constexpr const char* invalidAdvice =
     // can be wound from these values. One sentence.
     N_("These values make no real coil: check that every diameter is positive and the wire is "
        "thinner than the cylinder.");
+// A negative reactance makes the source coil's inductance negative, and its
+// turns the root of a negative number.
+constexpr const char* negativeReactanceAdvice =
+    // TRANSLATORS: the line under a fault raised by a negative reactance typed into the field "Xc
+    // at R=50ohm" (its caption as the sheet shows it); one or two sentences.
+    N_("Xc at R=50ohm takes the reactance without its minus sign: type 100 for an analyser "
+       "reading of -100 ohms.");
 constexpr const char* overflowAdvice =
     // TRANSLATORS: advice under the status line after "Floating point overflow". One sentence.
     N_("A result is too large to hold: type a value nearer the usual range into this field.");
@@ -44,7 +51,7 @@ std::string_view faultAdvice(std::string_view reported, std::optional<Field> fie
         return entry(*field).zeroAdvice;
     }
     if (holds(reported, FloatingPointFault::message(Kind::InvalidOperation)))
-        return invalidAdvice;
+        return field == Field::nioSourceCoilC ? negativeReactanceAdvice : invalidAdvice;
     if (holds(reported, FloatingPointFault::message(Kind::Overflow)))
         return overflowAdvice;
     if (holds(reported, wireOverPitchMessage) || holds(reported, wireExitMessage) ||
@@ -58,7 +65,8 @@ std::vector<std::string_view> allFaultAdvice() {
     for (const auto& e : fieldEntries)
         if (std::find(all.begin(), all.end(), e.zeroAdvice) == all.end())
             all.push_back(e.zeroAdvice);
-    for (std::string_view a : {zeroAtStart, invalidAdvice, overflowAdvice, wireSpacingAdvice})
+    for (std::string_view a :
+         {zeroAtStart, invalidAdvice, negativeReactanceAdvice, overflowAdvice, wireSpacingAdvice})
         all.push_back(a);
     return all;
 }

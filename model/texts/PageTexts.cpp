@@ -107,6 +107,16 @@ Message reportedMessage(const std::string& windowText) {
     return Message(windowText);
 }
 
+Message reportedClause(const std::string& windowText) {
+    using Kind = FloatingPointFault::Kind;
+    for (Kind kind : {Kind::InvalidOperation, Kind::DivisionByZero, Kind::Overflow})
+        if (FloatingPointFault(kind).boxText() == windowText)
+            return Message(FloatingPointFault::message(kind));
+    if (windowText.ends_with('.'))
+        return Message(windowText.substr(0, windowText.size() - 1));
+    return Message(windowText);
+}
+
 Message sentences(Message first, Message second) {
     // TRANSLATORS: two sentences one after the other, as in the status line.
     return Message(NC_("sentences", "%1$s %2$s"))

@@ -25,6 +25,9 @@ Message spokenName(Label label);
 // A text the window reports (a message box's or a fault's), as a message:
 // the window's own words, a fault's with its full stop.
 Message reportedMessage(const std::string& windowText);
+// The same report inside a sentence of the page's own ("the sheet faulted:
+// %s"): without the box's full stop, which the sentence ends with its own.
+Message reportedClause(const std::string& windowText);
 // Two sentences one after the other.
 Message sentences(Message first, Message second);
 

@@ -16,9 +16,14 @@ struct TuningGuide {
     // TRANSLATORS: a heading in the help, over the numbered steps for tuning the
     // built antenna with an antenna analyser. A few words.
     static constexpr const char* stepsTitle = N_("Tuning the finished antenna");
+    // TRANSLATORS: a heading in the help, over the diagram of how the parts are wired; a few words.
+    static constexpr const char* wiringTitle = N_("Wiring diagram");
     // TRANSLATORS: a heading in the help, over each field's caption and what it
     // asks for. Two or three words.
     static constexpr const char* fieldsTitle = N_("The fields");
+    // TRANSLATORS: a heading in the help, over the explanations of the second opinion's words; a
+    // few words.
+    static constexpr const char* termsTitle = N_("The second opinion's terms");
     // TRANSLATORS: a heading in the help, over the table of formulas: which
     // result the page calculates from which fields. A few words.
     static constexpr const char* formulasTitle = N_("What the page computes from what");
@@ -45,7 +50,13 @@ struct TuningGuide {
         std::string_view result, formula, unit;
     };
 
+    // A word of the second opinion and what it means at the bench.
+    struct Term {
+        std::string_view term, meaning;
+    };
+
     static std::span<const std::string_view> steps();
+    static std::span<const Term> terms();
     static std::span<const Formula> formulas();
 };
 

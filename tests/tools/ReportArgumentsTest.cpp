@@ -44,6 +44,18 @@ TEST(ReportArguments, BadArgumentsExitWithTwoAndOneLine) {
          {"--as-typed", "nioCylDia=4..0"},
          Said::within,
          "--as-typed: nioCylDia cannot take '"},
+        // set as given too: what no field could hold is not quietly read as its number
+        {"trailing-text",
+         {"nioFreq=14.2abc"},
+         Said::exactly,
+         "nioFreq cannot take '14.2abc': a field holds a sign, digits and one decimal mark, at "
+         "most 4096 characters"},
+        {"unit-after-number", {"nioCylDia=40 mm"}, Said::within, "nioCylDia cannot take '40 mm'"},
+        {"exponent-as-given", {"nioMeasBW=5e1"}, Said::within, "nioMeasBW cannot take '5e1'"},
+        {"later-text-refused",
+         {"nioFreq=7", "nWireDia=1..5"},
+         Said::within,
+         "nWireDia cannot take '1..5'"},
         // --sweep
         {"from-equals-to",
          {"--sweep", "7:7:10"},
@@ -188,6 +200,36 @@ TEST(ReportArguments, BadArgumentsExitWithTwoAndOneLine) {
             EXPECT_EQ(r.err, tool + row.says + "\n");
         else
             EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every text a field can hold is still taken as given: what a key can make,
+// and what the program itself writes into a field.
+TEST(ReportArguments, TextsAFieldCanHoldAreSetAsGiven) {
+    const struct {
+        const char* name;
+        const char* field;
+        const char* text;
+    } rows[] = {
+        {"empty", "nioFreq", ""},
+        {"lone-sign", "nioMeasBW", "-"},
+        {"decimal-comma", "nioFreq", "3,6"},
+        {"leading-plus", "nioFreq", "+7.1"},
+        {"trailing-mark", "nioCylDia", "50."},
+        // a length from 1e36 up, as a carried inch text is written
+        {"written-exponent-form", "nioCylDiaIn", " 1.0E+0040"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReportRun r = report({std::string(row.field) + "=" + row.text});
+        EXPECT_NE(r.status, 2) << r.err;
+        EXPECT_NE(r.out.find("\n" + std::string(row.field) + " " + row.text + "\n"),
+                  std::string::npos)
+            << r.out;
     }
 }
 

@@ -113,7 +113,7 @@ TEST(ReportMessages, UnitsOptionNamesEachColumnWithItsUnit) {
               "nCoilLength_mm,nCoilLengthIn_inch,nWireLength_mm,nWireLengthIn_inch,"
               "nWireLenPhasingCoil_mm,nWireLenPhasingCoilIn_inch,nPhasingCoilTurns,"
               "nSourceCoilTurns,nSourceCoilLen_mm,nSourceCoilLenIn_inch,nSourceCoilL_uH,"
-              "nRFRes_ohm,nRR_ohm,nCalcEffPerCent_percent,nCalcEffdB_dB,messages,fault");
+              "nRFRes_ohm,messages,fault");
     // what scripts read today stays: the header without the option, every record
     EXPECT_EQ(firstLine(plain.out).substr(0, 19), "nioFreq,nlblCylLen,");
     EXPECT_EQ(units.out.substr(units.out.find("\r\n")), plain.out.substr(plain.out.find("\r\n")));
@@ -121,7 +121,8 @@ TEST(ReportMessages, UnitsOptionNamesEachColumnWithItsUnit) {
     const ReportRun bands = report({"--bands", "--units"});
     EXPECT_EQ(firstLine(bands.out).substr(0, 57),
               "band,low_MHz,high_MHz,nioFreq_MHz,nlblCylLen_mm,nlblCylLe");
-    const std::string tail = ",nCalcEffdB_dB,coverage_percent,messages,fault";
+    // the efficiency, from the one measured band width, has no column in a table of bands
+    const std::string tail = ",nRFRes_ohm,coverage_percent,messages,fault";
     EXPECT_TRUE(firstLine(bands.out).ends_with(tail)) << firstLine(bands.out);
 }
 

@@ -134,13 +134,13 @@ TEST(SheetReport, ExitStatusTellsCleanFromReported) {
     }
 }
 
-// JSON must be UTF-8; a text that is not used to make the library throw.
-TEST(SheetReport, JsonPrintsBytesThatAreNoCharacterAsReplacement) {
+// No field holds a byte that is no character: such a text is refused before
+// any JSON is written (it once reached the library, which threw).
+TEST(SheetReport, JsonIsNeverWrittenForBytesThatAreNoCharacter) {
     const Result r = report({"--json", "nioFreq=7\xff", "nioFaktor=12.85\xc3"});
-    EXPECT_EQ(r.status, 0);
-    const auto doc = nlohmann::json::parse(r.out);
-    EXPECT_EQ(doc["fields"]["nioFreq"], "7\xef\xbf\xbd");
-    EXPECT_EQ(doc["fields"]["nioFaktor"], "12.85\xef\xbf\xbd");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("dorvane-sheet: nioFreq cannot take '7", 0), 0u) << r.err;
 }
 
 TEST(SheetReport, HelpPrintsUsage) {

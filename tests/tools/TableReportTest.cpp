@@ -2,6 +2,7 @@
 // row and sweep point against the sheet report at its frequency, bit for bit,
 // the CSV's form, and the exit statuses.
 #include "tools/CsvWriter.h"
+#include "tools/FieldNames.h"
 #include "tools/OrderedChunks.h"
 #include "tools/SheetReport.h"
 
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -73,10 +75,16 @@ std::uint64_t bits(double x) {
     return std::bit_cast<std::uint64_t>(x);
 }
 
+// The results formed from the one measured band width: a row at another
+// frequency would show them for a bandwidth nobody measured there.
+const std::vector<std::string> efficiencyNames{"nRR", "nCalcEffPerCent", "nCalcEffdB"};
+
+// The labels a band row or sweep point carries, in the sheet's order.
 std::vector<std::string> labelNames() {
     std::vector<std::string> names;
     for (const auto& e : labelEntries)
-        names.emplace_back(e.name);
+        if (std::ranges::find(efficiencyNames, e.name) == efficiencyNames.end())
+            names.emplace_back(e.name);
     return names;
 }
 
@@ -139,6 +147,11 @@ TEST(TableReport, EveryBandRowIsTheSheetAtTheBandsCentre) {
             expectedHeader.emplace_back(name);
         EXPECT_EQ(header, expectedHeader);
         ASSERT_EQ(json["bands"].size(), 11u);
+        for (const auto& name : efficiencyNames)
+            for (const Json& row : json["bands"]) {
+                EXPECT_FALSE(row["labels"].contains(name)) << name;
+                EXPECT_FALSE(row["texts"].contains(name)) << name;
+            }
 
         bool anyFault = false;
         for (std::size_t r = 1; r < records.size(); ++r) {
@@ -177,7 +190,7 @@ TEST(TableReport, EveryBandRowIsTheSheetAtTheBandsCentre) {
             const double bandwidth = sheet["labels"]["nEstBW"]["value"].get<double>();
             const double width = (row["high_MHz"].get<double>() - row["low_MHz"].get<double>());
             EXPECT_EQ(row["coverage_percent"].get<double>(), bandwidth / (width * 1000) * 100);
-            EXPECT_EQ(bits(std::strtod(record[4 + 28].c_str(), nullptr)),
+            EXPECT_EQ(bits(std::strtod(record[4 + labelNames().size()].c_str(), nullptr)),
                       bits(row["coverage_percent"].get<double>()));
         }
         EXPECT_EQ(anyFault, std::string(design.name) == "six-metres-faults");
@@ -227,7 +240,7 @@ TEST(TableReport, SweepPointsAreTheSheetAtTheirTexts) {
             const Json& point = json["sweep"][i];
             const Json sheet = sheetAt({"nWireDia=3"}, row.texts[i]);
             EXPECT_EQ(point["nioFreq"], row.texts[i]);
-            EXPECT_EQ(point["labels"].size(), 28u);
+            EXPECT_EQ(point["labels"].size(), labelNames().size());
             for (const auto& name : labelNames())
                 EXPECT_EQ(bits(point["labels"][name].get<double>()),
                           bits(sheet["labels"][name]["value"].get<double>()))
@@ -252,13 +265,12 @@ TEST(TableReport, LongSweepKeepsEveryRecordAcrossTheBuffers) {
     ASSERT_EQ(records.size(), 1 + rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& record = records[i + 1];
-        ASSERT_EQ(record.size(), 1 + 28 + 2u) << i;
+        ASSERT_EQ(record.size(), 1 + labelNames().size() + 2u) << i;
         ASSERT_EQ(record[0], rows[i].frequencyText) << i;
-        for (const auto& e : labelEntries)
-            ASSERT_EQ(
-                bits(std::strtod(record[1 + static_cast<std::size_t>(e.label)].c_str(), nullptr)),
-                bits(rows[i].value(e.label)))
-                << i << " " << e.name;
+        for (std::size_t k = 0; k < labelNames().size(); ++k)
+            ASSERT_EQ(bits(std::strtod(record[1 + k].c_str(), nullptr)),
+                      bits(rows[i].value(*labelByName(labelNames()[k]))))
+                << i << " " << labelNames()[k];
     }
 
     const Result json = report({"--json", "--sweep", "1:1.5:9000"});

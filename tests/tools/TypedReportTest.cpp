@@ -179,10 +179,13 @@ TEST(TypedReport, EachReportSaysWhereItArose) {
     }
 }
 
-// What --as-typed refuses (see ReportArgumentsTest), set as it stands, is read
-// as it always was.
-TEST(TypedReport, TextSetAsItStandsIsReadAsAlways) {
-    EXPECT_EQ(report({"nioFreq=14.2 MHz"}).status, 0);
+// What --as-typed refuses (see ReportArgumentsTest) no field can hold, so
+// set as it stands it is refused too, rather than read as its leading number.
+TEST(TypedReport, TextNoFieldHoldsIsRefusedSetAsItStandsToo) {
+    const ReportRun r = report({"nioFreq=14.2 MHz"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("dorvane-sheet: nioFreq cannot take '14.2 MHz'", 0), 0u) << r.err;
 }
 
 TEST(TypedReport, TablesStartFromTheTypedSheet) {
@@ -246,3 +249,42 @@ TEST(TypedReport, DisagreeingPartnersGetOneNote) {
 }
 
 } // namespace
+
+// Typing evaluates the efficiency only when the measured band width is typed,
+// as the window does; what a later edit left behind is named in "stale" and
+// on stderr, never passed off as the design's.
+TEST(TypedReport, StaleEfficiencyIsNamedInJsonAndOnStderr) {
+    const std::vector<std::string> efficiency{"nRR", "nCalcEffPerCent", "nCalcEffdB"};
+    const struct {
+        const char* name;
+        std::vector<std::string> texts;
+        std::vector<std::string> stale;
+    } rows[] = {
+        {"frequency-after-the-default-bandwidth", {"nioFreq=14.2"}, efficiency},
+        {"diameter-after-the-bandwidth", {"nioMeasBW=40", "nioCylDia=60"}, efficiency},
+        {"bandwidth-typed-last", {"nioCylDia=60", "nioMeasBW=40"}, {}},
+        {"nothing-typed", {}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args{"--as-typed", "--json"};
+        args.insert(args.end(), row.texts.begin(), row.texts.end());
+        const ReportRun r = report(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Json doc = Json::parse(r.out);
+        ASSERT_TRUE(doc.contains("stale"));
+        EXPECT_EQ(doc["stale"].get<std::vector<std::string>>(), row.stale);
+        EXPECT_EQ(r.err.find("for an earlier design") != std::string::npos, !row.stale.empty())
+            << r.err;
+    }
+    // set as given, the start-up evaluates everything: nothing is stale
+    EXPECT_FALSE(Json::parse(report({"--json", "nioFreq=14.2"}).out).contains("stale"));
+}
+
+// The help says where the efficiency is evaluated and how stale figures are marked.
+TEST(TypedReport, HelpSaysWhereTheEfficiencyIsEvaluated) {
+    const ReportRun r = report({"--help"});
+    for (const char* words : {"the efficiency is\n", "evaluated only when nioMeasBW is typed",
+                              "with --json, in \"stale\""})
+        EXPECT_NE(r.out.find(words), std::string::npos) << words;
+}

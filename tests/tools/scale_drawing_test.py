@@ -180,11 +180,16 @@ class ScaleDrawing(unittest.TestCase):
                 # in the form of the field texts beside it: "40.00 mm", never "40 mm"
                 self.assertEqual(label, f"{mm:.2f} mm / {mm / 25.4:.3f} inch")
 
-    def test_texts_that_are_no_markup_stay_text(self):
-        # bytes that are no UTF-8, a control character and markup characters
-        root = drawing([b"nioCylDia=5<&>\"'\x01\xff".decode("latin-1").encode("latin-1")])
-        shown = texts_of(root)
-        self.assertIn("5<&>\"'\ufffd\ufffd mm / 2.000 inch", shown)
+    def test_texts_no_field_holds_draw_nothing(self):
+        # markup characters, a control character and bytes that are no UTF-8
+        # are no field's text: refused in one line, nothing drawn (the
+        # drawing's escaping of such texts is tested in the model)
+        r = run(["--svg", b"nioCylDia=5<&>\"'\x01\xff"])
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stdout, b"")
+        self.assertTrue(
+            r.stderr.startswith(b"dorvane-sheet: nioCylDia cannot take '5<&>"), r.stderr
+        )
 
     def test_sheet_whose_pass_faulted_before_a_part_is_not_drawn(self):
         r = run(["--svg", "nioFreq=0"])

@@ -216,6 +216,18 @@ async function descriptionOf(page, selector) {
 }
 
 let englishTexts = null;
+// The wiring diagram's words in English (a share of this file may run
+// without the English page's test).
+const wiringWords = (page) => page.$$eval('#wiring svg :is(title, desc, text)', (ts) => ts.map((t) => t.textContent));
+let englishWiringWords = null;
+async function englishWiring() {
+  if (!englishWiringWords) {
+    const en = await open({ lang: 'en' });
+    englishWiringWords = await wiringWords(en);
+    await en.context().close();
+  }
+  return englishWiringWords;
+}
 async function englishHelp() {
   if (!englishTexts) {
     const en = await open({ lang: 'en' });
@@ -255,12 +267,46 @@ for (const lang of languages) {
     // the guide: a disclosure, opened by a click
     await page.click('#help > summary');
     await page.waitForSelector('#help ol li', { state: 'visible' });
-    assert.equal(await page.$$eval('#help ol li', (li) => li.filter((l) => l.getBoundingClientRect().height > 0).length), 6);
+    assert.equal(await page.$$eval('#help ol li', (li) => li.filter((l) => l.getBoundingClientRect().height > 0).length), 8);
     assert.equal(await page.$$eval('#formulas dt', (dt) => dt.length), 18);
+    // the second opinion's terms, each explained
+    assert.equal(await page.$$eval('#terms dt', (dt) => dt.length), 7);
+    assert.ok(await page.$$eval('#terms dd', (dd) => dd.every((d) => d.textContent.length > 80)));
+    // the wiring diagram under the steps, every word of it in the language
+    const wiring = await wiringWords(page);
+    assert.equal(wiring.length, 14);
+    if (lang !== 'en') {
+      const english = await englishWiring();
+      assert.deepEqual(
+        wiring.filter((w, k) => w === english[k]),
+        [],
+      );
+    }
+    assert.ok(await page.$eval('#wiring svg', (svg) => svg.getBoundingClientRect().height > 300));
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
 }
+
+test('the wiring diagram is printed with the tuning steps; screenshots of it in English and German', async () => {
+  mkdirSync(shots, { recursive: true });
+  for (const lang of ['en', 'de']) {
+    const page = await open({ lang });
+    await page.click('#help > summary');
+    const figure = page.locator('#wiring');
+    await figure.waitFor({ state: 'visible' });
+    await figure.screenshot({ path: `${shots}wiring-${lang}.png` });
+    await page.emulateMedia({ media: 'print' });
+    // on paper: after the last step, whole, within the page's width
+    const [steps, drawn, width] = await page.evaluate(() => [
+      document.querySelector('#help ol').getBoundingClientRect().bottom,
+      document.querySelector('#wiring svg').getBoundingClientRect(),
+      document.documentElement.clientWidth,
+    ]);
+    assert.ok(drawn.height > 200 && drawn.top >= steps && drawn.right <= width, JSON.stringify({ steps, drawn, width }));
+    await page.context().close();
+  }
+});
 
 test('screenshots in German and Japanese at 360 and 1280 px', async () => {
   mkdirSync(shots, { recursive: true });

@@ -446,3 +446,25 @@ test('screenshots of the second opinion at 360 and 1280 pixels', async () => {
     await page.context().close();
   }
 });
+
+// A measured Q above the least radiation Q bounds nothing: the sentence says
+// so rather than "more than 100.0 % efficient"; a faulted sheet's reason ends
+// in one full stop, the page's own.
+test('no bound at this size is said as such; a fault inside a sentence keeps one full stop', async () => {
+  const narrow = await open('#nioMeasBW=1');
+  const limits = await narrow.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
+  assert.match(
+    limits[0],
+    /^No bound at this size: with a 1 kHz bandwidth the measured Q of \d+ is not below Chu\u2011McLean's least radiation Q of 981 /,
+  );
+  assert.doesNotMatch(limits.join(' '), /100\.0 %/);
+  await narrow.context().close();
+  const faulted = await open('#nioFreq=0');
+  const reasons = await faulted.$$eval('#limits li .sentence', (ls) => ls.map((l) => l.textContent));
+  assert.ok(
+    reasons.some((r) => r.includes('the sheet faulted: Floating point division by zero.')),
+    reasons.join(' | '),
+  );
+  for (const r of reasons) assert.doesNotMatch(r, /\.\./, r);
+  await faulted.context().close();
+});

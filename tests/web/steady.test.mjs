@@ -139,3 +139,74 @@ test('the help takes no room on paper', async () => {
   assert.equal(await page.$eval('#fieldHelp', (r) => r.getClientRects().length), 0);
   await page.context().close();
 });
+
+// Typing a 0 into the frequency brings up the fault and the line under it
+// saying what to do; a 7 clears both. The line's room is kept, so no field
+// or result moves for it: at most by what the status line itself grew, which
+// on a phone takes several lines and scrolls with the page.
+for (const lang of ['en', 'de']) {
+  for (const width of widths) {
+    test(`${lang}, ${width.name}: the line under a fault comes and goes without moving the sheet`, async () => {
+      const page = await open(width, lang === 'en' ? '' : `#lang=${lang}`);
+      const heights = () =>
+        page.evaluate(() => ['status', 'adviceRoom'].map((id) => document.getElementById(id).getBoundingClientRect().height));
+      const start = await places(page);
+      const [status0, room0] = await heights();
+      const moved = async () => {
+        const [status, room] = await heights();
+        assert.equal(room, room0, "the line's room");
+        const now = await places(page);
+        return Object.keys(now).filter(
+          (box) => now[box][0] !== start[box][0] || Math.abs(now[box][1] - start[box][1] - (status - status0)) > 0.02,
+        );
+      };
+      if (width.context.hasTouch) await page.tap('#nioFreq');
+      else await page.click('#nioFreq');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0');
+      await page.waitForFunction(() => !document.getElementById('advice').hidden);
+      assert.ok((await page.$eval('#advice', (a) => a.textContent)).length > 20);
+      assert.deepEqual((await moved()).slice(0, 8), [], 'the line shown');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type('7');
+      await page.waitForFunction(() => document.getElementById('advice').hidden);
+      assert.deepEqual((await moved()).slice(0, 8), [], 'the line gone');
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+}
+
+// On a phone, choosing another language opens the page again in it: from its
+// first frame on, no field or result may move.
+test('390 px: a language chosen opens the page in it without moving the sheet', async () => {
+  const width = widths[1];
+  const context = await browser.newContext(width.context);
+  await context.addInitScript(() => {
+    window.sheetFrames = [];
+    const frame = () => {
+      const boxes = document.querySelectorAll('#sheet :is(input, output)');
+      if (boxes.length) {
+        const at = [...boxes].map((b) => {
+          const r = b.getBoundingClientRect();
+          return [b.id, Math.round((r.left + scrollX) * 100) / 100, Math.round((r.top + scrollY) * 100) / 100].join(' ');
+        });
+        if (window.sheetFrames.at(-1)?.join() !== at.join()) window.sheetFrames.push(at);
+      }
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+  const page = await open(width, '', context);
+  for (const lang of ['de', 'pl', 'ja']) {
+    await Promise.all([page.waitForNavigation(), page.selectOption('#language', lang)]);
+    await page.waitForSelector('#sheet[aria-busy=false]');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+    // a few frames more, for anything that settles late
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 300)))));
+    const frames = await page.evaluate(() => window.sheetFrames);
+    assert.equal(frames.length, 1, `${lang}: the sheet's places changed ${frames.length - 1} times after the first frame`);
+  }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -40,8 +40,10 @@ require(path.resolve(modelJs))({ wasmBinary: fs.readFileSync(wasm) }).then((M) =
   // The entries the second opinion's short lines stand beside, whose room
   // the sheet keeps from its first frame.
   const beside = parsed(M._dv_beside_entries());
+  // Every line the page may add under a report: its room is kept too.
+  const advice = parsed(M._dv_fault_advice_all());
 
-  const answers = JSON.stringify({ layout, design, help, beside });
+  const answers = JSON.stringify({ layout, design, help, beside, advice });
   if (out) fs.writeFileSync(out, answers);
   else process.stdout.write(answers);
 });

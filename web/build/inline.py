@@ -178,6 +178,20 @@ def field_help_markup():
     return ''.join(parts)
 
 
+def advice_markup():
+    """The line under a report, and beside it every line it may say, unseen:
+    their one cell is as tall as the longest at the page's width and in its
+    language from the first frame, so a line coming up moves nothing."""
+    parts = ['<p id="advice" hidden></p>']
+    for message in answers['advice']:
+        packed = html.escape(json.dumps(message, ensure_ascii=False, separators=(',', ':')))
+        parts.append(
+            f'<p class="advice-room" aria-hidden="true" data-message="{packed}">'
+            f'{html.escape(catalogs.english(message), quote=False)}</p>'
+        )
+    return ''.join(parts)
+
+
 def deflated(data):
     """Raw deflate, as DecompressionStream('deflate-raw') reads it, in base64.
     Packed by zopfli, whose deflate streams are a twentieth smaller than
@@ -219,6 +233,7 @@ parts = {
     + '\n',
     '<!--@SHEET@-->': sheet,
     '<!--@FIELD_HELP@-->': field_help_markup(),
+    '<!--@ADVICE@-->': advice_markup(),
     # the constants the page's script shares with the model
     '@PAGE@': html.escape(json.dumps(layout['page'], separators=(',', ':')), quote=True),
     '@WASM@': deflated(open(wasm, 'rb').read()),

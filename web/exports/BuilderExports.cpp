@@ -7,6 +7,7 @@
 #include "model/builder/BandTable.h"
 #include "model/builder/BuilderJson.h"
 #include "model/builder/FrequencySweep.h"
+#include "model/builder/HeldAcrossFrequencies.h"
 #include "model/builder/ScaleDrawing.h"
 #include "model/builder/StressFigures.h"
 #include "model/designs/DesignComparison.h"
@@ -288,8 +289,7 @@ EMSCRIPTEN_KEEPALIVE const char* dv_sweep_said(int i) {
 // Whether the sweep offers a result: not the efficiency figures, which hold
 // the one measured band width, and that belongs to one frequency.
 EMSCRIPTEN_KEEPALIVE int dv_sweep_offers(int label) {
-    return label >= 0 && label < labelCount &&
-           !(ResultCurrency::efficiencyResults & ResultCurrency::bit(static_cast<Label>(label)));
+    return label >= 0 && label < labelCount && heldAcrossFrequencies(static_cast<Label>(label));
 }
 
 // The results formed from an input that is no physical size, whether the

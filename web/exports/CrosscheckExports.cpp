@@ -94,6 +94,21 @@ std::vector<Limit> limitSentences(const CrosscheckInputs& in, const PhysicalLimi
         // figure: the Chu-McLean bound on efficiency at the bandwidth measured. A phrase.
         limits.push_back({cannotSay(N_("The highest efficiency at the measured bandwidth"), *why),
                           std::nullopt});
+    else if (l.measuredQ.value >= l.chuQ.value)
+        // The measured Q already reaches the least radiation Q: the cap is
+        // 100 %, which bounds nothing.
+        limits.push_back(
+            // TRANSLATORS: the second opinion's first limit when the measured bandwidth bounds
+            // nothing: the bandwidth with its unit, the measured Q, the least radiation Q, the
+            // sphere's radius in m.
+            {Message(N_("No bound at this size: with a %1$s bandwidth the measured Q of %2$s is "
+                        "not below Chu\u2011McLean's least radiation Q of %3$s for a sphere of "
+                        "%4$s m around the cylinders, so the bandwidth caps no efficiency."))
+                 .message(bandwidth)
+                 .number(l.measuredQ.text())
+                 .number(l.chuQ.text())
+                 .number(l.enclosingRadius.text()),
+             theSheet(sheetFigure(sheet.text(Label::nCalcEffPerCent), "%"))});
     else
         limits.push_back(
             // TRANSLATORS: a physical limit in the second opinion. %1$s the greatest efficiency in

@@ -107,7 +107,7 @@ window.dorvaneLanguage = (() => {
     if (code !== 'en') {
       // each field's explanation worded in the language from its message, over
       // whatever the walk above made of the English one
-      for (const help of document.querySelectorAll('#fieldHelp > p, #sheet .beside[data-message]'))
+      for (const help of document.querySelectorAll('#fieldHelp > p, #sheet .beside[data-message], #adviceRoom > .advice-room'))
         help.textContent = word(JSON.parse(help.dataset.message));
       const shared = JSON.parse(sheet.dataset.page);
       shared.states = shared.states.map((s) => (s ? t(s) : s));
@@ -166,10 +166,7 @@ window.dorvaneLanguage = (() => {
     () => {},
   );
   const str = (ptr) => M.UTF8ToString(ptr);
-  const advice = document.createElement('p');
-  advice.id = 'advice';
-  advice.hidden = true;
-  document.getElementById('status').after(advice);
+  const advice = document.getElementById('advice');
   // The focused field's explanation, under the status line: it never covers
   // the field being typed into. The page is built with every field's in one
   // cell (page.css), so the room is the longest's at every width and in
@@ -190,14 +187,15 @@ window.dorvaneLanguage = (() => {
     advice.hidden = !line;
   }
 
-  // One click away and printable: a disclosure after the sheet with every
-  // field's explanation (each field is described by its own), the tuning
-  // steps and the formulas.
+  // One click away and printable: a disclosure after the sheet with the
+  // tuning steps and their wiring diagram, every field's explanation (each
+  // field is described by its own), the second opinion's terms and the
+  // formulas.
   function buildHelp() {
     const guide = JSON.parse(str(M._dv_guide()));
-    const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote] = guide.captions.map((c) =>
-      t(c),
-    );
+    const [title, stepsTitle, fieldsTitle, formulasTitle, resultColumn, formulaColumn, unitColumn, formulasNote, wiringTitle, termsTitle] =
+      // one argument: map's index would be taken for a message context
+      guide.captions.map((caption) => t(caption));
     const list = element('dl');
     // What each field is described by, as read with the field and shown
     // above the sheet.
@@ -207,6 +205,25 @@ window.dorvaneLanguage = (() => {
         element('dd', {}, document.getElementById(input.dataset.help).textContent),
       );
     const steps = element('ol', {}, ...guide.steps.map((s) => element('li', {}, t(s))));
+    // The model's diagram, each of its texts one message, worded in place.
+    const wiring = element(
+      'figure',
+      { id: 'wiring', 'aria-labelledby': 'wiringTitle' },
+      element('figcaption', {}, element('h3', { id: 'wiringTitle' }, wiringTitle)),
+    );
+    const svg = new DOMParser().parseFromString(guide.wiring, 'image/svg+xml').documentElement;
+    if (svg.namespaceURI === 'http://www.w3.org/2000/svg') {
+      for (const text of svg.querySelectorAll('title, desc, text')) text.textContent = t(text.textContent);
+      // at its own size, as the scale drawing: scrolled sideways on a phone
+      wiring.append(
+        element('div', { class: 'svg', tabindex: 0, role: 'group', 'aria-labelledby': 'wiringTitle' }, document.importNode(svg, true)),
+      );
+    }
+    const terms = element(
+      'dl',
+      { id: 'terms' },
+      ...guide.terms.flatMap((e) => [element('dt', {}, t(e.term)), element('dd', {}, t(e.meaning))]),
+    );
     // A list rather than a table: a long formula wraps on a phone.
     const table = element(
       'dl',
@@ -240,8 +257,11 @@ window.dorvaneLanguage = (() => {
       { hidden: '' },
       element('h2', {}, stepsTitle),
       steps,
+      wiring,
       element('h2', {}, fieldsTitle),
       list,
+      element('h2', {}, termsTitle),
+      terms,
       element('h2', {}, formulasTitle),
       element('p', {}, formulasNote),
       table,

@@ -56,3 +56,16 @@ TEST(DrawnParts, EachPartListsExactlyTheResultsItShows) {
 }
 
 } // namespace
+
+// A text that is no markup stays text: markup characters escaped, bytes that
+// are no UTF-8 and control characters, which XML cannot hold, as U+FFFD. The
+// report tool refuses such a field text, so the drawing is asked directly.
+TEST(ScaleDrawing, TextsThatAreNoMarkupStayText) {
+    DesignSheet sheet;
+    sheet.setText(Field::nioCylDia, "5<&>\"'\x01\xff");
+    RecordingNotifier notes;
+    runStartUp(sheet, notes);
+    const std::string svg = scaleDrawingSvg(sheet);
+    EXPECT_NE(svg.find(">5&lt;&amp;&gt;&quot;&apos;\xEF\xBF\xBD\xEF\xBF\xBD mm / "),
+              std::string::npos);
+}

@@ -123,8 +123,8 @@ TEST(PhysicalLimits, EachReasonNamesItsCause) {
         const CrosscheckFigure PhysicalLimits::*figure;
         const char* reason;
     } rows[] = {
-        {"faulted-sheet", [](CrosscheckInputs& in) { in.sheetFault = "Overflow."; },
-         &PhysicalLimits::enclosingRadius, "the sheet faulted: Overflow."},
+        {"faulted-sheet", [](CrosscheckInputs& in) { in.sheetFault = "Floating point overflow."; },
+         &PhysicalLimits::enclosingRadius, "the sheet faulted: Floating point overflow"},
         {"zero-length", [](CrosscheckInputs& in) { in.cylinderLengthMm = 0; }, &PhysicalLimits::ka,
          "the cylinder length is not above 0"},
         {"negative-diameter", [](CrosscheckInputs& in) { in.cylinderDiameterMm = -1; },

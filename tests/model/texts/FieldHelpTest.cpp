@@ -29,10 +29,12 @@ TEST(FieldHelp, TextsJoinTheThreeParts) {
     } rows[] = {
         {"chosen", Field::nioFreq,
          "The operating frequency the antenna is tuned to. Chosen by you. Unit: MHz."},
+        // the sign the field takes, and why, since an analyser shows it negative
         {"measured", Field::nioSourceCoilC,
-         "The reactance the analyser reads where the antenna shows a resistance of 50 ohms; the "
-         "source coil is calculated from it. Measured on the finished antenna with an antenna "
-         "analyser. Unit: ohm."},
+         "The reactance the analyser reads where the antenna shows a resistance of 50 ohms, "
+         "typed without its minus sign: the antenna is capacitive there, so the analyser shows it "
+         "negative (type 100 for a reading of -100 ohms), and the source coil is the inductance "
+         "that cancels it. Measured on the finished antenna with an antenna analyser. Unit: ohm."},
         // the inch twin of a length says the other field is updated to match
         {"twin", Field::nioWireDiaIn,
          "The diameter of the tuning coil's wire; it must not exceed the spacing. Chosen by you, "
@@ -74,6 +76,11 @@ TEST(FaultAdvice, EachReportGetsItsLine) {
         {"invalid", FloatingPointFault(Kind::InvalidOperation).boxText(), Field::nWireDia,
          "These values make no real coil: check that every diameter is positive and the wire is "
          "thinner than the cylinder."},
+        // a negative analyser reading: the advice names the field and the sign it takes
+        {"negative-reactance", FloatingPointFault(Kind::InvalidOperation).boxText(),
+         Field::nioSourceCoilC,
+         "Xc at R=50ohm takes the reactance without its minus sign: type 100 for an analyser "
+         "reading of -100 ohms."},
         {"overflow", FloatingPointFault(Kind::Overflow).boxText(), Field::nioFreq,
          "A result is too large to hold: type a value nearer the usual range into this field."},
         {"wire-on-leaving", wireExitMessage, Field::nWireDia,
