@@ -126,7 +126,7 @@ Json bandTableFor(const DesignSheet& sheet) {
         columns.push_back({{"label", entry(c.label).name},
                            {"part", c.part},
                            {"caption", c.caption},
-                           {"unit", layoutOf(c.label).rightText}});
+                           {"unit", entry(c.label).unit}});
     columns.push_back({{"label", nullptr},
                        {"part", coveragePart},
                        {"caption", coverageCaption},
