@@ -359,8 +359,11 @@ test('wide screens show the window arrangement, phones one column of touchable f
 test('printing gives every input, every result and the date on the first A4 page', async () => {
   const page = await open();
   await page.emulateMedia({ media: 'print' });
-  const hidden = await page.$$eval('input, output, #printDate', (els) => els.filter((e) => !e.getClientRects().length).length);
-  assert.equal(hidden, 0);
+  // the saved designs and the analyser's file are the screen's, not the design's
+  const hidden = await page.$$eval('input:not(#designs *, #analyser *), output:not(#designs *, #analyser *), #printDate', (els) =>
+    els.filter((e) => !e.getClientRects().length).map((e) => e.id),
+  );
+  assert.deepEqual(hidden, []);
   // Today in the machine's time zone, by a formatter the page does not use.
   const today = new Date();
   const [printedOn, printedText] = await page.$eval('#printDate', (t) => [t.dateTime, t.textContent]);
