@@ -24,6 +24,9 @@ const names = [
   'NEC-2',
   'NEC\u20112',
   'nec2c',
+  // the physicists the radiation-Q limit is named after
+  'Chu',
+  'McLean',
   // the formulas' symbols
   ...['Dc', 'Dp', 'Ds', 'Lc', 'Cs', 'Cw', 'Cc', 'Ct', 'Ls', 'Ns', 'Rr', 'Xc', 'BW', 'log10'],
   ...['GW', 'GE', 'EX', 'FR', 'LD', 'RP', 'EN', 'CM', 'CE', 'XQ', 'PT'],

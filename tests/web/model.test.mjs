@@ -158,13 +158,14 @@ const faultCases = {
   'zero-phasing-coil': { nioPhasingCoilDia: '0' },
   'zero-source-coil': { nioSourceCoilDia: '0' },
   'negative-reactance': { nioSourceCoilC: '-100' },
-  'too-large-to-store': { nioFaktor: '1.7e308' },
-  'huge-frequency': { nioFreq: '1e300' },
+  // a field holds digits, no exponent: the largest numbers written out
+  'too-large-to-store': { nioFaktor: `17${'0'.repeat(307)}` },
+  'huge-frequency': { nioFreq: `1${'0'.repeat(300)}` },
   'zero-bandwidth': { nioMeasBW: '0' },
-  'zero-bandwidth-and-resistance': { nioMeasBW: '0', nioWireDiaIn: '1e308' },
+  'zero-bandwidth-and-resistance': { nioMeasBW: '0', nioWireDiaIn: `1${'0'.repeat(308)}` },
   'negative-frequency': { nioFreq: '-7.1' },
-  'denormal-frequency': { nioFreq: '1e-310' },
-  'tiny-frequency': { nioFreq: '1e-300' },
+  'denormal-frequency': { nioFreq: `0.${'0'.repeat(309)}1` },
+  'tiny-frequency': { nioFreq: `0.${'0'.repeat(299)}1` },
 };
 
 test('every fault case ends at the same step with the same report', () => {

@@ -173,14 +173,9 @@
       f.caption?.classList.add('invalid');
     }
   }
-  function showStatus(json) {
-    // The same text again is not announced again.
-    const text = L.status(json ? JSON.parse(json) : null);
-    if (status.textContent !== text) status.textContent = text;
-  }
   // A report pins the status line to the top of the window; the field being
-  // typed into is scrolled out from under it, whenever the line or the window
-  // changes size, and never otherwise.
+  // typed into is scrolled out from under it when the line's text or the
+  // window changes, and never otherwise.
   function keepFocusedInSight() {
     const focused = document.activeElement;
     if (!focused || !sheet.contains(focused) || getComputedStyle(status).position !== 'sticky') return;
@@ -188,8 +183,14 @@
     const field = focused.getBoundingClientRect();
     if (field.top < line.bottom && field.bottom > line.top) window.scrollBy(0, field.top - line.bottom - line.height / 4);
   }
-  new ResizeObserver(keepFocusedInSight).observe(status);
   window.addEventListener('resize', keepFocusedInSight);
+  function showStatus(json) {
+    // The same text again is not announced again.
+    const text = L.status(json ? JSON.parse(json) : null);
+    if (status.textContent === text) return;
+    status.textContent = text;
+    keepFocusedInSight();
+  }
   // The page's own reports, messages, go through the model's bookkeeping of the line.
   function say(message) {
     call('dv_say', JSON.stringify(message));
