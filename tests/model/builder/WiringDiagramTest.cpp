@@ -75,12 +75,15 @@ bool joined(const std::vector<std::pair<Point, Point>>& all, Point from, Point t
     for (bool grew = true; grew;) {
         grew = false;
         for (const auto& [a, b] : all)
-            for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, a}})
+            for (const auto& ends : {std::pair{a, b}, std::pair{b, a}}) {
+                // named copies: a lambda may not capture a structured binding (clang 14)
+                const Point p = ends.first, q = ends.second;
                 if (std::ranges::any_of(reached, [&](Point r) { return near(r, p); }) &&
                     std::ranges::none_of(reached, [&](Point r) { return near(r, q); })) {
                     reached.push_back(q);
                     grew = true;
                 }
+            }
     }
     return std::ranges::any_of(reached, [&](Point r) { return near(r, to); });
 }

@@ -75,7 +75,9 @@ TEST(DesignComparison, ADesignBesideItselfDiffersNowhere) {
 }
 
 TEST(DesignComparison, AFaultedSideSaysWhyAndWhatItsFileHeldThatNoFieldTook) {
-    const DesignComparison comparison(DesignFile("zero", {{"nioFreq", "0"}, {"nope", "1"}}, {}),
+    // a bandwidth of 0 divides by zero in double precision too (valgrind),
+    // where a frequency of 0 overflows instead
+    const DesignComparison comparison(DesignFile("zero", {{"nioMeasBW", "0"}, {"nope", "1"}}, {}),
                                       DesignFile("fine", {}, {}));
     EXPECT_EQ(comparison.fault(0), "Floating point division by zero.");
     EXPECT_EQ(comparison.fault(1), std::nullopt);
