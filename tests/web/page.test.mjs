@@ -16,8 +16,9 @@ const sheetTool = process.env.DORVANE_SHEET || new URL('../../build-test/tools/d
 const shots = process.env.DORVANE_SCREENSHOTS || new URL('../../build-web/screenshots/', import.meta.url).pathname;
 // The longest the page's own pauses (the address, the title and the read-out
 // summary follow once typing pauses, at most a second) may take to show on a
-// loaded 2-core machine.
-const afterPause = { timeout: 10000 };
+// loaded 2-core machine, with the sections under the sheet updating after the
+// same pause: a full test run on 8 cores once took over 10 s.
+const afterPause = { timeout: 30000 };
 mkdirSync(shots, { recursive: true });
 
 // Label texts as the desktop's model gives them for the same field texts.
