@@ -58,13 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     if (request.z0Ohm && (!request.analyserFile || SweepFigures::checkZ0(*request.z0Ohm)))
         std::abort();
-    // A sweep file named by the fuzzer could be any file, or a terminal; the
-    // reader has a target of its own.
-    if (request.analyserFile)
+    // A sweep or design file named by the fuzzer could be any file, or a
+    // terminal, and a saved one would be written anywhere; the readers have
+    // targets and tests of their own.
+    if (request.analyserFile || request.designFile || request.saveFile)
         return 0;
 
     std::ostringstream out, err;
     const int status = runSheetReport(args, out, err);
+    // 2 only for a text no field could hold: one line, naming it
+    if (status == 2) {
+        const std::string said = err.str();
+        if (said.rfind("dorvane-sheet: ", 0) != 0 || said.find('\n') != said.size() - 1)
+            std::abort();
+        return 0;
+    }
     if (status != 0 && status != 1)
         std::abort();
     // stderr holds whole lines of the tool's own kinds only: a note on the
